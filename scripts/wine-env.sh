@@ -1,0 +1,35 @@
+# Shared settings for running Zembix's Windows builds under Wine. Sourced, not run.
+# ZEMBIX_WINE_LOCALE picks the prefix's locale (one prefix per locale: running a
+# prefix under another locale rewrites its registry).
+repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+WINE=${WINE:-/usr/lib/wine/wine64}
+[ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver64}
+[ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+ZEMBIX_WINE_LOCALE=${ZEMBIX_WINE_LOCALE:-en_US.UTF-8}
+export LC_ALL=$ZEMBIX_WINE_LOCALE
+export WINEPREFIX=${ZEMBIX_WINEPREFIX:-$repo_root/build/wine/${ZEMBIX_WINE_LOCALE%%.*}}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# Creates the prefix once, with the null graphics driver.
+wine_prefix_ready() {
+  [ -f "$WINEPREFIX/.zembix-ready" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i >/dev/null 2>&1 || true
+  "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  "$WINESERVER" -w
+  touch "$WINEPREFIX/.zembix-ready"
+}
+
+# Starts a persistent wineserver and Wine's background services with their output
+# on /dev/null, so that no test inherits ctest's pipe through them (ctest would hang).
+wine_server_start() {
+  wine_prefix_ready
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null
+  "$WINE" cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+wine_server_stop() {
+  "$WINESERVER" -k >/dev/null 2>&1 || true
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include "message_target.h"
+
+// The worker's messages go to a window by SendMessageA: the worker waits until
+// the window's thread has handled each one.
+class WindowMessageTarget final : public MessageTarget {
+public:
+    explicit WindowMessageTarget(HWND window = nullptr) noexcept : window_(window) {}
+    void SetWindow(HWND window) noexcept { window_ = window; }
+    std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override
+    {
+        return SendMessageA(window_, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+    }
+
+private:
+    HWND window_;
+};

@@ -1,0 +1,3 @@
+#include "search_params.h"
+
+SearchParams g_params;
