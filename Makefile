@@ -1,0 +1,29 @@
+# Wraps the CMake presets for the two commands of the README:
+#   make run   installs what is missing, builds and starts Zembix
+#   make test  installs what is missing, builds both builds and runs every test
+.PHONY: run test setup native windows test-native test-windows bench screenshot
+
+run: windows
+	scripts/run-zembix.sh
+
+test: native windows test-native test-windows
+
+setup:
+	@scripts/install-deps.sh
+
+native: setup
+	@cmake --preset native >/dev/null
+	cmake --build --preset native
+
+windows: setup
+	@cmake --preset windows >/dev/null
+	cmake --build --preset windows
+
+test-native: native
+	ctest --preset native
+
+test-windows: windows
+	scripts/ctest-windows.sh
+
+bench: native
+	build/native/bench/zembix_bench
