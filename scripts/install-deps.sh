@@ -9,10 +9,12 @@ packages=(
   wine64 xvfb xauth
   googletest libbenchmark-dev locales
 )
-# Extra groups a target may ask for: "gui" for driving and photographing the window.
+# Extra groups a target may ask for: "gui" for driving and photographing the window,
+# "images" for regenerating the committed pictures in res/ (the build never needs it).
 for group in "$@"; do
   case "$group" in
     gui) packages+=(xdotool x11-apps imagemagick) ;;
+    images) packages+=(python3-pil fonts-dejavu-core fonts-dejavu-extra) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
