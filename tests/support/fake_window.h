@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "memory_table.h"
+#include "message_target.h"
+
+// Stands in for the main window: a thread of its own handles every message the
+// worker sends, one at a time, while the sender waits (as SendMessage does).
+// Progress moves a recorded position, a found set is taken from g_resultSlot into
+// a table row, and a terminal message is recorded.
+class FakeWindow final : public MessageTarget {
+public:
+    struct Message {
+        unsigned id;
+        std::intptr_t wParam;
+    };
+
+    FakeWindow();
+    ~FakeWindow();
+    FakeWindow(const FakeWindow&) = delete;
+    FakeWindow& operator=(const FakeWindow&) = delete;
+
+    std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
+
+    // Runs on the window thread after each message has been handled, while the
+    // sender still waits. Set it while no search runs.
+    void OnHandled(std::function<void(const Message&)> observer);
+    // Blocks until a terminal message has been handled; false after timeoutMs.
+    bool WaitForEnd(int timeoutMs);
+    // Starts a new search's bookkeeping: empties the table and the record.
+    void Clear();
+
+    // Read only after WaitForEnd returned true.
+    std::vector<Message> messages;
+    MemoryTable table;
+
+private:
+    void Serve();
+    void Handle(const Message& message);
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool pending_ = false;
+    bool handled_ = false;
+    bool ended_ = false;
+    bool stopping_ = false;
+    Message current_{};
+    int rowCount_ = 0;
+    std::function<void(const Message&)> observer_;
+    std::thread thread_;
+};
