@@ -1,12 +1,13 @@
 # Shared settings for running Zembix's Windows builds under Wine. Sourced, not run.
-# ZEMBIX_WINE_LOCALE picks the prefix's locale (one prefix per locale: running a
-# prefix under another locale rewrites its registry).
+# ZEMBIX_WINE_LOCALE picks the prefix's locale; it must be a locale glibc has, or Wine
+# cannot name files with Polish letters. The default, C.UTF-8, gives English settings.
+# There is one prefix per locale: running a prefix under another locale rewrites its registry.
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 WINE=${WINE:-/usr/lib/wine/wine64}
 [ -x "$WINE" ] || WINE=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver64}
 [ -x "$WINESERVER" ] || WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-ZEMBIX_WINE_LOCALE=${ZEMBIX_WINE_LOCALE:-en_US.UTF-8}
+ZEMBIX_WINE_LOCALE=${ZEMBIX_WINE_LOCALE:-C.UTF-8}
 export LC_ALL=$ZEMBIX_WINE_LOCALE
 export WINEPREFIX=${ZEMBIX_WINEPREFIX:-$repo_root/build/wine/${ZEMBIX_WINE_LOCALE%%.*}}
 export WINEDEBUG=${WINEDEBUG:--all}

@@ -109,6 +109,8 @@ def write_ico(path, images):
 
 DIAGRAM_W, DIAGRAM_H = 200, 170
 BACKGROUND = 191
+BACKLASH = 0.5  # extra centre distance, in pixels, for the same reason
+LINE = 1.05  # outline width in pixels
 AXIS = 60  # chain lines are thinner in weight than outlines
 SS = 8  # supersampling factor for the anti-aliased line work
 
@@ -126,7 +128,7 @@ class Gear:
         self.cx, self.cy, self.teeth, self.module = cx, cy, teeth, module
         self.pitch = module * teeth / 2
         self.tip = self.pitch + module
-        self.root = self.pitch - 1.25 * module
+        self.root = self.pitch - 1.35 * module
         self.offset = 0.0  # angle at which a tooth's centre points
 
     def direction(self, other):
@@ -146,8 +148,9 @@ class Gear:
         # the soft "wavy" look of a drawn gear at this small scale.
         phi = self.phase_at(angle)
         u = min(phi, 2 * math.pi - phi) / math.pi
-        t = min(1.0, max(0.0, (u - 0.2) / 0.5))
-        t = 0.5 * t + 0.5 * t * t * (3 - 2 * t)
+        # Teeth a little thinner than the gaps leave air between two outlines in mesh.
+        t = min(1.0, max(0.0, (u - 0.17) / 0.48))
+        t = 0.6 * t + 0.4 * t * t * (3 - 2 * t)
         return self.tip + (self.root - self.tip) * t
 
     def outline(self, scale):
@@ -206,7 +209,7 @@ def _ink_size(s, font):
 def _place(driver, teeth, module, degrees):
     """A gear meshing with driver, its centre on a pixel centre at the given bearing."""
     g = Gear(0, 0, teeth, module)
-    dist = driver.pitch + g.pitch
+    dist = driver.pitch + g.pitch + BACKLASH
     ang = math.radians(degrees)
     g.cx = math.floor(driver.cx + dist * math.cos(ang)) + 0.5
     g.cy = math.floor(driver.cy + dist * math.sin(ang)) + 0.5
@@ -215,21 +218,24 @@ def _place(driver, teeth, module, degrees):
 
 
 def draw_gear_diagram():
-    m = 2.6
-    a = Gear(57.5, 57.5, 36, m)
+    m = 2.8
+    a = Gear(57.5, 56.5, 34, m)
     c = _place(a, 26, m, -7)
     b = Gear(c.cx, c.cy, 14, m)
     b.offset = c.offset
-    d = _place(c, 19, m, 74)
+    d = _place(c, 17, m, D_BEARING)
+    bores = {id(a): 6.5, id(b): 4.0, id(d): 4.0}
 
     big = Image.new("L", (DIAGRAM_W * SS, DIAGRAM_H * SS), 255)
     draw = ImageDraw.Draw(big)
+    # Back to front: each body hides what lies under it, so where two gears
+    # mesh only the front one's teeth and the other's tips in its gaps show.
     for g in (a, c, b, d):
         pts = g.outline(SS)
-        draw.line(pts + pts[:2], fill=0, width=round(1.15 * SS), joint="curve")
-    # Bores of the shafts.
-    for g, r in ((a, 6.5), (b, 4.5), (d, 4.5)):
-        _draw_circle(draw, g.cx, g.cy, r, 1.0, 0, SS)
+        draw.polygon(pts, fill=255)
+        draw.line(pts + pts[:2], fill=0, width=round(LINE * SS), joint="curve")
+        if id(g) in bores:
+            _draw_circle(draw, g.cx, g.cy, bores[id(g)], LINE, 0, SS)
     cover = big.resize((DIAGRAM_W, DIAGRAM_H), Image.BOX)
     # Ink coverage to grey over the background.
     img = Image.eval(cover, lambda v: round(BACKGROUND * v / 255))
@@ -240,12 +246,12 @@ def draw_gear_diagram():
         _axes(img, g.cx, g.cy, round(g.tip + 3), AXIS)
 
     label = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 14)
-    _label(img, "a", a.cx + 17, a.cy + 16, label)
-    _label(img, "b", b.cx + 7.5, b.cy + 8, label)
-    _label(img, "c", c.cx - 0.5, c.cy + (b.tip + c.root) / 2 + 1.5, label)
-    _label(img, "d", d.cx + 9, d.cy + 9.5, label)
+    _label(img, "a", _label_spot("a", label, a, 40, bores[id(a)] + 6, a.root), label)
+    _label(img, "b", _label_spot("b", label, b, 45, bores[id(b)] + 1.5, b.root), label)
+    _label(img, "c", _label_spot("c", label, c, 103, b.tip + 1, c.root), label)
+    _label(img, "d", _label_spot("d", label, d, 45, bores[id(d)] + 1.5, d.root), label)
 
-    draw_formula(img, 9, 142)
+    draw_formula(img, FORMULA_X, FORMULA_Y)
 
     px = img.load()
     for x in range(DIAGRAM_W):
@@ -255,16 +261,40 @@ def draw_gear_diagram():
     return img
 
 
-def _label(img, s, x, y, font):
-    """Letters centred on (x, y), with the lines under them cleared by a pixel
-    all round, as a draughtsman breaks lines for lettering."""
+D_BEARING = 72
+FORMULA_X, FORMULA_Y = 9, 142
+
+
+def _label_spot(s, font, gear, bearing, inner, outer):
+    """Top left of the letters nearest the centre along a bearing that keeps
+    them (with a pixel to spare) off the axes and outside radius inner; they
+    must also stay inside radius outer, or the layout needs changing."""
     w, h = _ink_size(s, font)
-    x0, y0 = round(x - w / 2), round(y - h / 2)
+    ax, ay = math.floor(gear.cx), math.floor(gear.cy)
+    ux, uy = math.cos(math.radians(bearing)), math.sin(math.radians(bearing))
+    r = 0.0
+    while True:
+        x0, y0 = round(gear.cx + r * ux - w / 2), round(gear.cy + r * uy - h / 2)
+        x1, y1 = x0 + w - 1, y0 + h - 1
+        off_axes = not (x0 - 2 <= ax <= x1 + 2) and not (y0 - 2 <= ay <= y1 + 2)
+        nx = min(max(gear.cx, x0 - 1), x1 + 2)
+        ny = min(max(gear.cy, y0 - 1), y1 + 2)
+        if off_axes and math.hypot(nx - gear.cx, ny - gear.cy) >= inner:
+            break
+        r += 0.25
+    far = max(math.hypot(x - gear.cx, y - gear.cy) for x in (x0 - 1, x1 + 2) for y in (y0 - 1, y1 + 2))
+    assert far <= outer + 0.5, (s, far, outer)
+    return x0, y0
+
+
+def _label(img, s, spot, font):
+    """Letters with their ink's top left at spot, the lines under them cleared
+    by a pixel all round, as a draughtsman breaks lines for lettering."""
     mask = Image.new("L", img.size, 0)
-    _text(mask, x0, y0, s, font, 255)
+    _text(mask, spot[0], spot[1], s, font, 255)
     halo = mask.filter(ImageFilter.MaxFilter(3)).point(lambda v: 255 if v > 40 else 0)
     img.paste(BACKGROUND, (0, 0) + img.size, halo)
-    _text(img, x0, y0, s, font)
+    _text(img, spot[0], spot[1], s, font)
 
 
 def draw_formula(img, x0, y_mid):
