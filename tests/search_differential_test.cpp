@@ -42,7 +42,10 @@ std::string Describe(const SearchParams& p, std::int64_t cancelAtPoll)
 std::int64_t ExpectIdentical(const SearchParams& input, std::int64_t cancelAtPoll = 0)
 {
     const Run expected = RunWith(RunLiteralGearSetSearch, input, cancelAtPoll);
-    const Run actual = RunWith(RunGearSetSearch, input, cancelAtPoll);
+    const Run actual = RunWith(RunGearSetSearch<RecordingHooks>, input, cancelAtPoll);
+    // Through the abstract interface too, as a caller with virtual hooks uses it.
+    const Run throughInterface = RunWith(RunGearSetSearch<SearchHooks>, input, cancelAtPoll);
+    EXPECT_TRUE(throughInterface.calls == actual.calls);
     const std::string what = Describe(input, cancelAtPoll);
     EXPECT_EQ(actual.outcome, expected.outcome) << what;
     EXPECT_EQ(actual.polls, expected.polls) << what;
@@ -134,6 +137,12 @@ TEST(SearchDifferential, SpecialValuesAndExtremeRanges)
 TEST(SearchDifferential, WiderRangesWithManySets)
 {
     std::mt19937_64 random(99);
+    for (int i = 0; i < 24; ++i) {
+        const int lo = std::uniform_int_distribution<int>(1, 40)(random);
+        const int width = std::uniform_int_distribution<int>(15, 30)(random);
+        const double t = std::exp(std::uniform_real_distribution<double>(-4.5, 4.5)(random));
+        ExpectIdenticalWithCancels(Params(t, 1.0, lo, lo + width, std::uniform_int_distribution<int>(1, 6)(random)), random);
+    }
     for (auto [l, m, lo, hi, places] : {std::tuple{1.0, 1.0, 20, 45, 1}, std::tuple{24.0, 71.0, 20, 50, 4},
                                         std::tuple{0.0, 1.0, 1, 35, 3}, std::tuple{7.0, 3.0, 1, 30, 2}})
         ExpectIdenticalWithCancels(Params(l, m, lo, hi, places), random);

@@ -1,0 +1,104 @@
+// The shipped engine against the plain nested loops on the same searches. Run
+// with `make bench`; the last lines give the speed-up of each case, measured in
+// the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "auto_reset_event.h"
+#include "gear_search.h"
+#include "literal_search.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    double l, m;
+    int lo, hi, places;
+};
+
+const Case kCases[] = {
+    {"24/71 n5 teeth 20..119", 24, 71, 20, 119, 5},
+    {"24/71 n5 teeth 20..219", 24, 71, 20, 219, 5},
+    {"1/1 n1 teeth 20..119 (output-heavy)", 1, 1, 20, 119, 1},
+};
+
+// Hooks that cost what the worker's do, less the window: the poll is the same
+// atomic test of an event.
+class CountingHooks final : public SearchHooks {
+public:
+    void ReportProgress(double a) override { benchmark::DoNotOptimize(a); }
+    void ReportFound(const GearSet& set) override
+    {
+        ++found;
+        benchmark::DoNotOptimize(set);
+    }
+    bool CancelRequested() override { return cancel.TryWait(); }
+    long long found = 0;
+    AutoResetEvent cancel;
+};
+
+template <bool plainLoops>
+void RunCase(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    long long found = 0;
+    for (auto _ : state) {
+        SearchParams params{c.l, c.m, c.lo, c.hi, c.places, 0.0, 0};
+        CountingHooks hooks;
+        if constexpr (plainLoops)
+            RunLiteralGearSetSearch(params, hooks);
+        else
+            RunGearSetSearch(params, hooks);
+        found = hooks.found;
+    }
+    state.counters["sets"] = static_cast<double>(found);
+}
+
+void Literal(benchmark::State& state) { RunCase<true>(state); }
+void Engine(benchmark::State& state) { RunCase<false>(state); }
+
+BENCHMARK(Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the ratio literal / engine per case.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds_[run.run_name.function_name][run.report_label] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nspeed-up of the engine over the plain loops, same run:\n");
+        for (const auto& [label, literal] : seconds_["Literal"]) {
+            const auto engine = seconds_["Engine"].find(label);
+            if (engine != seconds_["Engine"].end() && engine->second > 0)
+                std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), literal / engine->second,
+                            literal * 1e3, engine->second * 1e3);
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
