@@ -7,8 +7,8 @@ The outputs are committed, so building never needs this script. To redraw them:
     /usr/bin/python3 res/images/generate_images.py [--preview DIR]
 
 It writes res/gear_train.bmp, res/flag_pl.bmp, res/flag_uk.bmp and res/app.ico,
-reads each one back to check its format, and with --preview also writes enlarged
-PNGs into DIR for looking at. /usr/bin/python3 is named on purpose: Debian's
+reads each one back to check its format and what it shows, and with --preview
+also writes enlarged PNGs into DIR for looking at. Output is deterministic. /usr/bin/python3 is named on purpose: Debian's
 Pillow is installed for that interpreter only.
 
 The BMP and ICO files are written by hand rather than by Pillow so that every
@@ -109,10 +109,16 @@ def write_ico(path, images):
 
 DIAGRAM_W, DIAGRAM_H = 200, 170
 BACKGROUND = 191
-BACKLASH = 0.5  # extra centre distance, in pixels, for the same reason
 LINE = 1.05  # outline width in pixels
-AXIS = 60  # chain lines are thinner in weight than outlines
+AXIS = 60  # chain lines are lighter in weight than outlines
 SS = 8  # supersampling factor for the anti-aliased line work
+# Extra centre distance, in pixels: with thin outlines, gears meshed with no
+# play would show their two outlines merged into one dark knot.
+BACKLASH = 0.8
+MODULE = 2.6
+C_BEARING, D_BEARING = 0, 75  # where c and d sit around a and c, in degrees (y down)
+FORMULA_Y = 142  # row of the fraction bars
+FORMULA_MARGIN = 9  # least distance of the formula from the left edge
 
 
 def grey_palette():
@@ -124,6 +130,8 @@ def grey_palette():
 
 
 class Gear:
+    """A spur gear in outline; angles in radians, y pointing down."""
+
     def __init__(self, cx, cy, teeth, module):
         self.cx, self.cy, self.teeth, self.module = cx, cy, teeth, module
         self.pitch = module * teeth / 2
@@ -218,13 +226,13 @@ def _place(driver, teeth, module, degrees):
 
 
 def draw_gear_diagram():
-    m = 2.8
-    a = Gear(57.5, 56.5, 34, m)
-    c = _place(a, 26, m, -7)
-    b = Gear(c.cx, c.cy, 14, m)
+    m = MODULE
+    a = Gear(55.5, 55.5, 36, m)
+    c = _place(a, 32, m, C_BEARING)
+    b = Gear(c.cx, c.cy, 18, m)
     b.offset = c.offset
-    d = _place(c, 17, m, D_BEARING)
-    bores = {id(a): 6.5, id(b): 4.0, id(d): 4.0}
+    d = _place(c, 19, m, D_BEARING)
+    bores = {id(a): 6.5, id(b): 3.5, id(d): 3.5}
 
     big = Image.new("L", (DIAGRAM_W * SS, DIAGRAM_H * SS), 255)
     draw = ImageDraw.Draw(big)
@@ -245,13 +253,13 @@ def draw_gear_diagram():
     for g in (a, c, d):
         _axes(img, g.cx, g.cy, round(g.tip + 3), AXIS)
 
-    label = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 14)
-    _label(img, "a", _label_spot("a", label, a, 40, bores[id(a)] + 6, a.root), label)
-    _label(img, "b", _label_spot("b", label, b, 45, bores[id(b)] + 1.5, b.root), label)
-    _label(img, "c", _label_spot("c", label, c, 103, b.tip + 1, c.root), label)
-    _label(img, "d", _label_spot("d", label, d, 45, bores[id(d)] + 1.5, d.root), label)
+    label = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 13)
+    _label(img, "a", _label_spot("a", label, a, 40, bores[id(a)] + 8, a.root), label)
+    _label(img, "b", _label_spot("b", label, b, 40, bores[id(b)] + 1, b.root), label)
+    _label(img, "c", _label_spot("c", label, c, 100, b.tip + 1, c.root), label)
+    _label(img, "d", _label_spot("d", label, d, 40, bores[id(d)] + 1, d.root), label)
 
-    draw_formula(img, FORMULA_X, FORMULA_Y)
+    draw_formula(img, a.cx, FORMULA_Y)
 
     px = img.load()
     for x in range(DIAGRAM_W):
@@ -261,30 +269,32 @@ def draw_gear_diagram():
     return img
 
 
-D_BEARING = 72
-FORMULA_X, FORMULA_Y = 9, 142
-
-
 def _label_spot(s, font, gear, bearing, inner, outer):
-    """Top left of the letters nearest the centre along a bearing that keeps
-    them (with a pixel to spare) off the axes and outside radius inner; they
-    must also stay inside radius outer, or the layout needs changing."""
+    """Top left of the letters inside the gear: with a pixel to spare they keep
+    off the axes, outside radius inner and inside radius outer; among such
+    places the one nearest the given bearing, then nearest the centre."""
     w, h = _ink_size(s, font)
     ax, ay = math.floor(gear.cx), math.floor(gear.cy)
-    ux, uy = math.cos(math.radians(bearing)), math.sin(math.radians(bearing))
-    r = 0.0
-    while True:
-        x0, y0 = round(gear.cx + r * ux - w / 2), round(gear.cy + r * uy - h / 2)
-        x1, y1 = x0 + w - 1, y0 + h - 1
-        off_axes = not (x0 - 2 <= ax <= x1 + 2) and not (y0 - 2 <= ay <= y1 + 2)
-        nx = min(max(gear.cx, x0 - 1), x1 + 2)
-        ny = min(max(gear.cy, y0 - 1), y1 + 2)
-        if off_axes and math.hypot(nx - gear.cx, ny - gear.cy) >= inner:
-            break
-        r += 0.25
-    far = max(math.hypot(x - gear.cx, y - gear.cy) for x in (x0 - 1, x1 + 2) for y in (y0 - 1, y1 + 2))
-    assert far <= outer + 0.5, (s, far, outer)
-    return x0, y0
+    best = None
+    for y0 in range(math.floor(gear.cy - outer), math.ceil(gear.cy + outer)):
+        for x0 in range(math.floor(gear.cx - outer), math.ceil(gear.cx + outer)):
+            # The box with its halo, in continuous coordinates.
+            left, top, right, bottom = x0 - 1, y0 - 1, x0 + w + 1, y0 + h + 1
+            if left <= ax + 0.5 <= right or top <= ay + 0.5 <= bottom:
+                continue
+            nx = min(max(gear.cx, left), right)
+            ny = min(max(gear.cy, top), bottom)
+            near = math.hypot(nx - gear.cx, ny - gear.cy)
+            far = max(math.hypot(x - gear.cx, y - gear.cy) for x in (left, right) for y in (top, bottom))
+            if near < inner or far > outer:
+                continue
+            ang = math.degrees(math.atan2(y0 + h / 2 - gear.cy, x0 + w / 2 - gear.cx))
+            off = abs((ang - bearing + 180) % 360 - 180)
+            score = (round(off / 10), far)
+            if best is None or score < best[0]:
+                best = (score, (x0, y0))
+    assert best, (s, "does not fit in its gear")
+    return best[1]
 
 
 def _label(img, s, spot, font):
@@ -297,36 +307,43 @@ def _label(img, s, spot, font):
     _text(img, spot[0], spot[1], s, font)
 
 
-def draw_formula(img, x0, y_mid):
-    """i = L/M = a/b x c/d with stacked fractions, centred on row y_mid."""
+def draw_formula(img, x_mid, y_mid):
+    """i = L/M = a/b x c/d with stacked fractions, centred on (x_mid, y_mid)."""
     font = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 14)
     small = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 10)
     draw = ImageDraw.Draw(img)
-    x = x0
 
-    def plain(s, f=font, gap_after=4):
-        nonlocal x
+    def plain(x, s, f=font, ink=True):
         w, h = _ink_size(s, f)
-        _text(img, x, round(y_mid - h / 2), s, f)
-        x += w + gap_after
+        if ink:
+            _text(img, x, round(y_mid - h / 2), s, f)
+        return x + w + 4
 
-    def fraction(top, bottom):
-        nonlocal x
+    def fraction(x, top, bottom, ink=True):
         wt, ht = _ink_size(top, font)
-        wb, hb = _ink_size(bottom, font)
+        wb, _ = _ink_size(bottom, font)
         w = max(wt, wb) + 4
-        draw.line((x, y_mid, x + w - 1, y_mid), fill=0)
-        _text(img, x + (w - wt) // 2 + 1, y_mid - 2 - ht, top, font)
-        _text(img, x + (w - wb) // 2, y_mid + 3, bottom, font)
-        x += w + 4
+        if ink:
+            draw.line((x, y_mid, x + w - 1, y_mid), fill=0)
+            # The italic top letter leans right: a pixel more to the right
+            # looks centred over its bar.
+            _text(img, x + (w - wt) // 2 + 1, y_mid - 2 - ht, top, font)
+            _text(img, x + (w - wb) // 2, y_mid + 3, bottom, font)
+        return x + w + 4
 
-    plain("i")
-    plain("=")
-    fraction("L", "M")
-    plain("=")
-    fraction("a", "b")
-    plain("x", small)
-    fraction("c", "d")
+    def lay_out(x, ink):
+        x = plain(x, "i", ink=ink)
+        x = plain(x, "=", ink=ink)
+        x = fraction(x, "L", "M", ink)
+        x = plain(x, "=", ink=ink)
+        x = fraction(x, "a", "b", ink)
+        x = plain(x, "x", small, ink)
+        x = fraction(x, "c", "d", ink)
+        return x - 4
+
+    width = lay_out(0, False)
+    # Centred under the gear, but never crowding the frame.
+    lay_out(max(FORMULA_MARGIN, round(x_mid - width / 2)), True)
 
 
 # ---------------------------------------------------------------- flags
@@ -335,17 +352,149 @@ FLAG_W, FLAG_H = 38, 21
 
 
 def draw_flag_pl():
+    # 21 rows cannot halve: the extra row goes to the red.
     return [[WHITE if y < 10 else RED] * FLAG_W for y in range(FLAG_H)]
 
 
+# The crosses are laid out in whole pixels so they stay sharp; only the
+# diagonals need sampling.
+UK_RED_ROWS, UK_WHITE_ROWS = range(9, 12), range(7, 14)
+UK_RED_COLS, UK_WHITE_COLS = range(17, 21), range(15, 23)
+UK_SALTIRE_HALF, UK_SALTIRE_RED = 2.2, 1.5  # in pixels, across the diagonal
+UK_HINT = GREY  # softens the steps where the diagonals meet the blue
+
+
+def _uk_saltire(x, y):
+    """Colour of the diagonals at (x, y) in pixels, or None off them."""
+    cx, cy = FLAG_W / 2, FLAG_H / 2
+    dx, dy = x - cx, y - cy
+    k = math.hypot(FLAG_W, FLAG_H)
+    down = (FLAG_H * dx - FLAG_W * dy) / k  # > 0 above the top-left to bottom-right diagonal
+    up = (FLAG_H * dx + FLAG_W * dy) / k    # > 0 below the bottom-left to top-right diagonal
+    # The red lies against one side of each diagonal, turning round the centre
+    # like a pinwheel: broad white uppermost next to the hoist.
+    if abs(down) <= UK_SALTIRE_HALF:
+        side = -down if dx < 0 else down
+        return RED if 0 < side <= UK_SALTIRE_RED else WHITE
+    if abs(up) <= UK_SALTIRE_HALF:
+        side = up if dx < 0 else -up
+        return RED if 0 < side <= UK_SALTIRE_RED else WHITE
+    return None
+
+
+def _uk_coverage(n=8):
+    """Per pixel, how many of n*n samples fall on blue, white and red of the
+    diagonals; the upright cross is laid over them afterwards."""
+    cover = []
+    for y in range(FLAG_H):
+        row = []
+        for x in range(FLAG_W):
+            counts = {BLUE: 0, WHITE: 0, RED: 0}
+            for j in range(n):
+                for i in range(n):
+                    col = _uk_saltire(x + (i + 0.5) / n, y + (j + 0.5) / n)
+                    counts[col or BLUE] += 1
+            row.append(counts)
+        cover.append(row)
+    return cover
+
+
 def draw_flag_uk():
-    raise NotImplementedError
+    cover = _uk_coverage()
+    px = [[max(c, key=c.get) for c in row] for row in cover]
+    for y in range(FLAG_H):
+        for x in range(FLAG_W):
+            if y in UK_RED_ROWS or x in UK_RED_COLS:
+                px[y][x] = RED
+            elif y in UK_WHITE_ROWS or x in UK_WHITE_COLS:
+                px[y][x] = WHITE
+    # Grey where a diagonal's edge cuts a pixel most nearly in half: two per
+    # arm, away from the cross, mirrored so all four arms match.
+    def ambiguity(x, y):
+        c = cover[y][x]
+        return min(c[BLUE], c[WHITE]) if px[y][x] in (BLUE, WHITE) else 0
+    canton = [(x, y) for y in range(UK_WHITE_ROWS[0] - 1) for x in range(UK_WHITE_COLS[0] - 1)]
+    canton.sort(key=lambda p: (-ambiguity(*p), p[0]))
+    chosen = []
+    for p in canton:
+        if all(abs(p[0] - q[0]) + abs(p[1] - q[1]) > 3 for q in chosen):
+            chosen.append(p)
+        if len(chosen) == 2:
+            break
+    for x, y in chosen:
+        for mx, my in ((x, y), (FLAG_W - 1 - x, y), (x, FLAG_H - 1 - y), (FLAG_W - 1 - x, FLAG_H - 1 - y)):
+            px[my][mx] = UK_HINT
+    return px
 
 
 # ---------------------------------------------------------------- icon
 
+# At 32 and 16 pixels, gears drawn by hand on the pixel grid are far crisper
+# than any reduced drawing: c teal gear, o olive gear, g grey axle, . white,
+# t see-through (AND mask 1) where the desktop shows between the gears.
+ICON_32 = [
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "...........................oooo.",
+    ".....cccc..................oooo.",
+    ".....cccc............oo....oooo.",
+    "c....cccc....cc.....oooo...oooo.",
+    "cc...cccc...cccc....ooooo.oooooo",
+    "cc.cccccccc.cccc.....ooooooooooo",
+    "cccccccccccccccc......oooooooooo",
+    "ccccccccccccc....ooooooooooooooo",
+    "cccccccccccccc..oooooooooooooooo",
+    "cccccccccccccc..oooooooooooooooo",
+    "ccccccccccccccc.....oooooooooooo",
+    "ccccccccccccccccccc.oooooooooooo",
+    "ccccccggccccccccccc.ooooooooggoo",
+    "ccccccggccccccccccc.ooooooooggoo",
+    "ccccccccccccccccccc.oooooooooooo",
+    "ccccccccccccccc.....oooooooooooo",
+    "cccccccccccccc..oooooooooooooooo",
+    "cccccccccccccc..oooooooooooooooo",
+    "ccccccccccccc....ooooooooooooooo",
+    "cccccccccccccccctttttooooooooooo",
+]
+ICON_16 = [
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "..............oo",
+    "..cc......o...oo",
+    "..cc..c..ooo.ooo",
+    ".cccccc...oooooo",
+    "cccccc..oooooooo",
+    "cccccc..oooooooo",
+    "ccgccccccc.ooogo",
+    "cccccccccc.ooooo",
+    "cccccc..oooooooo",
+    "cccccc..oooooooo",
+]
+ICON_COLOURS = {"c": TEAL, "o": OLIVE, "g": GREY, ".": WHITE, "t": BLACK}
+
+
 def draw_icon(size):
-    raise NotImplementedError
+    """Indices and AND mask (1 = see-through) of the icon image of a size."""
+    art = {32: ICON_32, 16: ICON_16}[size]
+    assert len(art) == size and all(len(row) == size for row in art)
+    # A see-through pixel has colour 0, so XOR leaves the screen unchanged.
+    px = [[ICON_COLOURS[ch] for ch in row] for row in art]
+    mask = [[1 if ch == "t" else 0 for ch in row] for row in art]
+    return px, mask
 
 
 # ---------------------------------------------------------------- checks
@@ -384,6 +533,41 @@ def check_ico(path, sizes):
         assert sorted(im.info["sizes"]) == sorted((s, s) for s in sizes), path
 
 
+def check_contents():
+    """What each picture must show, read back from the files as Windows will."""
+    with Image.open(os.path.join(RES, "gear_train.bmp")) as im:
+        pal = im.getpalette()[:3 * 110]
+        greys = [pal[i] for i in range(0, len(pal), 3)]
+        assert all(pal[i] == pal[i + 1] == pal[i + 2] for i in range(0, len(pal), 3)), "greys only"
+        assert greys[0] == 0 and max(greys) == 225 and BACKGROUND in greys
+        rgb = im.convert("L")
+        w, h = rgb.size
+        frame = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
+                [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
+        assert all(rgb.getpixel(p) == 0 for p in frame), "black frame"
+        assert rgb.getpixel((w - 6, h - 6)) == BACKGROUND and rgb.getpixel((5, 5)) == BACKGROUND
+    for name in ("flag_pl.bmp", "flag_uk.bmp"):
+        with Image.open(os.path.join(RES, name)) as im:
+            assert im.getpalette()[:48] == [v for c in VGA16 for v in c], name
+    with Image.open(os.path.join(RES, "flag_pl.bmp")) as im:
+        rgb = im.convert("RGB")
+        for y in range(FLAG_H):
+            want = VGA16[WHITE] if y < 10 else VGA16[RED]
+            assert all(rgb.getpixel((x, y)) == want for x in range(FLAG_W)), ("flag_pl", y)
+    with Image.open(os.path.join(RES, "flag_uk.bmp")) as im:
+        counts = {c: n for n, c in im.convert("RGB").getcolors()}
+        assert set(counts) == {VGA16[BLUE], VGA16[RED], VGA16[WHITE], VGA16[GREY]}, counts
+        assert counts[VGA16[GREY]] == 8
+    with Image.open(os.path.join(RES, "app.ico")) as im:
+        for size, see_through in ((32, 5), (16, 0)):
+            im.size = (size, size)
+            rgba = im.convert("RGBA")
+            colours = {p[:3] for p in rgba.getdata() if p[3]}
+            assert colours <= {VGA16[i] for i in (TEAL, OLIVE, WHITE, GREY)}, (size, colours)
+            assert {VGA16[TEAL], VGA16[OLIVE], VGA16[WHITE], VGA16[GREY]} <= colours, size
+            assert sum(1 for p in rgba.getdata() if p[3] == 0) == see_through, size
+
+
 def preview(path, indices, palette, scale, out_dir):
     h, w = len(indices), len(indices[0])
     im = Image.new("RGB", (w, h))
@@ -408,6 +592,7 @@ def main():
     outputs = [
         ("gear_train.bmp", diagram_px, palette, 8),
         ("flag_pl.bmp", draw_flag_pl(), VGA16, 4),
+        ("flag_uk.bmp", draw_flag_uk(), VGA16, 4),
     ]
     for name, px, pal, bpp in outputs:
         path = os.path.join(RES, name)
@@ -416,6 +601,15 @@ def main():
         if args.preview:
             os.makedirs(args.preview, exist_ok=True)
             preview(path, px, pal, 4 if bpp == 8 else 12, args.preview)
+    icon = os.path.join(RES, "app.ico")
+    images = [draw_icon(32), draw_icon(16)]
+    write_ico(icon, images)
+    check_ico(icon, [32, 16])
+    check_contents()
+    if args.preview:
+        for px, mask in images:
+            preview(icon + str(len(px)), [[16 if m else i for i, m in zip(r, mr)] for r, mr in zip(px, mask)],
+                    VGA16 + [(255, 0, 255)], 12, args.preview)
     return 0
 
 
