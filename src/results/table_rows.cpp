@@ -22,10 +22,15 @@ std::string Format(const char* format, double value)
 
 }  // namespace
 
-RowCells FormatRowCells(int rowIndex, const GearSet& set)
+RowValues ComputeRowValues(const GearSet& set)
 {
     const double ratio = RealisedRatio(set.a, set.b, set.c, set.d);
-    const double deviation = std::fabs(ratio - set.targetRatio);
+    return RowValues{ratio, std::fabs(ratio - set.targetRatio)};
+}
+
+RowCells FormatRowCells(int rowIndex, const GearSet& set)
+{
+    const auto [ratio, deviation] = ComputeRowValues(set);
     return RowCells{Format("%d", rowIndex + 1),
                     Format("%d", static_cast<int>(set.a)),
                     Format("%d", static_cast<int>(set.b)),

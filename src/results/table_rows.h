@@ -17,6 +17,14 @@ struct ResultColumn {
 inline constexpr std::array<ResultColumn, kResultColumnCount> kResultColumns{{
     {"#", 40}, {"a", 40}, {"b", 40}, {"c", 40}, {"d", 40}, {"i", 120}, {"r", 120}}};
 
+// The realised ratio i = ((a / b) * c) / d of a set and its deviation r = |i - t|,
+// unrounded: the values behind the row's last two cells.
+struct RowValues {
+    double ratio;
+    double deviation;
+};
+RowValues ComputeRowValues(const GearSet& set);
+
 // The texts of one row, formatted by the C runtime under the current locale (a
 // decimal comma under Polish settings): the row number (rowIndex + 1), a, b, c, d
 // truncated, i = ((a / b) * c) / d with eleven decimals and r = |i - t| with eight.

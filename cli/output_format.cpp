@@ -1,0 +1,18 @@
+#include "output_format.h"
+
+#include <clocale>
+
+std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, ReportLanguage language)
+{
+    switch (format) {
+    case OutputFormat::Tsv:
+        return MakeDelimitedPrinter(out, '\t', std::localeconv()->decimal_point);
+    case OutputFormat::Csv:
+        return MakeDelimitedPrinter(out, ',', std::localeconv()->decimal_point);
+    case OutputFormat::Json:
+        return MakeJsonPrinter(out);
+    case OutputFormat::Table:
+        break;
+    }
+    return MakeTablePrinter(out, language);
+}

@@ -1,0 +1,99 @@
+#include "search_command.h"
+
+#include <chrono>
+#include <optional>
+
+#include "file_replace.h"
+#include "memory_table.h"
+#include "progress_line.h"
+#include "report.h"
+#include "report_language.h"
+#include "worker_search.h"
+
+namespace {
+
+class CommandListener final : public SearchListener {
+public:
+    CommandListener(ResultPrinter& printer, const CommandStreams& streams, const SearchParams& run,
+                    MemoryTable* keptRows, const std::function<void()>& afterEachSet)
+        : printer_(printer), out_(streams.out), keptRows_(keptRows), afterEachSet_(afterEachSet)
+    {
+        if (streams.showProgress) progress_.emplace(streams.err, run.minTeeth, run.maxTeeth);
+    }
+
+    void Progress(std::int64_t a) override
+    {
+        // Rows so far go out first, both so that they stream and so that the
+        // progress line is drawn after them on a shared terminal.
+        out_.flush();
+        if (progress_) progress_->Update(a, std::chrono::steady_clock::now() - start_);
+    }
+
+    void Found(int rowIndex, const GearSet& set) override
+    {
+        if (progress_) progress_->Clear();
+        // The report reads the rows back as the window's Save reads its list view.
+        if (keptRows_ != nullptr) TableRowWriter(*keptRows_).WriteRow(rowIndex, set);
+        printer_.Row(FormatRowCells(rowIndex, set), set);
+        if (afterEachSet_) afterEachSet_();
+    }
+
+    void Finish()
+    {
+        if (progress_) progress_->Clear();
+    }
+
+private:
+    ResultPrinter& printer_;
+    std::ostream& out_;
+    MemoryTable* keptRows_;
+    const std::function<void()>& afterEachSet_;
+    std::optional<ProgressLine> progress_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
+{
+    switch (ReplaceFileContents(path, BuildReport(g_params, language, rows))) {
+    case FileReplaceResult::Written:
+        return kExitSuccess;
+    case FileReplaceResult::CannotCreate:
+        err << "zembix-cli: cannot create the report file '" << path
+            << "' (missing folder, no permission, or not a regular file)\n";
+        break;
+    case FileReplaceResult::WriteFailed:
+        err << "zembix-cli: cannot write the report file '" << path
+            << "' completely (disk full?); any earlier file of that name is unchanged\n";
+        break;
+    }
+    return kExitReportFailed;
+}
+
+}  // namespace
+
+int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
+                     const std::function<void()>& afterEachSet)
+{
+    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
+    const std::unique_ptr<ResultPrinter> printer = MakePrinter(options.format, streams.out, language);
+
+    // The header goes out before the first set, so it shows the places and the
+    // target ratio the search is about to use.
+    SearchParams run = options.search;
+    run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
+    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
+    printer->Begin(run);
+
+    std::optional<MemoryTable> keptRows;
+    if (options.reportPath) keptRows.emplace();
+    CommandListener listener(*printer, streams, run, keptRows ? &*keptRows : nullptr, afterEachSet);
+    const SearchOutcome outcome = RunWorkerSearch(options.search, listener);
+    listener.Finish();
+    printer->End(outcome, g_params.foundCount);
+
+    const bool cancelled = outcome == OUTCOME_CANCELLED;
+    if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";
+    if (options.reportPath && WriteReport(*options.reportPath, language, *keptRows, streams.err) != kExitSuccess)
+        return kExitReportFailed;
+    return cancelled ? kExitCancelled : kExitSuccess;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+#include "cli_options.h"
+
+// Exit statuses of zembix-cli.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitReportFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitCancelled = 130;  // as a shell reports a process ended by Ctrl+C
+
+struct CommandStreams {
+    std::ostream& out;      // the sets, in the chosen format
+    std::ostream& err;      // messages and the progress line
+    bool showProgress;      // err is a terminal
+};
+
+// Runs the search of options, streams its sets to out, writes the report if one
+// was asked for and returns the exit status. afterEachSet, if given, runs on the
+// worker's thread after each set has been printed (tests cancel through it).
+int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
+                     const std::function<void()>& afterEachSet = {});

@@ -1,0 +1,168 @@
+#include "output_format.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "locale_guard.h"
+#include "recording_hooks.h"
+
+namespace {
+
+SearchParams Inputs(double l, double m, int lo, int hi, int places)
+{
+    SearchParams params;
+    params.numeratorL = l;
+    params.denominatorM = m;
+    params.minTeeth = lo;
+    params.maxTeeth = hi;
+    params.decimalPlaces = places;
+    return params;
+}
+
+// Prints a whole search through a printer, the sets as the search reports them
+// and the cells as the window formats them under the current locale.
+std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams params,
+                  SearchOutcome outcome = OUTCOME_FINISHED)
+{
+    RecordingHooks hooks(params);
+    RunGearSetSearch(params, hooks);
+    printer.Begin(params);
+    for (size_t row = 0; row < hooks.found.size(); ++row)
+        printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), hooks.found[row]);
+    printer.End(outcome, params.foundCount);
+    return out.str();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(TablePrinter, ShowsTheWindowsCellsAndCountInTheUsersLocaleAndLanguage)
+{
+    LocaleGuard polish(LocaleGuard::Kind::Polish);
+    ASSERT_TRUE(polish.Active());
+    std::ostringstream out;
+    const auto printer = MakePrinter(OutputFormat::Table, out, ReportLanguage::Polish);
+    EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 20, 40, 4)),
+              "    #    a    b    c    d              i           r\n"
+              "    1   21   34   26   38  0,42260061920  0,00006541\n"
+              "    2   22   37   27   38  0,42247510669  0,00006010\n"
+              "    3   26   40   26   40  0,42250000000  0,00003521\n"
+              "\n"
+              "Znaleziono 3 zestawów\n");
+}
+
+TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
+{
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    std::ostringstream out;
+    const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+    const std::vector<std::string> lines = Lines(Print(*printer, out, Inputs(1, 1, 123456, 123457, 10)));
+    // headings, the sets (a = b with c = d), an empty line, the count
+    ASSERT_EQ(lines.size(), 1u + 3u + 2u);
+    EXPECT_EQ(lines[0], "    #       a       b       c       d              i           r");
+    for (size_t row = 1; row <= 3; ++row) EXPECT_EQ(lines[row].size(), lines[0].size()) << lines[row];
+    EXPECT_EQ(lines[5], "Found 3 sets");
+}
+
+TEST(DelimitedPrinters, WriteTheWindowsDigitsWithADecimalPointUnderAnyLocale)
+{
+    LocaleGuard polish(LocaleGuard::Kind::Polish);
+    ASSERT_TRUE(polish.Active());
+    const std::pair<OutputFormat, const char*> cases[] = {
+        {OutputFormat::Tsv,
+         "#\ta\tb\tc\td\ti\tr\n"
+         "1\t21\t34\t26\t38\t0.42260061920\t0.00006541\n"
+         "2\t22\t37\t27\t38\t0.42247510669\t0.00006010\n"
+         "3\t26\t40\t26\t40\t0.42250000000\t0.00003521\n"},
+        {OutputFormat::Csv,
+         "#,a,b,c,d,i,r\n"
+         "1,21,34,26,38,0.42260061920,0.00006541\n"
+         "2,22,37,27,38,0.42247510669,0.00006010\n"
+         "3,26,40,26,40,0.42250000000,0.00003521\n"},
+    };
+    for (const auto& [format, expected] : cases) {
+        std::ostringstream out;
+        const auto printer = MakePrinter(format, out, ReportLanguage::Polish);
+        EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 20, 40, 4)), expected);
+    }
+}
+
+TEST(DelimitedPrinters, ReplaceOnlyTheSeparatorTheyWereGiven)
+{
+    // A separator of more than one byte, as some locales have, and a cell without one.
+    std::ostringstream out;
+    const auto printer = MakeDelimitedPrinter(out, ';', "\xC2\xB7");
+    printer->Row(RowCells{"1", "2", "3", "4", "5", "1\xC2\xB7" "25", "inf"}, GearSet{});
+    EXPECT_EQ(out.str(), "1;2;3;4;5;1.25;inf\n");
+}
+
+TEST(DelimitedPrinters, AnEmptySearchGivesTheHeadingAlone)
+{
+    std::ostringstream out;
+    const auto printer = MakeDelimitedPrinter(out, ',', ".");
+    EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 40, 20, 4)), "#,a,b,c,d,i,r\n");
+}
+
+TEST(JsonPrinter, WritesOneObjectWithTheClampedPlacesAndTheOutcome)
+{
+    std::ostringstream out;
+    const auto printer = MakeJsonPrinter(out);
+    SearchParams run = Inputs(2.5, 2.5, 20, 21, 0);
+    run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
+    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
+    printer->Begin(run);
+    printer->Row(RowCells{}, GearSet{20, 21, 21, 20, 1.0});
+    printer->Row(RowCells{}, GearSet{20, 20, 20, 20, 1.0});
+    printer->End(OUTCOME_CANCELLED, 2);
+    EXPECT_EQ(out.str(),
+              "{\"numeratorL\":2.5,\"denominatorM\":2.5,\"minTeeth\":20,\"maxTeeth\":21,\"decimalPlaces\":1,"
+              "\"targetRatio\":1,\"sets\":[\n"
+              "{\"a\":20,\"b\":21,\"c\":21,\"d\":20,\"i\":1,\"r\":0}\n"
+              ",{\"a\":20,\"b\":20,\"c\":20,\"d\":20,\"i\":1,\"r\":0}\n"
+              "],\"outcome\":\"cancelled\",\"foundCount\":2}\n");
+}
+
+TEST(JsonPrinter, NumbersReadBackAsTheSameDoubles)
+{
+    std::ostringstream out;
+    const auto printer = MakeJsonPrinter(out);
+    const GearSet set{21, 34, 26, 38, TargetRatio(30, 71)};
+    printer->Row(RowCells{}, set);
+    const std::string text = out.str();
+    auto valueOf = [&](const char* key) {
+        const size_t from = text.find(std::string("\"") + key + "\":") + 4;
+        double value = 0.0;
+        std::from_chars(text.data() + from, text.data() + text.size(), value);
+        return value;
+    };
+    const double ratio = ((21.0 / 34.0) * 26.0) / 38.0;
+    EXPECT_EQ(valueOf("i"), ratio);
+    EXPECT_EQ(valueOf("r"), std::fabs(ratio - set.targetRatio));
+    EXPECT_NE(text.find("\"i\":0.42260061919504643,\"r\":6.540792744080814e-05}"), std::string::npos) << text;
+}
+
+TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
+{
+    std::ostringstream out;
+    const auto printer = MakeJsonPrinter(out);
+    SearchParams run = Inputs(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1, 0, 3);
+    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
+    printer->Begin(run);
+    printer->End(OUTCOME_FINISHED, 0);
+    EXPECT_EQ(out.str(),
+              "{\"numeratorL\":null,\"denominatorM\":null,\"minTeeth\":1,\"maxTeeth\":0,\"decimalPlaces\":3,"
+              "\"targetRatio\":null,\"sets\":[\n],\"outcome\":\"finished\",\"foundCount\":0}\n");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+# Runs zembix-cli once in a fresh folder and checks its exit status, standard
+# output, standard error and report file. Called by ctest with -D settings (see
+# CMakeLists.txt). Line ends are compared without the CR that Windows' text
+# mode adds, except in REPORT, which is compared byte for byte with CR LF.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(setting EMULATOR ARGS STDOUT STDOUT_REGEX STDERR_REGEX REPORT REPORT_REGEX LOCALE INTERRUPT_AFTER)
+  if(NOT DEFINED ${setting})
+    set(${setting} "")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+string(REPLACE "|" ";" arguments "${ARGS}")
+
+if(LOCALE STREQUAL "")
+  set(LOCALE C)
+endif()
+# Under Wine the emulator picks the locale with its prefix (English settings
+# unless ZEMBIX_WINE_LOCALE says otherwise).
+if(EMULATOR STREQUAL "")
+  set(ENV{LC_ALL} "${LOCALE}")
+endif()
+
+set(command ${EMULATOR} "${CLI}" ${arguments})
+if(NOT INTERRUPT_AFTER STREQUAL "")
+  # Ctrl+C in a terminal sends SIGINT; timeout sends the same and passes on the status.
+  set(command timeout --preserve-status -s INT ${INTERRUPT_AFTER} ${command})
+endif()
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+string(REPLACE "\r\n" "\n" out "${out}")
+string(REPLACE "\r\n" "\n" err "${err}")
+
+set(failures "")
+if(NOT status STREQUAL "${STATUS}")
+  string(APPEND failures "exit status ${status}, expected ${STATUS}\n")
+endif()
+if(NOT STDOUT STREQUAL "")
+  file(READ "${STDOUT}" expected)
+  if(NOT out STREQUAL expected)
+    string(APPEND failures "standard output differs from ${STDOUT}\n")
+  endif()
+endif()
+if(NOT STDOUT_REGEX STREQUAL "" AND NOT out MATCHES "${STDOUT_REGEX}")
+  string(APPEND failures "standard output does not match '${STDOUT_REGEX}'\n")
+endif()
+if(STDERR_REGEX STREQUAL "")
+  if(NOT err STREQUAL "")
+    string(APPEND failures "unexpected standard error\n")
+  endif()
+elseif(NOT err MATCHES "${STDERR_REGEX}")
+  string(APPEND failures "standard error does not match '${STDERR_REGEX}'\n")
+endif()
+
+set(report_path "${WORK}/report.txt")
+if(NOT REPORT STREQUAL "" OR NOT REPORT_REGEX STREQUAL "")
+  if(NOT EXISTS "${report_path}")
+    string(APPEND failures "no report file was written\n")
+  else()
+    # file(READ) drops CRs unless it reads hexadecimal digits.
+    file(READ "${report_path}" report)
+    if(NOT REPORT STREQUAL "")
+      # The expected file is kept with LF line ends; the report has CR LF.
+      file(READ "${REPORT}" expected)
+      string(REPLACE "\n" "\r\n" expected "${expected}")
+      file(WRITE "${WORK}.expected" "${expected}")
+      file(READ "${WORK}.expected" expected_bytes HEX)
+      file(REMOVE "${WORK}.expected")
+      file(READ "${report_path}" report_bytes HEX)
+      if(NOT report_bytes STREQUAL expected_bytes)
+        string(APPEND failures "report differs from ${REPORT} (with CR LF)\n")
+      endif()
+    endif()
+    if(NOT REPORT_REGEX STREQUAL "" AND NOT report MATCHES "${REPORT_REGEX}")
+      string(APPEND failures "report does not match '${REPORT_REGEX}'\n")
+    endif()
+  endif()
+endif()
+file(GLOB leftovers RELATIVE "${WORK}" "${WORK}/*")
+list(REMOVE_ITEM leftovers report.txt)
+if(leftovers)
+  string(APPEND failures "files left behind: ${leftovers}\n")
+endif()
+
+if(NOT INTERRUPT_AFTER STREQUAL "")
+  # The sets found before the interruption, and the outcome, in valid JSON.
+  string(JSON outcome ERROR_VARIABLE json_error GET "${out}" outcome)
+  if(json_error)
+    string(APPEND failures "output is not the expected JSON: ${json_error}\n")
+  else()
+    string(JSON found GET "${out}" foundCount)
+    string(JSON listed LENGTH "${out}" sets)
+    if(NOT outcome STREQUAL "cancelled" OR NOT found EQUAL listed)
+      string(APPEND failures "outcome ${outcome}, foundCount ${found}, ${listed} sets listed\n")
+    endif()
+  endif()
+endif()
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "zembix-cli ${arguments}\n${failures}--- stdout:\n${out}--- stderr:\n${err}")
+endif()

@@ -1,0 +1,230 @@
+#include "search_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "locale_guard.h"
+#include "memory_table.h"
+#include "search_worker.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CliOptions Options(double l, double m, int lo, int hi, int places, OutputFormat format = OutputFormat::Json)
+{
+    CliOptions options;
+    options.search.numeratorL = l;
+    options.search.denominatorM = m;
+    options.search.minTeeth = lo;
+    options.search.maxTeeth = hi;
+    options.search.decimalPlaces = places;
+    options.format = format;
+    return options;
+}
+
+// A fresh folder for one test; ctest may run other test processes meanwhile.
+class Folder {
+public:
+    Folder()
+        : path_(fs::temp_directory_path() /
+                ("zembix-cli-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(Counter()++)))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() { fs::remove_all(path_); }
+    std::string operator/(const char* name) const { return (path_ / name).string(); }
+    size_t Entries() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator{}));
+    }
+
+private:
+    static int& Counter()
+    {
+        static int counter = 0;
+        return counter;
+    }
+    fs::path path_;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun RunCommand(const CliOptions& options, const std::function<void()>& afterEachSet = {})
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunSearchCommand(options, CommandStreams{out, err, true}, afterEachSet);
+    return CommandRun{status, out.str(), err.str()};
+}
+
+// What the window's Save writes after the same search: the search run on its
+// own, its rows written into a table the window's way, the report built from it.
+std::string WindowsReport(SearchParams params, ReportLanguage language)
+{
+    class Hooks final : public SearchHooks {
+    public:
+        void ReportProgress(double) override {}
+        void ReportFound(const GearSet& set) override { writer.WriteRow(rows++, set); }
+        bool CancelRequested() override { return false; }
+        MemoryTable table;
+        TableRowWriter writer{table};
+        int rows = 0;
+    } hooks;
+    RunGearSetSearch(params, hooks);
+    return BuildReport(params, language, hooks.table);
+}
+
+TEST(SearchCommand, WritesTheReportTheWindowWouldSave)
+{
+    struct Case {
+        LocaleGuard::Kind locale;
+        std::optional<ReportLanguage> asked;
+        ReportLanguage written;
+        int places;
+    };
+    const Case cases[] = {
+        {LocaleGuard::Kind::DecimalPoint, std::nullopt, ReportLanguage::English, 4},
+        {LocaleGuard::Kind::DecimalPoint, ReportLanguage::Polish, ReportLanguage::Polish, 4},
+        {LocaleGuard::Kind::Polish, std::nullopt, ReportLanguage::Polish, 4},
+        {LocaleGuard::Kind::Polish, ReportLanguage::English, ReportLanguage::English, 12},
+    };
+    for (const Case& test : cases) {
+        LocaleGuard locale(test.locale);
+        ASSERT_TRUE(locale.Active());
+        Folder folder;
+        CliOptions options = Options(30, 71, 20, 40, test.places);
+        options.reportPath = folder / "report.txt";
+        options.language = test.asked;
+        const CommandRun run = RunCommand(options);
+        EXPECT_EQ(run.status, kExitSuccess);
+        EXPECT_EQ(run.err, "") << "a quick search shows no progress";
+        SearchParams params = options.search;
+        EXPECT_EQ(ReadFile(*options.reportPath), WindowsReport(params, test.written));
+        EXPECT_EQ(folder.Entries(), 1u) << "no temporary file is left";
+    }
+}
+
+TEST(SearchCommand, ClampsThePlacesAsTheSearchDoes)
+{
+    for (const auto& [given, used] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{11, 10}, std::pair{7, 7}}) {
+        const CommandRun run = RunCommand(Options(30, 71, 20, 21, given));
+        EXPECT_NE(run.out.find("\"decimalPlaces\":" + std::to_string(used) + ","), std::string::npos) << given;
+        EXPECT_EQ(g_params.decimalPlaces, used);
+    }
+}
+
+TEST(SearchCommand, ReplacesAnExistingReportEntirely)
+{
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    Folder folder;
+    CliOptions options = Options(30, 71, 20, 40, 4);
+    options.reportPath = folder / "report.txt";
+    options.language = ReportLanguage::English;
+    WriteFile(*options.reportPath, std::string(5000, 'x'));
+    EXPECT_EQ(RunCommand(options).status, kExitSuccess);
+    EXPECT_EQ(ReadFile(*options.reportPath), WindowsReport(options.search, ReportLanguage::English));
+}
+
+TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
+{
+    Folder folder;
+    const std::string missing = folder / "no-such-folder";
+    const std::string intoMissing = (fs::path(missing) / "report.txt").string();
+    for (const std::string& path : {intoMissing, folder / ""}) {
+        CliOptions options = Options(30, 71, 20, 40, 4);
+        options.reportPath = path;
+        const CommandRun run = RunCommand(options);
+        EXPECT_EQ(run.status, kExitReportFailed) << path;
+        EXPECT_EQ(run.err, "zembix-cli: cannot create the report file '" + path +
+                               "' (missing folder, no permission, or not a regular file)\n");
+        EXPECT_NE(run.out.find("\"foundCount\":3}"), std::string::npos) << "the sets are printed all the same";
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(folder.Entries(), 0u);
+}
+
+#ifndef _WIN32
+TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
+{
+    // A file size limit below the report's size makes its writes fail, as a full
+    // disk would.
+    Folder folder;
+    CliOptions options = Options(30, 71, 20, 40, 4);
+    options.reportPath = folder / "report.txt";
+    WriteFile(*options.reportPath, "the previous report\n");
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit small = previousLimit;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const CommandRun run = RunCommand(options);
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(run.status, kExitReportFailed);
+    EXPECT_EQ(run.err, "zembix-cli: cannot write the report file '" + *options.reportPath +
+                           "' completely (disk full?); any earlier file of that name is unchanged\n");
+    EXPECT_EQ(ReadFile(*options.reportPath), "the previous report\n");
+    EXPECT_EQ(folder.Entries(), 1u);
+}
+#endif
+
+TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
+{
+    // L = M = 1, 20..22, one place: the first triple (20, 20, 20) gives three sets,
+    // and the poll after it sees the cancel request of the first one.
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    const std::pair<OutputFormat, const char*> cases[] = {
+        {OutputFormat::Json, "],\"outcome\":\"cancelled\",\"foundCount\":3}\n"},
+        {OutputFormat::Table, "\nFound 3 sets\n"},
+        {OutputFormat::Csv, "3,20,20,20,22,0.90909090909,0.09090909\n"},
+    };
+    for (const auto& [format, ending] : cases) {
+        Folder folder;
+        CliOptions options = Options(1, 1, 20, 22, 1, format);
+        options.reportPath = folder / "report.txt";
+        options.language = ReportLanguage::English;
+        const CommandRun run = RunCommand(options, [] { SearchWorkerThread::RequestCancel(); });
+        EXPECT_EQ(run.status, kExitCancelled);
+        EXPECT_EQ(run.err, "zembix-cli: cancelled; the sets listed are those found before\n");
+        ASSERT_GE(run.out.size(), std::string(ending).size());
+        EXPECT_EQ(run.out.substr(run.out.size() - std::string(ending).size()), ending) << run.out;
+        // The report of a cancelled search holds the same three rows.
+        const std::string report = ReadFile(*options.reportPath);
+        EXPECT_NE(report.find("#3\ta=20\tb=20\tc=20\td=22\t"), std::string::npos);
+        EXPECT_EQ(report.find("#4\t"), std::string::npos);
+        EXPECT_NE(report.find("Number of sets found: 3\r\n"), std::string::npos);
+    }
+}
+
+}  // namespace
