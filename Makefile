@@ -27,3 +27,7 @@ test-windows: windows
 
 bench: native
 	build/native/bench/zembix_bench
+
+screenshot: windows
+	@scripts/install-deps.sh gui
+	scripts/screenshot.sh

@@ -6,15 +6,17 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make python3
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine64 xvfb xauth
+  wine64 fonts-wine xvfb xauth
   googletest libbenchmark-dev locales
 )
 # Extra groups a target may ask for: "gui" for driving and photographing the window,
-# "images" for regenerating the committed pictures in res/ (the build never needs it).
+# "images" for regenerating the committed pictures in res/ (the build never needs it),
+# "fuzz" for the libFuzzer programs of make fuzz (clang and its sanitizer runtimes).
 for group in "$@"; do
   case "$group" in
     gui) packages+=(xdotool x11-apps imagemagick) ;;
     images) packages+=(python3-pil fonts-dejavu-core fonts-dejavu-extra) ;;
+    fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

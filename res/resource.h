@@ -1,0 +1,42 @@
+// Identifiers of Zembix's resources and controls, shared by app.rc and the code.
+#pragma once
+
+// Dialogs and strings.
+#define IDD_ABOUT 100
+#define IDS_ABOUT_MENU 101
+#define IDD_MAIN 102
+
+// Icon and bitmaps.
+#define IDI_MAIN 128
+#define IDB_GEAR_DIAGRAM 129
+#define IDB_FLAG_PL 130
+#define IDB_FLAG_UK 131
+
+// Controls of IDD_MAIN.
+#define IDC_EDIT_L 1000
+#define IDC_EDIT_M 1001
+#define IDC_EDIT_MIN 1003
+#define IDC_EDIT_MAX 1004
+#define IDC_EDIT_DECIMALS 1005
+#define IDC_BTN_SAVE 1007
+#define IDC_LIST_RESULTS 1008
+#define IDC_BTN_START 1009
+#define IDC_STATUS 1011
+#define IDC_PROGRESS 1012
+#define IDC_GRP_MAIN 1013
+#define IDC_GRP_INPUT 1014
+#define IDC_LBL_L 1015
+#define IDC_LBL_M 1016
+#define IDC_LBL_MIN 1017
+#define IDC_LBL_MAX 1018
+#define IDC_LBL_DECIMALS 1019
+#define IDC_LANG_TEXT 1020
+#define IDC_LANG_FLAG 1021
+#define IDC_ABOUT_TEXT 1023
+
+// Controls of IDD_ABOUT (a different dialog: 1007 is IDC_BTN_SAVE only in IDD_MAIN).
+#define IDC_WEB_LINK 1007
+
+// The About item appended to the main window's system menu. The system keeps the
+// four low bits of a system command for itself.
+#define ID_SYSMENU_ABOUT 0x0010

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Draws the Zembix window on a virtual X display and saves a picture of it:
+# Xvfb, Wine's X11 driver with its virtual desktop (which draws the caption, as no
+# window manager runs), ImageMagick's import. Usage: screenshot.sh [exe] [png]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+exe=${1:-$here/../build/windows/src/app/Zembix.exe}
+out=${2:-$here/../build/screenshot.png}
+[ -f "$exe" ] || { echo "screenshot: $exe is not built" >&2; exit 1; }
+for tool in Xvfb import convert; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/install-deps.sh gui)" >&2; exit 1; }
+done
+
+# A prefix of its own: the test prefix uses the null driver, and `make run` shows
+# the window without a virtual desktop.
+export ZEMBIX_WINEPREFIX=${ZEMBIX_SCREENSHOT_PREFIX:-$here/../build/wine/screenshot}
+# shellcheck source=wine-env.sh
+. "$here/wine-env.sh"
+
+display=
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "screenshot: no free X display" >&2; exit 1; }
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+  "$WINESERVER" -k >/dev/null 2>&1 || true
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+if [ ! -f "$WINEPREFIX/.zembix-screenshot" ]; then
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i >/dev/null 2>&1 || true
+  "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  "$WINESERVER" -w
+  touch "$WINEPREFIX/.zembix-screenshot"
+fi
+
+"$WINE" "$exe" >/dev/null 2>&1 &
+# The window is up once the desktop has stopped changing.
+previous=
+for _ in $(seq 40); do
+  sleep 0.5
+  current=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+  if [ "$current" = "$previous" ] && [ -n "$(import -window root -format '%k' info: 2>/dev/null | awk '$1 > 2')" ]; then break; fi
+  previous=$current
+done
+mkdir -p "$(dirname "$out")"
+# Only the window: the desktop around it is one colour.
+import -window root "$out"
+convert "$out" -trim +repage "$out"
+echo "screenshot: $out"

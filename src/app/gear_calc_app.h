@@ -1,0 +1,12 @@
+#pragma once
+
+#include "win_app.h"
+
+// The application: sets the C locale from the user's settings, then runs the
+// main window once.
+class CGearCalcApp : public CWinApp {
+public:
+    CGearCalcApp();
+    // Runs the main window modally; returns FALSE, so the application ends with it.
+    BOOL InitInstance() override;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+#include "wnd.h"
+
+// Wrappers of the controls the dialogs address: the few operations they use.
+
+class CEdit : public CWnd {};
+
+class CButton : public CWnd {};
+
+class CStatic : public CWnd {
+public:
+    // Shows bitmap; returns the picture shown before, which the caller still owns.
+    HBITMAP SetBitmap(HBITMAP bitmap)
+    {
+        return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    }
+};
+
+class CProgressCtrl : public CWnd {
+public:
+    // The bar takes 16-bit bounds.
+    void SetRange(short lower, short upper)
+    {
+        SendMessage(PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(lower), static_cast<WORD>(upper)));
+    }
+    void SetPos(int position) { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); }
+};
+
+// A list view in report view.
+class CListCtrl : public CWnd {
+public:
+    int InsertColumn(int column, std::string_view heading, int format, int width);
+    // Returns the index the new item got, -1 on failure.
+    int InsertItem(int item, std::string_view text);
+    bool SetItemText(int item, int subItem, std::string_view text);
+    std::string GetItemText(int item, int subItem) const;
+    bool DeleteAllItems() { return SendMessage(LVM_DELETEALLITEMS) != 0; }
+    int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+};

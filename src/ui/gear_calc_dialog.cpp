@@ -1,0 +1,164 @@
+#include "gear_calc_dialog.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "about_dialog.h"
+#include "interface_texts.h"
+#include "resource.h"
+#include "resources.h"
+#include "search_params.h"
+#include "table_rows.h"
+#include "utf16.h"
+
+namespace {
+
+std::string FormatCount(const char* format, int count)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, count);
+    return text;
+}
+
+}  // namespace
+
+CGearCalcDialog::CGearCalcDialog(CWnd* parent)
+    : CDialog(IDD_MAIN, parent),
+      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_MAIN)))
+{
+    g_params.foundCount = 0;
+}
+
+// The flags are deleted by their members; the shared icon needs no destroying.
+CGearCalcDialog::~CGearCalcDialog() = default;
+
+std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
+{
+    static constexpr MessageMapEntry kMap[] = {
+        OnMessage<&CGearCalcDialog::OnSysCommand>(WM_SYSCOMMAND),
+        OnMessage<&CGearCalcDialog::OnPaint>(WM_PAINT),
+        OnMessage<&CGearCalcDialog::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        OnCommand<&CGearCalcDialog::ShowAboutBox>(IDC_ABOUT_TEXT, STN_CLICKED),
+    };
+    return kMap;
+}
+
+void CGearCalcDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ABOUT_TEXT, m_aboutText);
+    DDX_Control(pDX, IDOK, m_quitButton);
+    DDX_Control(pDX, IDC_BTN_SAVE, m_saveButton);
+    DDX_Control(pDX, IDC_LBL_DECIMALS, m_decimalsLabel);
+    DDX_Control(pDX, IDC_LANG_TEXT, m_languageText);
+    DDX_Control(pDX, IDC_LBL_M, m_denominatorLabel);
+    DDX_Control(pDX, IDC_GRP_INPUT, m_inputGroup);
+    DDX_Control(pDX, IDC_LBL_L, m_numeratorLabel);
+    DDX_Control(pDX, IDC_GRP_MAIN, m_mainGroup);
+    DDX_Control(pDX, IDC_LBL_MIN, m_lowestLabel);
+    DDX_Control(pDX, IDC_LBL_MAX, m_highestLabel);
+    DDX_Control(pDX, IDC_LANG_FLAG, m_languageFlag);
+    DDX_Control(pDX, IDC_BTN_START, m_startButton);
+    DDX_Control(pDX, IDC_STATUS, m_status);
+    DDX_Control(pDX, IDC_PROGRESS, m_progress);
+    DDX_Control(pDX, IDC_LIST_RESULTS, m_results);
+    DDX_Control(pDX, IDC_EDIT_DECIMALS, m_editDecimals);
+    DDX_Control(pDX, IDC_EDIT_M, m_editDenominator);
+    DDX_Control(pDX, IDC_EDIT_L, m_editNumerator);
+    DDX_Control(pDX, IDC_EDIT_MIN, m_editLowest);
+    DDX_Control(pDX, IDC_EDIT_MAX, m_editHighest);
+}
+
+BOOL CGearCalcDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    AppendAboutToSystemMenu();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    InitResultColumns();
+    // With a comma whatever the locale: both separators read "0,0" as 0.
+    m_editNumerator.SetWindowText("0,0");
+    m_editDenominator.SetWindowText("0,0");
+    m_editLowest.SetWindowText("0");
+    m_editHighest.SetWindowText("0");
+    m_editDecimals.SetWindowText("0");
+    m_bmpFlagPl.LoadBitmap(IDB_FLAG_PL);
+    m_bmpFlagUk.LoadBitmap(IDB_FLAG_UK);
+    SetUiState(STATE_IDLE);
+    return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
+}
+
+void CGearCalcDialog::AppendAboutToSystemMenu()
+{
+    HMENU menu = ::GetSystemMenu(m_hWnd, FALSE);
+    if (menu == nullptr) return;
+    const std::string text = LoadResourceString(IDS_ABOUT_MENU);
+    if (text.empty()) return;
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_ABOUT, Utf8ToUtf16(text).c_str());
+}
+
+void CGearCalcDialog::InitResultColumns()
+{
+    for (int column = 0; column < kResultColumnCount; ++column) {
+        const ResultColumn& spec = kResultColumns[static_cast<size_t>(column)];
+        m_results.InsertColumn(column, spec.heading, LVCFMT_LEFT, spec.widthPixels);
+    }
+}
+
+void CGearCalcDialog::ClearResultRows()
+{
+    m_results.DeleteAllItems();
+    m_rowCount = 0;
+}
+
+void CGearCalcDialog::SetUiState(int newState)
+{
+    const bool searching = newState == STATE_SEARCHING;
+    if (newState == STATE_DONE) {
+        m_startButton.SetWindowText(Text(TextId::StartButton));
+        m_status.SetWindowText(FormatCount(Text(TextId::StatusDone), g_params.foundCount));
+    } else {
+        m_status.SetWindowText(Text(searching ? TextId::StatusSearching : TextId::StatusIdle));
+        m_startButton.SetWindowText(Text(searching ? TextId::CancelButton : TextId::StartButton));
+    }
+    m_progress.ShowWindow(searching ? SW_SHOW : SW_HIDE);
+    m_saveButton.EnableWindow(newState == STATE_DONE);
+    for (CEdit* input : {&m_editNumerator, &m_editDenominator, &m_editLowest, &m_editHighest, &m_editDecimals})
+        input->EnableWindow(!searching);
+    m_state = newState;
+}
+
+void CGearCalcDialog::ShowAboutBox()
+{
+    CAboutDialog about;
+    about.DoModal();
+}
+
+MessageResult CGearCalcDialog::OnSysCommand(WPARAM command, LPARAM)
+{
+    if ((command & 0xFFF0) != ID_SYSMENU_ABOUT) return std::nullopt;
+    ShowAboutBox();
+    return 0;
+}
+
+MessageResult CGearCalcDialog::OnPaint(WPARAM, LPARAM)
+{
+    if (!::IsIconic(m_hWnd)) return std::nullopt;
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc));
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    const int x = (client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(dc, x, y, m_hIcon);
+    ::EndPaint(m_hWnd, &paint);
+    return 0;
+}
+
+MessageResult CGearCalcDialog::OnQueryDragIcon(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hIcon);
+}

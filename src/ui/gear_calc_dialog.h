@@ -1,0 +1,71 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+
+#include "bitmap.h"
+#include "controls.h"
+#include "dialog.h"
+
+// The UI states of the main window.
+inline constexpr int STATE_IDLE = 0;
+inline constexpr int STATE_SEARCHING = 1;
+inline constexpr int STATE_DONE = 2;
+
+// The main window: inputs, start button, results table, status line, progress
+// bar, the language switch and the way to the About box.
+//
+// A worker still running when the window closes must be cancelled and awaited
+// while the window exists and handles the worker's sent messages (at WM_DESTROY,
+// with WaitForThreadHandlingSentMessages): one left behind would wait for ever in
+// the result slot, or use the slot after the process has destroyed it.
+class CGearCalcDialog : public CDialog {
+public:
+    explicit CGearCalcDialog(CWnd* parent = nullptr);
+    ~CGearCalcDialog() override;
+
+protected:
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    void AppendAboutToSystemMenu();
+    void InitResultColumns();
+    void ClearResultRows();
+    void SetUiState(int newState);
+    void ShowAboutBox();
+
+    MessageResult OnSysCommand(WPARAM command, LPARAM);
+    MessageResult OnPaint(WPARAM, LPARAM);
+    MessageResult OnQueryDragIcon(WPARAM, LPARAM);
+
+    CStatic m_aboutText;
+    CButton m_quitButton;
+    CButton m_saveButton;
+    CStatic m_decimalsLabel;
+    CStatic m_languageText;
+    CStatic m_denominatorLabel;
+    CButton m_inputGroup;
+    CStatic m_numeratorLabel;
+    CButton m_mainGroup;
+    CStatic m_lowestLabel;
+    CStatic m_highestLabel;
+    CStatic m_languageFlag;
+    CButton m_startButton;
+    CStatic m_status;
+    CProgressCtrl m_progress;
+    CListCtrl m_results;
+    CEdit m_editDecimals;
+    CEdit m_editDenominator;
+    CEdit m_editNumerator;
+    CEdit m_editLowest;
+    CEdit m_editHighest;
+    HICON m_hIcon;
+    CBitmap m_bmpFlagPl;
+    CBitmap m_bmpFlagUk;
+    int m_state = STATE_IDLE;
+    // Rows appended by the current search: the index of the next row.
+    int m_rowCount = 0;
+};

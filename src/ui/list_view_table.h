@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "controls.h"
+#include "table_rows.h"
+
+// The results table as the list view shows it: rows are written into the
+// control and read back from its cells.
+class ListViewTable final : public TableWriter, public TableReader {
+public:
+    explicit ListViewTable(CListCtrl& list) : list_(list) {}
+
+    int InsertRow(int rowIndex, const std::string& firstCell) override { return list_.InsertItem(rowIndex, firstCell); }
+    void SetCellText(int rowIndex, int column, const std::string& text) override
+    {
+        list_.SetItemText(rowIndex, column, text);
+    }
+    std::string CellText(int rowIndex, int column) const override { return list_.GetItemText(rowIndex, column); }
+
+private:
+    CListCtrl& list_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "gear_calc_app.h"
+#include "gear_calc_dialog.h"
+#include "modal_script.h"
+
+// The main window run as the application runs it, checked from inside its
+// modal loop.
+class MainWindowTest : public testing::Test {
+protected:
+    // Runs the window; whileOpen gets its handle once it is idle, and the window
+    // is ended with IDOK afterwards unless whileOpen ended it itself.
+    INT_PTR Run(std::function<void(HWND window)> whileOpen, bool endAfterwards = true)
+    {
+        app.m_pMainWnd = &dialog;
+        WhenModalOpens([&](HWND window) {
+            whileOpen(window);
+            if (endAfterwards) ::EndDialog(window, IDOK);
+        });
+        return dialog.DoModal();
+    }
+
+    CGearCalcApp app;
+    CGearCalcDialog dialog;
+};
