@@ -1,6 +1,7 @@
 // The shipped search against the plain nested loops on inputs the fuzzer picks:
 // any difference in the hook calls, the sets, the outcome or the fields written
 // back, down to the last bit of a double, aborts.
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -39,7 +40,7 @@ Input Decode(FuzzBytes& in)
     case 2: lo = INT_MIN + in.Int(0, 14); break;
     default: lo = in.Int(1, 300); break;
     }
-    const std::int64_t hi = std::min<std::int64_t>(lo + in.Int(-2, 12), INT_MAX);
+    const std::int64_t hi = std::clamp<std::int64_t>(lo + in.Int(-2, 12), INT_MIN, INT_MAX);
     p.minTeeth = static_cast<std::int32_t>(lo);
     p.maxTeeth = static_cast<std::int32_t>(hi);
 
@@ -103,16 +104,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzBytes in(data, size);
     const Input input = Decode(in);
     const Run expected = RunWith(RunLiteralGearSetSearch, input.params, input.cancelAtPoll);
-    const Run actual = RunWith(RunGearSetSearch, input.params, input.cancelAtPoll);
-    if (actual.outcome != expected.outcome) Mismatch(input, "outcome");
-    if (actual.polls != expected.polls) Mismatch(input, "polls");
-    if (!(actual.calls == expected.calls)) Mismatch(input, "hook calls or sets");
-    const SearchParams& x = actual.params;
-    const SearchParams& y = expected.params;
-    if (std::memcmp(&x.targetRatio, &y.targetRatio, sizeof(double)) != 0 || x.foundCount != y.foundCount ||
-        x.decimalPlaces != y.decimalPlaces || std::memcmp(&x.numeratorL, &y.numeratorL, sizeof(double)) != 0 ||
-        std::memcmp(&x.denominatorM, &y.denominatorM, sizeof(double)) != 0 || x.minTeeth != y.minTeeth ||
-        x.maxTeeth != y.maxTeeth)
-        Mismatch(input, "fields");
+    // Both instantiations: hooks called directly, as the worker's are, and through the interface.
+    for (const Run& actual : {RunWith(RunGearSetSearch<RecordingHooks>, input.params, input.cancelAtPoll),
+                              RunWith(RunGearSetSearch<SearchHooks>, input.params, input.cancelAtPoll)}) {
+        if (actual.outcome != expected.outcome) Mismatch(input, "outcome");
+        if (actual.polls != expected.polls) Mismatch(input, "polls");
+        if (!(actual.calls == expected.calls)) Mismatch(input, "hook calls or sets");
+        const SearchParams& x = actual.params;
+        const SearchParams& y = expected.params;
+        if (std::memcmp(&x.targetRatio, &y.targetRatio, sizeof(double)) != 0 || x.foundCount != y.foundCount ||
+            x.decimalPlaces != y.decimalPlaces || std::memcmp(&x.numeratorL, &y.numeratorL, sizeof(double)) != 0 ||
+            std::memcmp(&x.denominatorM, &y.denominatorM, sizeof(double)) != 0 || x.minTeeth != y.minTeeth ||
+            x.maxTeeth != y.maxTeeth)
+            Mismatch(input, "fields");
+    }
     return 0;
 }
