@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recording_hooks.h"
+#include "search_inputs.h"
 
 namespace {
 
@@ -23,17 +24,6 @@ Teeth TeethOf(const GearSet& set)
 bool Contains(const std::vector<GearSet>& sets, Teeth teeth)
 {
     return std::any_of(sets.begin(), sets.end(), [&](const GearSet& s) { return TeethOf(s) == teeth; });
-}
-
-SearchParams Params(double l, double m, int lo, int hi, int places)
-{
-    SearchParams params;
-    params.numeratorL = l;
-    params.denominatorM = m;
-    params.minTeeth = lo;
-    params.maxTeeth = hi;
-    params.decimalPlaces = places;
-    return params;
 }
 
 struct Example {
@@ -62,7 +52,7 @@ TEST(GearSearch, WorkedExamples)
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.what);
-        SearchParams params = Params(example.l, example.m, example.lo, example.hi, example.places);
+        SearchParams params = SearchInputs(example.l, example.m, example.lo, example.hi, example.places);
         RecordingHooks hooks(params);
         EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
         const auto n = static_cast<std::int64_t>(example.hi - example.lo + 1);
@@ -103,7 +93,7 @@ TEST(GearSearch, DecimalPlacesAreBroughtIntoOneToTenAndWrittenBack)
 {
     const std::pair<int, int> cases[] = {{INT_MIN, 1}, {-3, 1}, {0, 1}, {1, 1}, {7, 7}, {10, 10}, {11, 10}, {12, 10}, {INT_MAX, 10}};
     for (auto [given, used] : cases) {
-        SearchParams params = Params(1, 1, 5, 4, given);
+        SearchParams params = SearchInputs(1, 1, 5, 4, given);
         RecordingHooks hooks(params);
         RunGearSetSearch(params, hooks);
         EXPECT_EQ(params.decimalPlaces, used) << given;
@@ -112,7 +102,7 @@ TEST(GearSearch, DecimalPlacesAreBroughtIntoOneToTenAndWrittenBack)
 
 TEST(GearSearch, EmptyRangeCallsNoHookButSetsTheOutputs)
 {
-    SearchParams params = Params(3, 4, 30, 29, 0);
+    SearchParams params = SearchInputs(3, 4, 30, 29, 0);
     params.foundCount = 99;
     RecordingHooks hooks(params);
     EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
@@ -127,7 +117,7 @@ TEST(GearSearch, TargetOfAZeroNumeratorIsPositiveZero)
 {
     for (double l : {0.0, -0.0})
         for (double m : {1.0, -7.0, 0.0, -0.0, double{INFINITY}, double{NAN}}) {
-            SearchParams params = Params(l, m, 2, 1, 3);
+            SearchParams params = SearchInputs(l, m, 2, 1, 3);
             RecordingHooks hooks(params);
             RunGearSetSearch(params, hooks);
             EXPECT_EQ(params.targetRatio, 0.0);
@@ -143,7 +133,7 @@ TEST(GearSearch, OneValueRanges)
         size_t sets;
     } const cases[] = {{1, 1, 17, 1}, {2, 1, 17, 0}, {5, 5, INT_MAX, 1}, {1, 3, INT_MAX, 0}, {1, 1, 0, 0}, {1, 1, -4, 1}};
     for (const Case& c : cases) {
-        SearchParams params = Params(c.l, c.m, c.k, c.k, 4);
+        SearchParams params = SearchInputs(c.l, c.m, c.k, c.k, 4);
         RecordingHooks hooks(params);
         EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
         EXPECT_EQ(hooks.polls, 1) << c.k;
@@ -158,7 +148,7 @@ TEST(GearSearch, CancelEndsTheSearchAtThatPoll)
 {
     // 20..22: 27 triples. The first poll follows the triple (20, 20, 20); the last
     // one follows the final triple, after every set has been reported.
-    SearchParams full = Params(1, 1, 20, 22, 1);
+    SearchParams full = SearchInputs(1, 1, 20, 22, 1);
     RecordingHooks all(full);
     RunGearSetSearch(full, all);
 
@@ -178,7 +168,7 @@ TEST(GearSearch, CancelEndsTheSearchAtThatPoll)
 
 TEST(GearSearch, FoundCountCountsASetOnlyAfterItsReportReturns)
 {
-    SearchParams params = Params(1, 1, 20, 22, 1);
+    SearchParams params = SearchInputs(1, 1, 20, 22, 1);
     RecordingHooks hooks(params);
     RunGearSetSearch(params, hooks);
     int reported = 0;

@@ -12,6 +12,7 @@
 #include "gear_search.h"
 #include "literal_search.h"
 #include "recording_hooks.h"
+#include "search_inputs.h"
 
 namespace {
 
@@ -67,17 +68,6 @@ void ExpectIdenticalWithCancels(const SearchParams& input, std::mt19937_64& rand
         ExpectIdentical(input, at);
 }
 
-SearchParams Params(double l, double m, int lo, int hi, int places)
-{
-    SearchParams params;
-    params.numeratorL = l;
-    params.denominatorM = m;
-    params.minTeeth = lo;
-    params.maxTeeth = hi;
-    params.decimalPlaces = places;
-    return params;
-}
-
 }  // namespace
 
 TEST(SearchDifferential, RandomRatiosRangesAndPlaces)
@@ -98,7 +88,7 @@ TEST(SearchDifferential, RandomRatiosRangesAndPlaces)
         case 5: l = pick(1, 9), m = pick(1, 9); break;                  // near 1: many sets
         default: l = real(0, 3), m = real(0.5, 3); break;
         }
-        ExpectIdenticalWithCancels(Params(l, m, lo, hi, pick(-1, 12)), random);
+        ExpectIdenticalWithCancels(SearchInputs(l, m, lo, hi, pick(-1, 12)), random);
     }
 }
 
@@ -117,7 +107,7 @@ TEST(SearchDifferential, TargetsAtTheEdgeOfTheTolerance)
         double t = pick(0, 1) ? ratio + tolerance : ratio - tolerance;
         for (int ulps = pick(-2, 2); ulps != 0; ulps += ulps > 0 ? -1 : 1)
             t = std::nextafter(t, ulps > 0 ? INFINITY : -INFINITY);
-        ExpectIdenticalWithCancels(Params(t, 1.0, lo, hi, places), random);
+        ExpectIdenticalWithCancels(SearchInputs(t, 1.0, lo, hi, places), random);
     }
 }
 
@@ -126,12 +116,12 @@ TEST(SearchDifferential, SpecialValuesAndExtremeRanges)
     std::mt19937_64 random(7);
     const double specials[] = {0.0, -0.0, 1.0, -1.0, INFINITY, -INFINITY, NAN, 1e-300, 1e300, 0x1p-1074, 1.7e308};
     for (double l : specials)
-        for (double m : specials) ExpectIdenticalWithCancels(Params(l, m, 1, 6, 3), random);
+        for (double m : specials) ExpectIdenticalWithCancels(SearchInputs(l, m, 1, 6, 3), random);
     const std::pair<int, int> ranges[] = {{INT_MAX - 3, INT_MAX}, {INT_MAX, INT_MAX}, {-3, 3}, {0, 0}, {0, 5},
                                           {-5, -1}, {9, 8}, {INT_MIN, INT_MIN + 2}, {1, 1}, {100, 112}};
     for (auto [lo, hi] : ranges)
         for (double l : {1.0, 0.0, -2.0, 3.5})
-            for (int places : {1, 4, 10}) ExpectIdenticalWithCancels(Params(l, 1.0, lo, hi, places), random);
+            for (int places : {1, 4, 10}) ExpectIdenticalWithCancels(SearchInputs(l, 1.0, lo, hi, places), random);
 }
 
 TEST(SearchDifferential, WiderRangesWithManySets)
@@ -141,9 +131,9 @@ TEST(SearchDifferential, WiderRangesWithManySets)
         const int lo = std::uniform_int_distribution<int>(1, 40)(random);
         const int width = std::uniform_int_distribution<int>(15, 30)(random);
         const double t = std::exp(std::uniform_real_distribution<double>(-4.5, 4.5)(random));
-        ExpectIdenticalWithCancels(Params(t, 1.0, lo, lo + width, std::uniform_int_distribution<int>(1, 6)(random)), random);
+        ExpectIdenticalWithCancels(SearchInputs(t, 1.0, lo, lo + width, std::uniform_int_distribution<int>(1, 6)(random)), random);
     }
     for (auto [l, m, lo, hi, places] : {std::tuple{1.0, 1.0, 20, 45, 1}, std::tuple{24.0, 71.0, 20, 50, 4},
                                         std::tuple{0.0, 1.0, 1, 35, 3}, std::tuple{7.0, 3.0, 1, 30, 2}})
-        ExpectIdenticalWithCancels(Params(l, m, lo, hi, places), random);
+        ExpectIdenticalWithCancels(SearchInputs(l, m, lo, hi, places), random);
 }

@@ -11,19 +11,9 @@
 
 #include "locale_guard.h"
 #include "recording_hooks.h"
+#include "search_inputs.h"
 
 namespace {
-
-SearchParams Inputs(double l, double m, int lo, int hi, int places)
-{
-    SearchParams params;
-    params.numeratorL = l;
-    params.denominatorM = m;
-    params.minTeeth = lo;
-    params.maxTeeth = hi;
-    params.decimalPlaces = places;
-    return params;
-}
 
 // Prints a whole search through a printer, the sets as the search reports them
 // and the cells as the window formats them under the current locale.
@@ -53,7 +43,7 @@ TEST(TablePrinter, ShowsTheWindowsCellsAndCountInTheUsersLocaleAndLanguage)
     ASSERT_TRUE(polish.Active());
     std::ostringstream out;
     const auto printer = MakePrinter(OutputFormat::Table, out, ReportLanguage::Polish);
-    EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 20, 40, 4)),
+    EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4)),
               "    #    a    b    c    d              i           r\n"
               "    1   21   34   26   38  0,42260061920  0,00006541\n"
               "    2   22   37   27   38  0,42247510669  0,00006010\n"
@@ -67,7 +57,7 @@ TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
     LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
     std::ostringstream out;
     const auto printer = MakeTablePrinter(out, ReportLanguage::English);
-    const std::vector<std::string> lines = Lines(Print(*printer, out, Inputs(1, 1, 123456, 123457, 10)));
+    const std::vector<std::string> lines = Lines(Print(*printer, out, SearchInputs(1, 1, 123456, 123457, 10)));
     // headings, the sets (a = b with c = d), an empty line, the count
     ASSERT_EQ(lines.size(), 1u + 3u + 2u);
     EXPECT_EQ(lines[0], "    #       a       b       c       d              i           r");
@@ -94,7 +84,7 @@ TEST(DelimitedPrinters, WriteTheWindowsDigitsWithADecimalPointUnderAnyLocale)
     for (const auto& [format, expected] : cases) {
         std::ostringstream out;
         const auto printer = MakePrinter(format, out, ReportLanguage::Polish);
-        EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 20, 40, 4)), expected);
+        EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4)), expected);
     }
 }
 
@@ -111,14 +101,14 @@ TEST(DelimitedPrinters, AnEmptySearchGivesTheHeadingAlone)
 {
     std::ostringstream out;
     const auto printer = MakeDelimitedPrinter(out, ',', ".");
-    EXPECT_EQ(Print(*printer, out, Inputs(30, 71, 40, 20, 4)), "#,a,b,c,d,i,r\n");
+    EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 40, 20, 4)), "#,a,b,c,d,i,r\n");
 }
 
 TEST(JsonPrinter, WritesOneObjectWithTheClampedPlacesAndTheOutcome)
 {
     std::ostringstream out;
     const auto printer = MakeJsonPrinter(out);
-    SearchParams run = Inputs(2.5, 2.5, 20, 21, 0);
+    SearchParams run = SearchInputs(2.5, 2.5, 20, 21, 0);
     run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
     printer->Begin(run);
@@ -156,7 +146,7 @@ TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
 {
     std::ostringstream out;
     const auto printer = MakeJsonPrinter(out);
-    SearchParams run = Inputs(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1, 0, 3);
+    SearchParams run = SearchInputs(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1, 0, 3);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
     printer->Begin(run);
     printer->End(OUTCOME_FINISHED, 0);

@@ -7,19 +7,9 @@
 
 #include "recording_hooks.h"
 #include "search_worker.h"
+#include "search_inputs.h"
 
 namespace {
-
-SearchParams Inputs(double l, double m, int lo, int hi, int places)
-{
-    SearchParams params;
-    params.numeratorL = l;
-    params.denominatorM = m;
-    params.minTeeth = lo;
-    params.maxTeeth = hi;
-    params.decimalPlaces = places;
-    return params;
-}
 
 class RecordingListener final : public SearchListener {
 public:
@@ -37,10 +27,10 @@ public:
 TEST(RunWorkerSearch, HandsOnExactlyWhatTheSearchReports)
 {
     const SearchParams cases[] = {
-        Inputs(24, 71, 20, 60, 4),       // 46 sets
-        Inputs(30, 71, 20, 40, 12),      // places clamped to 10
-        Inputs(1, 1, 40000, 40002, 1),   // a beyond the 16 bits of the progress message
-        Inputs(30, 71, 40, 20, 4),       // empty range
+        SearchInputs(24, 71, 20, 60, 4),       // 46 sets
+        SearchInputs(30, 71, 20, 40, 12),      // places clamped to 10
+        SearchInputs(1, 1, 40000, 40002, 1),   // a beyond the 16 bits of the progress message
+        SearchInputs(30, 71, 40, 20, 4),       // empty range
     };
     for (const SearchParams& input : cases) {
         SearchParams direct = input;
@@ -77,13 +67,13 @@ TEST(RunWorkerSearch, ACancelRequestEndsTheRunAfterTheCurrentTriple)
         }
         int found = 0;
     } listener;
-    EXPECT_EQ(RunWorkerSearch(Inputs(1, 1, 20, 22, 1), listener), OUTCOME_CANCELLED);
+    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), listener), OUTCOME_CANCELLED);
     EXPECT_EQ(listener.found, 3);
     EXPECT_EQ(g_params.foundCount, 3);
 
     // A new run is not cancelled by the earlier request.
     RecordingListener next;
-    EXPECT_EQ(RunWorkerSearch(Inputs(1, 1, 20, 22, 1), next), OUTCOME_FINISHED);
+    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), next), OUTCOME_FINISHED);
     EXPECT_EQ(next.sets.size(), 26u);
 }
 
