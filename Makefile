@@ -1,12 +1,13 @@
 # Wraps the CMake presets for the two commands of the README:
 #   make run   installs what is missing, builds and starts Zembix
 #   make test  installs what is missing, builds both builds and runs every test
-.PHONY: run test setup native windows test-native test-windows bench screenshot
+.PHONY: run test setup native windows test-native test-windows test-sanitizers fuzz bench screenshot
+FUZZ_SECONDS ?= 600
 
 run: windows
 	scripts/run-zembix.sh
 
-test: native windows test-native test-windows
+test: native windows test-native test-windows test-sanitizers
 
 setup:
 	@scripts/install-deps.sh
@@ -24,6 +25,12 @@ test-native: native
 
 test-windows: windows
 	scripts/ctest-windows.sh
+
+test-sanitizers: setup
+	scripts/sanitizer-tests.sh
+
+fuzz: setup
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
 bench: native
 	build/native/bench/zembix_bench

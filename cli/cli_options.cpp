@@ -48,10 +48,23 @@ const OptionSpec& SpecOf(OptionId id)
     return kOptions[static_cast<size_t>(id)];
 }
 
+// The user's word between quotes, with control characters shown as \xNN so that
+// the message stays on one line whatever the argument holds.
 std::string Quoted(std::string_view text)
 {
     std::string quoted(1, '\'');
-    quoted.append(text).push_back('\'');
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (code < 0x20 || code == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += kHex[code >> 4];
+            quoted += kHex[code & 0xF];
+        } else {
+            quoted += character;
+        }
+    }
+    quoted.push_back('\'');
     return quoted;
 }
 

@@ -12,6 +12,8 @@ public:
     Utf8ConsoleOutput(const Utf8ConsoleOutput&) = delete;
     Utf8ConsoleOutput& operator=(const Utf8ConsoleOutput&) = delete;
 
+#ifdef _WIN32
 private:
     unsigned previousCodePage_ = 0;
+#endif
 };

@@ -179,6 +179,14 @@ TEST(ParseCommandLine, RefusesBadInputWithAMessageNamingTheOption)
     }
 }
 
+TEST(ParseCommandLine, AMessageStaysOnOneLineWhateverTheArgumentHolds)
+{
+    const auto parsed = Parse(std::vector<std::string>{"-L", "3\n0", "-M", "71", "--min", "20", "--max", "40",
+                                                       "--places", "4", "--x\r\x7F"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_EQ(std::get<UsageError>(parsed).message, "-L/--numerator: '3\\x0A0' has characters after the number");
+}
+
 TEST(ParseCommandLine, TakesAnyArgumentAfterAnOptionAsItsValue)
 {
     // A negative L looks like an option but is the value of -L.
