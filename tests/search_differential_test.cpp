@@ -11,25 +11,10 @@
 
 #include "gear_search.h"
 #include "literal_search.h"
-#include "recording_hooks.h"
+#include "search_run.h"
 #include "search_inputs.h"
 
 namespace {
-
-struct Run {
-    SearchParams params;
-    SearchOutcome outcome;
-    std::vector<RecordingHooks::Call> calls;
-    std::int64_t polls;
-};
-
-template <class Searcher>
-Run RunWith(Searcher search, SearchParams params, std::int64_t cancelAtPoll)
-{
-    RecordingHooks hooks(params, cancelAtPoll);
-    const SearchOutcome outcome = search(params, hooks);
-    return {params, outcome, std::move(hooks.calls), hooks.polls};
-}
 
 std::string Describe(const SearchParams& p, std::int64_t cancelAtPoll)
 {
@@ -42,19 +27,14 @@ std::string Describe(const SearchParams& p, std::int64_t cancelAtPoll)
 // Runs both searches and compares everything observable. Returns the polls of the run.
 std::int64_t ExpectIdentical(const SearchParams& input, std::int64_t cancelAtPoll = 0)
 {
-    const Run expected = RunWith(RunLiteralGearSetSearch, input, cancelAtPoll);
-    const Run actual = RunWith(RunGearSetSearch<RecordingHooks>, input, cancelAtPoll);
-    // Through the abstract interface too, as a caller with virtual hooks uses it.
-    const Run throughInterface = RunWith(RunGearSetSearch<SearchHooks>, input, cancelAtPoll);
-    EXPECT_TRUE(throughInterface.calls == actual.calls);
+    const SearchRun expected = RecordSearch(RunLiteralGearSetSearch, input, cancelAtPoll);
     const std::string what = Describe(input, cancelAtPoll);
-    EXPECT_EQ(actual.outcome, expected.outcome) << what;
-    EXPECT_EQ(actual.polls, expected.polls) << what;
-    EXPECT_EQ(actual.calls.size(), expected.calls.size()) << what;
-    EXPECT_TRUE(actual.calls == expected.calls) << what;
-    EXPECT_EQ(0, std::memcmp(&actual.params.targetRatio, &expected.params.targetRatio, sizeof(double))) << what;
-    EXPECT_EQ(actual.params.foundCount, expected.params.foundCount) << what;
-    EXPECT_EQ(actual.params.decimalPlaces, expected.params.decimalPlaces) << what;
+    // Hooks called directly, as the worker's are, and through the interface.
+    for (const SearchRun& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input, cancelAtPoll),
+                                    RecordSearch(RunGearSetSearch<SearchHooks>, input, cancelAtPoll)}) {
+        const char* difference = FirstDifference(actual, expected);
+        EXPECT_EQ(difference, nullptr) << difference << ": " << what;
+    }
     return expected.polls;
 }
 

@@ -12,7 +12,7 @@
 #include "fuzz_bytes.h"
 #include "gear_search.h"
 #include "literal_search.h"
-#include "recording_hooks.h"
+#include "search_run.h"
 
 namespace {
 
@@ -73,21 +73,6 @@ Input Decode(FuzzBytes& in)
     return input;
 }
 
-struct Run {
-    SearchParams params;
-    SearchOutcome outcome;
-    std::vector<RecordingHooks::Call> calls;
-    std::int64_t polls;
-};
-
-template <class Searcher>
-Run RunWith(Searcher search, SearchParams params, std::int64_t cancelAtPoll)
-{
-    RecordingHooks hooks(params, cancelAtPoll);
-    const SearchOutcome outcome = search(params, hooks);
-    return {params, outcome, std::move(hooks.calls), hooks.polls};
-}
-
 [[noreturn]] void Mismatch(const Input& input, const char* what)
 {
     const SearchParams& p = input.params;
@@ -103,20 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzBytes in(data, size);
     const Input input = Decode(in);
-    const Run expected = RunWith(RunLiteralGearSetSearch, input.params, input.cancelAtPoll);
+    const SearchRun expected = RecordSearch(RunLiteralGearSetSearch, input.params, input.cancelAtPoll);
     // Both instantiations: hooks called directly, as the worker's are, and through the interface.
-    for (const Run& actual : {RunWith(RunGearSetSearch<RecordingHooks>, input.params, input.cancelAtPoll),
-                              RunWith(RunGearSetSearch<SearchHooks>, input.params, input.cancelAtPoll)}) {
-        if (actual.outcome != expected.outcome) Mismatch(input, "outcome");
-        if (actual.polls != expected.polls) Mismatch(input, "polls");
-        if (!(actual.calls == expected.calls)) Mismatch(input, "hook calls or sets");
-        const SearchParams& x = actual.params;
-        const SearchParams& y = expected.params;
-        if (std::memcmp(&x.targetRatio, &y.targetRatio, sizeof(double)) != 0 || x.foundCount != y.foundCount ||
-            x.decimalPlaces != y.decimalPlaces || std::memcmp(&x.numeratorL, &y.numeratorL, sizeof(double)) != 0 ||
-            std::memcmp(&x.denominatorM, &y.denominatorM, sizeof(double)) != 0 || x.minTeeth != y.minTeeth ||
-            x.maxTeeth != y.maxTeeth)
-            Mismatch(input, "fields");
-    }
+    for (const SearchRun& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input.params, input.cancelAtPoll),
+                                    RecordSearch(RunGearSetSearch<SearchHooks>, input.params, input.cancelAtPoll)})
+        if (const char* difference = FirstDifference(actual, expected)) Mismatch(input, difference);
     return 0;
 }
