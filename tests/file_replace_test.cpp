@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "temp_folder.h"
 
 #ifndef _WIN32
 #include <csignal>
@@ -14,66 +14,24 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A fresh folder for one test, with a Polish name so that paths go through the
-// wide functions on Windows.
-fs::path FromUtf8(const std::string& text)
-{
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-class Folder {
-public:
-    Folder() : path_(fs::temp_directory_path() / FromUtf8("zembix-zębów-" + std::to_string(Counter()++)))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    std::string Utf8(const char* name) const
-    {
-        const auto text = Path(name).u8string();
-        return std::string(text.begin(), text.end());
-    }
-    fs::path Path(const char* name) const { return path_ / FromUtf8(name); }
-    size_t Entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator{})); }
-
-private:
-    static int& Counter()
-    {
-        static int counter = 0;
-        return counter;
-    }
-    fs::path path_;
-};
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
-
 TEST(FileReplace, CreatesAndWhollyReplacesAFile)
 {
-    Folder folder;
-    const std::string path = folder.Utf8("raport łódź.txt");
+    TempFolder folder;
+    const std::string path = folder / "raport łódź.txt";
     EXPECT_EQ(ReplaceFileContents(path, "first, and longer\r\n"), FileReplaceResult::Written);
-    EXPECT_EQ(Read(folder.Path("raport łódź.txt")), "first, and longer\r\n");
+    EXPECT_EQ(ReadFileBytes(folder / "raport łódź.txt"), "first, and longer\r\n");
     EXPECT_EQ(ReplaceFileContents(path, std::string("se\0cond", 7)), FileReplaceResult::Written);
-    EXPECT_EQ(Read(folder.Path("raport łódź.txt")), std::string("se\0cond", 7));
+    EXPECT_EQ(ReadFileBytes(folder / "raport łódź.txt"), std::string("se\0cond", 7));
     EXPECT_EQ(folder.Entries(), 1u) << "no temporary file is left behind";
 }
 
 TEST(FileReplace, RefusesWhatIsNoRegularFileOrLiesInAMissingFolder)
 {
-    Folder folder;
-    fs::create_directory(folder.Path("a folder"));
-    EXPECT_EQ(ReplaceFileContents(folder.Utf8("a folder"), "x"), FileReplaceResult::CannotCreate);
-    EXPECT_TRUE(fs::is_directory(folder.Path("a folder")));
-    EXPECT_EQ(ReplaceFileContents(folder.Utf8("missing/zembix.txt"), "x"), FileReplaceResult::CannotCreate);
+    TempFolder folder;
+    fs::create_directory(PathFromUtf8(folder / "a folder"));
+    EXPECT_EQ(ReplaceFileContents(folder / "a folder", "x"), FileReplaceResult::CannotCreate);
+    EXPECT_TRUE(fs::is_directory(PathFromUtf8(folder / "a folder")));
+    EXPECT_EQ(ReplaceFileContents(folder / "missing/zembix.txt", "x"), FileReplaceResult::CannotCreate);
     EXPECT_EQ(folder.Entries(), 1u);
 }
 
@@ -81,8 +39,8 @@ TEST(FileReplace, RefusesWhatIsNoRegularFileOrLiesInAMissingFolder)
 TEST(FileReplace, AFailedWriteLeavesTheOldFileWhole)
 {
     // A file-size limit makes the write fail part way, as a full disk would.
-    Folder folder;
-    const std::string path = folder.Utf8("zembix.txt");
+    TempFolder folder;
+    const std::string path = folder / "zembix.txt";
     ASSERT_EQ(ReplaceFileContents(path, "old report\r\n"), FileReplaceResult::Written);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous{};
@@ -94,7 +52,7 @@ TEST(FileReplace, AFailedWriteLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(result, FileReplaceResult::WriteFailed);
-    EXPECT_EQ(Read(folder.Path("zembix.txt")), "old report\r\n");
+    EXPECT_EQ(ReadFileBytes(folder / "zembix.txt"), "old report\r\n");
     EXPECT_EQ(folder.Entries(), 1u);
 }
 #endif

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "search_worker.h"
+#include "temp_folder.h"
 
 #ifndef _WIN32
 #include <csignal>
@@ -32,43 +29,6 @@ CliOptions Options(double l, double m, int lo, int hi, int places, OutputFormat 
     options.search.decimalPlaces = places;
     options.format = format;
     return options;
-}
-
-// A fresh folder for one test; ctest may run other test processes meanwhile.
-class Folder {
-public:
-    Folder()
-        : path_(fs::temp_directory_path() /
-                ("zembix-cli-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(Counter()++)))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder() { fs::remove_all(path_); }
-    std::string operator/(const char* name) const { return (path_ / name).string(); }
-    size_t Entries() const
-    {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator{}));
-    }
-
-private:
-    static int& Counter()
-    {
-        static int counter = 0;
-        return counter;
-    }
-    fs::path path_;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct CommandRun {
@@ -119,7 +79,7 @@ TEST(SearchCommand, WritesTheReportTheWindowWouldSave)
     for (const Case& test : cases) {
         LocaleGuard locale(test.locale);
         ASSERT_TRUE(locale.Active());
-        Folder folder;
+        TempFolder folder;
         CliOptions options = Options(30, 71, 20, 40, test.places);
         options.reportPath = folder / "report.txt";
         options.language = test.asked;
@@ -127,7 +87,7 @@ TEST(SearchCommand, WritesTheReportTheWindowWouldSave)
         EXPECT_EQ(run.status, kExitSuccess);
         EXPECT_EQ(run.err, "") << "a quick search shows no progress";
         SearchParams params = options.search;
-        EXPECT_EQ(ReadFile(*options.reportPath), WindowsReport(params, test.written));
+        EXPECT_EQ(ReadFileBytes(*options.reportPath), WindowsReport(params, test.written));
         EXPECT_EQ(folder.Entries(), 1u) << "no temporary file is left";
     }
 }
@@ -144,18 +104,18 @@ TEST(SearchCommand, ClampsThePlacesAsTheSearchDoes)
 TEST(SearchCommand, ReplacesAnExistingReportEntirely)
 {
     LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
-    Folder folder;
+    TempFolder folder;
     CliOptions options = Options(30, 71, 20, 40, 4);
     options.reportPath = folder / "report.txt";
     options.language = ReportLanguage::English;
-    WriteFile(*options.reportPath, std::string(5000, 'x'));
+    WriteFileBytes(*options.reportPath, std::string(5000, 'x'));
     EXPECT_EQ(RunCommand(options).status, kExitSuccess);
-    EXPECT_EQ(ReadFile(*options.reportPath), WindowsReport(options.search, ReportLanguage::English));
+    EXPECT_EQ(ReadFileBytes(*options.reportPath), WindowsReport(options.search, ReportLanguage::English));
 }
 
 TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
 {
-    Folder folder;
+    TempFolder folder;
     const std::string missing = folder / "no-such-folder";
     const std::string intoMissing = (fs::path(missing) / "report.txt").string();
     for (const std::string& path : {intoMissing, folder / ""}) {
@@ -176,10 +136,10 @@ TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
 {
     // A file size limit below the report's size makes its writes fail, as a full
     // disk would.
-    Folder folder;
+    TempFolder folder;
     CliOptions options = Options(30, 71, 20, 40, 4);
     options.reportPath = folder / "report.txt";
-    WriteFile(*options.reportPath, "the previous report\n");
+    WriteFileBytes(*options.reportPath, "the previous report\n");
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit previousLimit{};
@@ -194,7 +154,7 @@ TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
     EXPECT_EQ(run.status, kExitReportFailed);
     EXPECT_EQ(run.err, "zembix-cli: cannot write the report file '" + *options.reportPath +
                            "' completely (disk full?); any earlier file of that name is unchanged\n");
-    EXPECT_EQ(ReadFile(*options.reportPath), "the previous report\n");
+    EXPECT_EQ(ReadFileBytes(*options.reportPath), "the previous report\n");
     EXPECT_EQ(folder.Entries(), 1u);
 }
 #endif
@@ -210,7 +170,7 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         {OutputFormat::Csv, "3,20,20,20,22,0.90909090909,0.09090909\n"},
     };
     for (const auto& [format, ending] : cases) {
-        Folder folder;
+        TempFolder folder;
         CliOptions options = Options(1, 1, 20, 22, 1, format);
         options.reportPath = folder / "report.txt";
         options.language = ReportLanguage::English;
@@ -220,7 +180,7 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         ASSERT_GE(run.out.size(), std::string(ending).size());
         EXPECT_EQ(run.out.substr(run.out.size() - std::string(ending).size()), ending) << run.out;
         // The report of a cancelled search holds the same three rows.
-        const std::string report = ReadFile(*options.reportPath);
+        const std::string report = ReadFileBytes(*options.reportPath);
         EXPECT_NE(report.find("#3\ta=20\tb=20\tc=20\td=22\t"), std::string::npos);
         EXPECT_EQ(report.find("#4\t"), std::string::npos);
         EXPECT_NE(report.find("Number of sets found: 3\r\n"), std::string::npos);
