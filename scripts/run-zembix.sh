@@ -14,7 +14,14 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "  and build/native/cli/zembix-cli computes gear sets in a terminal (see README.md)." >&2
   exit 1
 fi
-export ZEMBIX_WINEPREFIX=${ZEMBIX_WINEPREFIX:-$here/../build/wine/desktop}
+# Zembix reads and prints numbers in the user's regional format: Wine takes it
+# from the locale, which must be one that glibc has (see wine-env.sh).
+user_locale=${LC_ALL:-${LC_NUMERIC:-${LANG:-}}}
+normalised=$(printf '%s' "$user_locale" | sed -e 's/\.[Uu][Tt][Ff]-\?8/.utf8/')
+if [ -n "$user_locale" ] && locale -a 2>/dev/null | grep -qx -- "$normalised"; then
+  export ZEMBIX_WINE_LOCALE=$user_locale
+fi
+export ZEMBIX_WINEPREFIX=${ZEMBIX_WINEPREFIX:-$here/../build/wine/desktop-${ZEMBIX_WINE_LOCALE:-C.UTF-8}}
 . "$here/wine-env.sh"
 if [ ! -f "$WINEPREFIX/.zembix-desktop" ]; then
   mkdir -p "$WINEPREFIX"
