@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Draws the Zembix window on a virtual X display and saves a picture of it:
 # Xvfb, Wine's X11 driver with its virtual desktop (which draws the caption, as no
-# window manager runs), ImageMagick's import. Usage: screenshot.sh [exe] [png]
+# window manager runs), ImageMagick's import.
+# Usage: screenshot.sh [--finished-search] [exe] [png]
+#   --finished-search  types L 30, M 71, teeth 20 to 40 and 4 places (xdotool),
+#                      presses Enter and waits for the search to end first.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+search=0
+if [ "${1:-}" = --finished-search ]; then search=1; shift; fi
 exe=${1:-$here/../build/windows/src/app/Zembix.exe}
 out=${2:-$here/../build/screenshot.png}
 [ -f "$exe" ] || { echo "screenshot: $exe is not built" >&2; exit 1; }
-for tool in Xvfb import convert; do
+tools=(Xvfb import convert)
+[ $search -eq 0 ] || tools+=(xdotool)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/install-deps.sh gui)" >&2; exit 1; }
 done
 
@@ -43,15 +50,32 @@ if [ ! -f "$WINEPREFIX/.zembix-screenshot" ]; then
   touch "$WINEPREFIX/.zembix-screenshot"
 fi
 
+# Returns once the desktop has stopped changing and shows more than its colour.
+wait_until_still() {
+  local previous= current
+  for _ in $(seq 40); do
+    sleep 0.5
+    current=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
+    if [ "$current" = "$previous" ] && [ -n "$(import -window root -format '%k' info: 2>/dev/null | awk '$1 > 2')" ]; then return; fi
+    previous=$current
+  done
+}
+
 "$WINE" "$exe" >/dev/null 2>&1 &
-# The window is up once the desktop has stopped changing.
-previous=
-for _ in $(seq 40); do
-  sleep 0.5
-  current=$(import -window root -depth 8 rgb:- 2>/dev/null | md5sum)
-  if [ "$current" = "$previous" ] && [ -n "$(import -window root -format '%k' info: 2>/dev/null | awk '$1 > 2')" ]; then break; fi
-  previous=$current
-done
+wait_until_still
+if [ $search -eq 1 ]; then
+  # Keys go to the virtual desktop's active window, the Zembix window; the focus
+  # starts in L. Each field's text is selected and typed over, then Tab.
+  desktop=$(xdotool search --name 'Wine desktop' | head -n 1)
+  xdotool windowfocus --sync "$desktop"
+  for value in 30 71 20 40 4; do
+    xdotool key --delay 50 Home shift+End
+    xdotool type --delay 50 "$value"
+    [ "$value" = 4 ] || xdotool key Tab
+  done
+  xdotool key Return
+  wait_until_still
+fi
 mkdir -p "$(dirname "$out")"
 # Only the window: the desktop around it is one colour.
 import -window root "$out"

@@ -89,6 +89,11 @@ void CDialog::BindControl(int id, CWnd& wrapper)
     m_boundControls.push_back(&wrapper);
 }
 
+void CDialog::GotoDlgCtrl(const CWnd& control)
+{
+    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control.m_hWnd), TRUE);
+}
+
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(false);

@@ -37,6 +37,9 @@ public:
     void UpdateData(bool saveAndValidate);
     // Attaches wrapper to the control id the first time; afterwards nothing.
     void BindControl(int id, CWnd& wrapper);
+    // Moves the keyboard focus to control the way Tab does (an edit's text is
+    // selected, the default button follows).
+    void GotoDlgCtrl(const CWnd& control);
 
 protected:
     // Binds the controls (data exchange, loading direction). Returning TRUE lets

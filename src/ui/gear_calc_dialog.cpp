@@ -1,6 +1,5 @@
 #include "gear_calc_dialog.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -10,18 +9,8 @@
 #include "resources.h"
 #include "search_params.h"
 #include "table_rows.h"
+#include "text_format.h"
 #include "utf16.h"
-
-namespace {
-
-std::string FormatCount(const char* format, int count)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, format, count);
-    return text;
-}
-
-}  // namespace
 
 CGearCalcDialog::CGearCalcDialog(CWnd* parent)
     : CDialog(IDD_MAIN, parent),
@@ -39,7 +28,14 @@ std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
         OnMessage<&CGearCalcDialog::OnSysCommand>(WM_SYSCOMMAND),
         OnMessage<&CGearCalcDialog::OnPaint>(WM_PAINT),
         OnMessage<&CGearCalcDialog::OnQueryDragIcon>(WM_QUERYDRAGICON),
+        OnCommand<&CGearCalcDialog::StartOrCancel>(IDC_BTN_START, BN_CLICKED),
+        // Only the click: a double click sends STN_CLICKED, then STN_DBLCLK.
+        OnCommand<&CGearCalcDialog::SwitchLanguage>(IDC_LANG_FLAG, STN_CLICKED),
+        OnCommand<&CGearCalcDialog::SwitchLanguage>(IDC_LANG_TEXT, STN_CLICKED),
         OnCommand<&CGearCalcDialog::ShowAboutBox>(IDC_ABOUT_TEXT, STN_CLICKED),
+        OnCommand<&CGearCalcDialog::SaveReport>(IDC_BTN_SAVE, BN_CLICKED),
+        OnMessage<&CGearCalcDialog::OnTimer>(WM_TIMER),
+        OnMessage<&CGearCalcDialog::OnDestroy>(WM_DESTROY),
     };
     return kMap;
 }
@@ -76,6 +72,8 @@ BOOL CGearCalcDialog::OnInitDialog()
     AppendAboutToSystemMenu();
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    g_cancelEvent.Reset();
+    m_workerWindow.SetWindow(m_hWnd);
     InitResultColumns();
     // With a comma whatever the locale: both separators read "0,0" as 0.
     m_editNumerator.SetWindowText("0,0");
@@ -102,8 +100,8 @@ void CGearCalcDialog::AppendAboutToSystemMenu()
 void CGearCalcDialog::InitResultColumns()
 {
     for (int column = 0; column < kResultColumnCount; ++column) {
-        const ResultColumn& spec = kResultColumns[static_cast<size_t>(column)];
-        m_results.InsertColumn(column, spec.heading, LVCFMT_LEFT, spec.widthPixels);
+        const ResultColumn& entry = kResultColumns[static_cast<size_t>(column)];
+        m_results.InsertColumn(column, entry.heading, LVCFMT_LEFT, entry.widthPixels);
     }
 }
 
@@ -118,7 +116,7 @@ void CGearCalcDialog::SetUiState(int newState)
     const bool searching = newState == STATE_SEARCHING;
     if (newState == STATE_DONE) {
         m_startButton.SetWindowText(Text(TextId::StartButton));
-        m_status.SetWindowText(FormatCount(Text(TextId::StatusDone), g_params.foundCount));
+        m_status.SetWindowText(FormatText(Text(TextId::StatusDone), g_params.foundCount));
     } else {
         m_status.SetWindowText(Text(searching ? TextId::StatusSearching : TextId::StatusIdle));
         m_startButton.SetWindowText(Text(searching ? TextId::CancelButton : TextId::StartButton));

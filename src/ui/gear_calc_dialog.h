@@ -7,6 +7,9 @@
 #include "bitmap.h"
 #include "controls.h"
 #include "dialog.h"
+#include "interface_texts.h"
+#include "search_worker.h"
+#include "window_message_target.h"
 
 // The UI states of the main window.
 inline constexpr int STATE_IDLE = 0;
@@ -16,19 +19,27 @@ inline constexpr int STATE_DONE = 2;
 // The main window: inputs, start button, results table, status line, progress
 // bar, the language switch and the way to the About box.
 //
-// A worker still running when the window closes must be cancelled and awaited
-// while the window exists and handles the worker's sent messages (at WM_DESTROY,
-// with WaitForThreadHandlingSentMessages): one left behind would wait for ever in
-// the result slot, or use the slot after the process has destroyed it.
+// A worker still running when the window closes is cancelled and awaited while
+// the window exists and handles the worker's sent messages (at WM_DESTROY): one
+// left behind would wait for ever in the result slot, or use the slot after the
+// process has destroyed it.
 class CGearCalcDialog : public CDialog {
 public:
+    // Starts the search worker on its thread; false when it could not be started.
+    using WorkerStarter = bool (*)(SearchWorkerThread& worker, MessageTarget& window);
+
     explicit CGearCalcDialog(CWnd* parent = nullptr);
     ~CGearCalcDialog() override;
+
+    // Null restores the real start.
+    static void SetWorkerStarter(WorkerStarter starter);
 
 protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The worker's messages: progress, rows and the end of the search.
+    MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AppendAboutToSystemMenu();
@@ -36,10 +47,20 @@ private:
     void ClearResultRows();
     void SetUiState(int newState);
     void ShowAboutBox();
+    void StartOrCancel();
+    void RejectInput(TextId message, CEdit& field);
+    void SwitchLanguage();
+    void SaveReport();
+    // Stops drawing the table after each row and draws it on a timer instead,
+    // given how long the last drawing took (milliseconds).
+    void DrawTableLater(ULONGLONG lastDrawing = 0);
+    void DrawTableNow();
 
     MessageResult OnSysCommand(WPARAM command, LPARAM);
     MessageResult OnPaint(WPARAM, LPARAM);
     MessageResult OnQueryDragIcon(WPARAM, LPARAM);
+    MessageResult OnTimer(WPARAM timer, LPARAM);
+    MessageResult OnDestroy(WPARAM, LPARAM);
 
     CStatic m_aboutText;
     CButton m_quitButton;
@@ -68,4 +89,7 @@ private:
     int m_state = STATE_IDLE;
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
+    // Both outlive every worker: the window awaits a running one when it closes.
+    WindowMessageTarget m_workerWindow;
+    SearchWorkerThread m_worker;
 };

@@ -7,7 +7,7 @@ int g_english = 0;
 
 namespace {
 
-constexpr std::array<TextPair, 19> kTexts{{
+constexpr std::array<TextPair, 20> kTexts{{
     {"Koniec pracy", "Close application"},
     {"Zapisz wyniki do pliku...", "Save results to a file..."},
     {"Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
@@ -30,6 +30,9 @@ constexpr std::array<TextPair, 19> kTexts{{
     {"Wprowadź wartość całkowitą większą od 0 w pole 'min. liczba zębów koła zmianowego'",
      "Please enter integer value greater than 0 into 'Lowest change gear'"},
     {"Nie można otworzyć pliku '%s' do zapisu!", "Cannot create file '%s'!"},
+    // A full disk or a removed medium: the old file, if any, is still whole.
+    {"Nie można zapisać całego pliku '%s'! Plik pozostał bez zmian.",
+     "Cannot write the whole file '%s'! The file was left as it was."},
 }};
 
 }  // namespace

@@ -25,6 +25,7 @@ enum class TextId {
     DenominatorRejected,
     LowestRejected,
     CannotCreateReport,  // printf-style, %s = the file's full path
+    ReportIncomplete,    // printf-style, %s = the file's full path
 };
 
 struct TextPair {

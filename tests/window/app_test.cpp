@@ -10,6 +10,7 @@
 #include "module_names.h"
 #include "win_app.h"
 #include "resource.h"
+#include "user_actions.h"
 #include "utf16.h"
 
 namespace {
@@ -29,13 +30,6 @@ bool RecordHelp(HWND owner, const std::wstring& file, DWORD context)
 {
     g_helpCalls.push_back({owner, file, context});
     return g_helpSucceeds;
-}
-
-HWND MessageBoxText(HWND box)
-{
-    for (HWND child : Children(box))
-        if (_wcsicmp(ClassName(child).c_str(), L"Static") == 0 && !WindowText(child).empty()) return child;
-    return nullptr;
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ TEST_F(MainWindowTest, TheApplicationMessageBoxIsCaptionedWithTheModuleNameAndOw
             EXPECT_EQ(WindowText(box), kAppName);
             EXPECT_EQ(::GetWindow(box, GW_OWNER), window);
             EXPECT_FALSE(::IsWindowEnabled(window));
-            EXPECT_EQ(WindowText(MessageBoxText(box)), L"Wprowadź wartość większą od 0,0 w pole 'Mianownik M'");
+            EXPECT_EQ(MessageBoxText(box), L"Wprowadź wartość większą od 0,0 w pole 'Mianownik M'");
             ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
         EXPECT_EQ(AfxMessageBox(Text(TextId::DenominatorRejected, 0), MB_OK), IDOK);
@@ -138,7 +132,7 @@ TEST_F(MainWindowTest, AFailedHelpViewerIsReportedInAMessageBox)
         WhenModalOpens([&](HWND box) {
             shown = true;
             EXPECT_EQ(WindowText(box), kAppName);
-            EXPECT_EQ(WindowText(MessageBoxText(box)), L"Failed to launch help.");
+            EXPECT_EQ(MessageBoxText(box), L"Failed to launch help.");
             ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
         ::SendMessageW(window, WM_HELP, 0, 0);

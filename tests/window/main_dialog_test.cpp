@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "resource.h"
 #include "result_slot.h"
+#include "user_actions.h"
 
 namespace {
 
@@ -58,19 +59,6 @@ const ControlExpectation kMainControls[] = {
     {IDC_LANG_FLAG, L"Static", nullptr, 440, 274, 25, 13, WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_NOTIFY},
     {IDOK, L"Button", L"Koniec pracy", 175, 281, 121, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
 };
-
-std::vector<COLORREF> Pixels(HBITMAP bitmap)
-{
-    BITMAP info{};
-    ::GetObjectW(bitmap, sizeof info, &info);
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), info.bmWidth, -info.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<COLORREF> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
-    HDC screen = ::GetDC(nullptr);
-    ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
-}
 
 SIZE WindowSize(HWND window)
 {
@@ -171,8 +159,8 @@ TEST_F(MainWindowTest, ShowsTheGearPictureAndTheFlagOfTheOtherLanguage)
         CBitmap uk, pl;
         ASSERT_TRUE(uk.LoadBitmap(IDB_FLAG_UK));
         ASSERT_TRUE(pl.LoadBitmap(IDB_FLAG_PL));
-        EXPECT_EQ(Pixels(shown), Pixels(uk));
-        EXPECT_NE(Pixels(shown), Pixels(pl));
+        EXPECT_EQ(BitmapPixels(shown), BitmapPixels(uk));
+        EXPECT_NE(BitmapPixels(shown), BitmapPixels(pl));
     });
 }
 

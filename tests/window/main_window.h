@@ -8,6 +8,7 @@
 
 #include "gear_calc_app.h"
 #include "gear_calc_dialog.h"
+#include "interface_texts.h"
 #include "modal_script.h"
 
 // The main window run as the application runs it, checked from inside its
@@ -18,6 +19,7 @@ protected:
     // is ended with IDOK afterwards unless whileOpen ended it itself.
     INT_PTR Run(std::function<void(HWND window)> whileOpen, bool endAfterwards = true)
     {
+        g_english = 0;  // as the application starts it
         app.m_pMainWnd = &dialog;
         WhenModalOpens([&](HWND window) {
             whileOpen(window);

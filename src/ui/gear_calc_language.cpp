@@ -1,0 +1,23 @@
+// The switch between the Polish and the English interface.
+#include <utility>
+
+#include "gear_calc_dialog.h"
+#include "interface_texts.h"
+
+void CGearCalcDialog::SwitchLanguage()
+{
+    g_english = g_english == 0 ? 1 : 0;
+    const std::pair<CWnd*, TextId> labels[] = {
+        {&m_quitButton, TextId::QuitButton},       {&m_saveButton, TextId::SaveButton},
+        {&m_decimalsLabel, TextId::DecimalsLabel}, {&m_languageText, TextId::LanguageText},
+        {&m_denominatorLabel, TextId::DenominatorLabel}, {&m_inputGroup, TextId::InputGroup},
+        {&m_numeratorLabel, TextId::NumeratorLabel}, {&m_mainGroup, TextId::MainGroup},
+        {&m_lowestLabel, TextId::LowestLabel},     {&m_highestLabel, TextId::HighestLabel},
+    };
+    for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+    // The flag shows the language a click switches to. The window keeps both
+    // bitmaps; the picture replaced is the template's or one of them.
+    m_languageFlag.SetBitmap(g_english == 1 ? m_bmpFlagPl : m_bmpFlagUk);
+    m_aboutText.SetWindowText(Text(TextId::AboutText));
+    SetUiState(m_state);
+}

@@ -1,0 +1,150 @@
+// The main window's searches: start and cancel, the worker's messages, and the
+// wait for a running worker when the window closes.
+#include <algorithm>
+#include <cstdlib>
+
+#include "gear_calc_dialog.h"
+#include "list_view_table.h"
+#include "result_slot.h"
+#include "search_params.h"
+#include "table_rows.h"
+#include "thread_wait.h"
+#include "win_app.h"
+
+namespace {
+
+bool StartWorker(SearchWorkerThread& worker, MessageTarget& window)
+{
+    return worker.Start(window);
+}
+
+CGearCalcDialog::WorkerStarter g_startWorker = &StartWorker;
+
+// While a search runs, the table is drawn now and then rather than after every
+// row: under Wine, drawing each row at once costs many times its hand-off. The
+// pause between two drawings is at least 100 ms and ten times the last
+// drawing's duration, so drawing takes at most a tenth of the time.
+constexpr UINT_PTR kTableDrawingTimer = 1;
+constexpr ULONGLONG kShortestDrawingPause = 100;
+constexpr ULONGLONG kDrawingShare = 10;
+
+}  // namespace
+
+void CGearCalcDialog::SetWorkerStarter(WorkerStarter starter)
+{
+    g_startWorker = starter != nullptr ? starter : &StartWorker;
+}
+
+void CGearCalcDialog::StartOrCancel()
+{
+    if (m_state == STATE_SEARCHING) {
+        // The state changes when the worker reports its end.
+        SearchWorkerThread::RequestCancel();
+        return;
+    }
+    // Read under the locale set at start-up: a decimal comma under Polish settings.
+    const double numerator = std::atof(m_editNumerator.GetWindowText().c_str());
+    const double denominator = std::atof(m_editDenominator.GetWindowText().c_str());
+    if (!(denominator > 0.0)) {  // NaN too
+        RejectInput(TextId::DenominatorRejected, m_editDenominator);
+        return;
+    }
+    const int lowest = std::atoi(m_editLowest.GetWindowText().c_str());
+    if (lowest <= 0) {
+        RejectInput(TextId::LowestRejected, m_editLowest);
+        return;
+    }
+    const int highest = std::atoi(m_editHighest.GetWindowText().c_str());
+    const int places = std::atoi(m_editDecimals.GetWindowText().c_str());
+
+    // Only an accepted start touches g_params, so the table, the report and the
+    // parameters always belong to the same search.
+    const SearchParams previous = g_params;
+    g_params.numeratorL = numerator;
+    g_params.denominatorM = denominator;
+    g_params.minTeeth = lowest;
+    g_params.maxTeeth = highest;
+    g_params.decimalPlaces = places;
+    // The worker is started before the window changes, so that a failed start
+    // leaves everything as it was. Its messages wait until this thread next
+    // retrieves messages, which happens only after this handler has returned.
+    if (!g_startWorker(m_worker, m_workerWindow)) {
+        g_params = previous;
+        return;
+    }
+    ClearResultRows();
+    // The bar takes the low 16 bits of each bound.
+    m_progress.SetRange(static_cast<short>(lowest & 0xFFFF), static_cast<short>(highest & 0xFFFF));
+    m_progress.SetPos(lowest);
+    SetUiState(STATE_SEARCHING);
+    DrawTableLater();
+}
+
+void CGearCalcDialog::RejectInput(TextId message, CEdit& field)
+{
+    AfxMessageBox(Text(message), MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(field);
+}
+
+MessageResult CGearCalcDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SEARCH_PROGRESS:
+        m_progress.SetPos(DecodeProgress(static_cast<std::intptr_t>(wParam)));
+        break;
+    case WM_SEARCH_FOUND: {
+        // Every FOUND takes exactly one set, or the worker waits for ever in Put.
+        const int row = m_rowCount++;
+        ListViewTable table(m_results);
+        TableRowWriter writer(table);
+        g_resultSlot.TakeIntoRow(writer, row);
+        break;
+    }
+    case WM_SEARCH_CANCELLED:
+    case WM_SEARCH_FINISHED:
+        ::KillTimer(m_hWnd, kTableDrawingTimer);
+        DrawTableNow();
+        SetUiState(STATE_DONE);
+        break;
+    default:
+        break;
+    }
+    return CDialog::DefaultProcessing(message, wParam, lParam);
+}
+
+void CGearCalcDialog::DrawTableLater(ULONGLONG lastDrawing)
+{
+    // Every row is still written at once; only its drawing waits.
+    m_results.SendMessage(WM_SETREDRAW, FALSE);
+    const ULONGLONG pause = std::max(kShortestDrawingPause, kDrawingShare * lastDrawing);
+    ::SetTimer(m_hWnd, kTableDrawingTimer, static_cast<UINT>(std::min<ULONGLONG>(pause, 10000)), nullptr);
+}
+
+void CGearCalcDialog::DrawTableNow()
+{
+    m_results.SendMessage(WM_SETREDRAW, TRUE);
+    // Rows and the scroll bar change; the headings do not.
+    ::RedrawWindow(m_results.m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+MessageResult CGearCalcDialog::OnTimer(WPARAM timer, LPARAM)
+{
+    if (timer != kTableDrawingTimer) return std::nullopt;
+    const ULONGLONG began = ::GetTickCount64();
+    DrawTableNow();
+    DrawTableLater(::GetTickCount64() - began);
+    return 0;
+}
+
+MessageResult CGearCalcDialog::OnDestroy(WPARAM, LPARAM)
+{
+    // The window is already hidden. The worker may be blocked sending to this
+    // thread, so the wait goes on handling sent messages, and their rows, until
+    // the worker has ended.
+    if (m_worker.Started()) {
+        if (m_state == STATE_SEARCHING) SearchWorkerThread::RequestCancel();
+        WaitForThreadHandlingSentMessages(static_cast<HANDLE>(m_worker.NativeHandle()));
+        m_worker.Join();
+    }
+    return std::nullopt;
+}
