@@ -5,9 +5,6 @@
 #include <clocale>
 #include <cwchar>
 #include <functional>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,10 +17,9 @@
 #include "resource.h"
 #include "search_examples.h"
 #include "search_params.h"
+#include "temp_folder.h"
 #include "user_actions.h"
 #include "utf16.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -110,37 +106,6 @@ BOOL ChooseFile(OPENFILENAMEW* request)
     return TRUE;
 }
 
-// A fresh folder with a Polish name: paths go through the wide functions.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : path_(fs::temp_directory_path() / (L"zembix-raporty-żółw-" + std::to_wstring(::GetCurrentProcessId())))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    std::wstring Path(const wchar_t* name) const { return (path_ / name).wstring(); }
-    size_t Entries() const
-    {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator{}));
-    }
-
-private:
-    fs::path path_;
-};
-
-std::string Read(const std::wstring& path)
-{
-    std::ifstream in(fs::path(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const std::wstring& path, const std::string& bytes)
-{
-    std::ofstream(fs::path(path), std::ios::binary) << bytes;
-}
-
 // Does something and returns the message box it showed, closed, or null when
 // it showed none.
 struct Box {
@@ -181,7 +146,7 @@ protected:
         ASSERT_TRUE(AwaitSearchEnd(window));
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
 };
 
 // Runs only under a Polish Wine (decimal comma); elsewhere it is skipped.
@@ -195,17 +160,17 @@ TEST_F(SaveReportTest, WritesTheReportOfTheTableInTheLanguageShown)
         SearchThreeSets(window);
         ClickStatic(window, IDC_LANG_TEXT);
         // An existing, longer file is replaced whole.
-        const std::wstring english = folder.Path(L"raport zębów.txt");
-        Write(english, std::string(5000, 'x'));
-        g_choice = english;
+        const std::string english = folder / "raport zębów.txt";
+        WriteFileBytes(english, std::string(5000, 'x'));
+        g_choice = Utf8ToUtf16(english);
         EXPECT_FALSE(ShowsBox(window, [&] { Click(window, IDC_BTN_SAVE); }));
-        EXPECT_EQ(Read(english), EnglishThreeSetReport());
+        EXPECT_EQ(ReadFileBytes(english), EnglishThreeSetReport());
 
         ClickStatic(window, IDC_LANG_TEXT);
-        const std::wstring polish = folder.Path(L"raport.txt");
-        g_choice = polish;
+        const std::string polish = folder / "raport.txt";
+        g_choice = Utf8ToUtf16(polish);
         EXPECT_FALSE(ShowsBox(window, [&] { Click(window, IDC_BTN_SAVE); }));
-        const std::string report = Read(polish);
+        const std::string report = ReadFileBytes(polish);
         EXPECT_NE(report.find(Utf8ToCp1250("\r\nZnalezione zestawy:\r\n#1\ta=21\tb=34\tc=26\td=38\ti=0.42260061920")),
                   std::string::npos);
         EXPECT_NE(report.find(Utf8ToCp1250("\r\nLiczba znalezionych zestawów: 3\r\n")), std::string::npos);
@@ -240,27 +205,27 @@ TEST_F(SaveReportTest, AReportThatCannotBeWrittenIsToldInTheLanguageShown)
     struct Case {
         const char* name;
         bool english;
-        const wchar_t* file;
+        const char* file;
         const wchar_t* before;  // the message around the path
         const wchar_t* after;
     };
     const Case cases[] = {
-        {"missing folder", true, L"brak\\zembix.txt", L"Cannot create file '", L"'!"},
-        {"missing folder, in Polish", false, L"brak\\zembix.txt", L"Nie można otworzyć pliku '", L"' do zapisu!"},
+        {"missing folder", true, "brak\\zembix.txt", L"Cannot create file '", L"'!"},
+        {"missing folder, in Polish", false, "brak\\zembix.txt", L"Nie można otworzyć pliku '", L"' do zapisu!"},
         // The new report is complete but cannot take the place of the old file,
         // which another program holds open.
-        {"file held open", true, L"otwarty.txt", L"Cannot write the whole file '", L"'! The file was left as it was."},
+        {"file held open", true, "otwarty.txt", L"Cannot write the whole file '", L"'! The file was left as it was."},
     };
-    const std::wstring held = folder.Path(L"otwarty.txt");
-    Write(held, "old report\r\n");
-    const HANDLE holder = ::CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const std::string held = folder / "otwarty.txt";
+    WriteFileBytes(held, "old report\r\n");
+    const HANDLE holder = ::CreateFileW(Utf8ToUtf16(held).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     Run([&](HWND window) {
         SearchThreeSets(window);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
-            g_choice = folder.Path(c.file);
+            g_choice = Utf8ToUtf16(folder / c.file);
             Box box;
             ASSERT_TRUE(ShowsBox(window, [&] { Click(window, IDC_BTN_SAVE); }, &box));
             EXPECT_EQ(box.text, c.before + g_choice + c.after);
@@ -272,7 +237,7 @@ TEST_F(SaveReportTest, AReportThatCannotBeWrittenIsToldInTheLanguageShown)
         }
     });
     ::CloseHandle(holder);
-    EXPECT_EQ(Read(held), "old report\r\n");
+    EXPECT_EQ(ReadFileBytes(held), "old report\r\n");
     EXPECT_EQ(folder.Entries(), 1u);
 }
 
@@ -282,7 +247,7 @@ TEST_F(SaveReportTest, TheSystemSaveDialogWritesToTheNameTypedIntoIt)
     Run([this](HWND window) {
         SearchThreeSets(window);
         ClickStatic(window, IDC_LANG_TEXT);
-        const std::wstring path = folder.Path(L"wybór łódź.txt");
+        const std::wstring path = Utf8ToUtf16(folder / "wybór łódź.txt");
         bool typed = false;
         WhenModalOpens([&](HWND dialog) {
             EXPECT_EQ(::GetWindow(dialog, GW_OWNER), window);
@@ -294,7 +259,7 @@ TEST_F(SaveReportTest, TheSystemSaveDialogWritesToTheNameTypedIntoIt)
         });
         Click(window, IDC_BTN_SAVE);
         EXPECT_TRUE(typed);
-        EXPECT_EQ(Read(path), EnglishThreeSetReport());
+        EXPECT_EQ(ReadFileBytes(Utf16ToUtf8(path)), EnglishThreeSetReport());
     });
 }
 
@@ -310,9 +275,10 @@ TEST_F(PolishSaveReportTest, TheTableAndTheReportUseDecimalCommasAndWindows1250)
             for (int column : {5, 6}) row[static_cast<size_t>(column)][1] = L',';
         EXPECT_EQ(TableCells(window), withCommas);
 
-        g_choice = folder.Path(L"raport.txt");
+        const std::string path = folder / "raport.txt";
+        g_choice = Utf8ToUtf16(path);
         Click(window, IDC_BTN_SAVE);
-        const std::string report = Read(g_choice);
+        const std::string report = ReadFileBytes(path);
         EXPECT_EQ(report, PolishThreeSetReport());
         EXPECT_NE(report.find("k\xF3\xB3"), std::string::npos) << "\"kół\" in Windows-1250";
     });
