@@ -1,7 +1,7 @@
 # Wraps the CMake presets for the two commands of the README:
 #   make run   installs what is missing, builds and starts Zembix
 #   make test  installs what is missing, builds both builds and runs every test
-.PHONY: run test setup native windows test-native test-windows test-sanitizers fuzz bench screenshot
+.PHONY: run test setup native windows test-native test-windows test-sanitizers fuzz bench bench-window screenshot screenshot-docs
 FUZZ_SECONDS ?= 600
 
 run: windows
@@ -35,6 +35,13 @@ fuzz: setup
 bench: native
 	build/native/bench/zembix_bench
 
+bench-window: windows
+	scripts/window-flood.sh build/windows
+
 screenshot: windows
 	@scripts/install-deps.sh gui
 	scripts/screenshot.sh
+
+screenshot-docs: windows
+	@scripts/install-deps.sh gui
+	scripts/screenshot.sh --finished-search build/windows/src/app/Zembix.exe docs/screenshot.png
