@@ -5,14 +5,12 @@
 #include <string>
 
 #include "cp1250.h"
+#include "example_reports.h"
 #include "gear_search.h"
 #include "locale_guard.h"
 #include "memory_table.h"
 
 namespace {
-
-constexpr const char* kBanner =
-    "*** Zembix v1.0 Copyright (C) 2026 the Zembix developers ***\r\n\thttps://zembix.example.org/\r\n";
 
 // A search written into a table, as the window holds it when the report is saved.
 struct FinishedSearch {
@@ -59,25 +57,7 @@ TEST(Report, EnglishExampleByteForByte)
 {
     LocaleGuard locale(LocaleGuard::Kind::DecimalPoint);
     FinishedSearch search(30, 71, 20, 40, 4);
-    const std::string expected = std::string(kBanner) +
-                                 "\r\n"
-                                 "\r\n"
-                                 "Converting a ratio to a set of gears:\r\n"
-                                 "- Numerator L (machine constant): \t\t30.00000000000\r\n"
-                                 "- Denominator M (number of teeth): \t\t71.00000000000\r\n"
-                                 "- Ratio: \t\t\t\t\t0.42253521127\r\n"
-                                 "- Number of decimal places of accuracy: \t4\r\n"
-                                 "- Change gear:\r\n"
-                                 "  - a,b,c,d min: \t\t\t\t20\r\n"
-                                 "  - a,b,c,d max: \t\t\t\t40\r\n"
-                                 "\r\n"
-                                 "Sets found:\r\n"
-                                 "#1\ta=21\tb=34\tc=26\td=38\ti=0.42260061920\tr=0.00006541000\r\n"
-                                 "#2\ta=22\tb=37\tc=27\td=38\ti=0.42247510669\tr=0.00006010000\r\n"
-                                 "#3\ta=26\tb=40\tc=26\td=40\ti=0.42250000000\tr=0.00003521000\r\n"
-                                 "\r\n"
-                                 "\r\n"
-                                 "Number of sets found: 3\r\n";
+    const std::string expected = EnglishThreeSetReport();
     const std::string report = BuildReport(search.params, ReportLanguage::English, search.table);
     EXPECT_EQ(report, expected);
     EXPECT_EQ(CountLines(report), 20);
@@ -88,25 +68,7 @@ TEST(Report, PolishExampleUnderPolishSettings)
     LocaleGuard locale(LocaleGuard::Kind::Polish);
     ASSERT_TRUE(locale.Active());
     FinishedSearch search(30, 71, 20, 40, 4);
-    const std::string expected = Utf8ToCp1250(std::string(kBanner) +
-                                              "\r\n"
-                                              "\r\n"
-                                              "Obliczanie kół zmianowych przekładni dla następujących parametrów:\r\n"
-                                              "- Licznik (stała maszyny): \t\t30,00000000000\r\n"
-                                              "- Mianownik (liczba zębów): \t\t71,00000000000\r\n"
-                                              "- Przełożenie: \t\t\t0,42253521127\r\n"
-                                              "- Liczba miejsc znaczących: \t4\r\n"
-                                              "- Liczby zębów:\r\n"
-                                              "  - a,b,c,d min: \t\t\t20\r\n"
-                                              "  - a,b,c,d max: \t\t\t40\r\n"
-                                              "\r\n"
-                                              "Znalezione zestawy:\r\n"
-                                              "#1\ta=21\tb=34\tc=26\td=38\ti=0,42260061920\tr=0,00006541000\r\n"
-                                              "#2\ta=22\tb=37\tc=27\td=38\ti=0,42247510669\tr=0,00006010000\r\n"
-                                              "#3\ta=26\tb=40\tc=26\td=40\ti=0,42250000000\tr=0,00003521000\r\n"
-                                              "\r\n"
-                                              "\r\n"
-                                              "Liczba znalezionych zestawów: 3\r\n");
+    const std::string expected = PolishThreeSetReport();
     const std::string report = BuildReport(search.params, ReportLanguage::Polish, search.table);
     EXPECT_EQ(report, expected);
     // Windows-1250 bytes, not UTF-8: "kół" is k, 0xF3, 0xB3.

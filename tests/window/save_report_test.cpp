@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "cp1250.h"
+#include "example_reports.h"
 #include "file_dialog.h"
 #include "main_window.h"
-#include "publisher.h"
 #include "resource.h"
 #include "search_examples.h"
 #include "search_params.h"
@@ -25,58 +25,6 @@ namespace {
 
 constexpr const wchar_t* kAppName = L"zembix_window_tests";
 
-std::string Banner()
-{
-    return std::string("*** Zembix v1.0 ") + kPublisherNotice + " ***\r\n\t" + kPublisherWebAddress + "\r\n";
-}
-
-// The report of the three-set search, saved in English under a decimal point.
-std::string EnglishThreeSetReport()
-{
-    return Banner() +
-           "\r\n"
-           "\r\n"
-           "Converting a ratio to a set of gears:\r\n"
-           "- Numerator L (machine constant): \t\t30.00000000000\r\n"
-           "- Denominator M (number of teeth): \t\t71.00000000000\r\n"
-           "- Ratio: \t\t\t\t\t0.42253521127\r\n"
-           "- Number of decimal places of accuracy: \t4\r\n"
-           "- Change gear:\r\n"
-           "  - a,b,c,d min: \t\t\t\t20\r\n"
-           "  - a,b,c,d max: \t\t\t\t40\r\n"
-           "\r\n"
-           "Sets found:\r\n"
-           "#1\ta=21\tb=34\tc=26\td=38\ti=0.42260061920\tr=0.00006541000\r\n"
-           "#2\ta=22\tb=37\tc=27\td=38\ti=0.42247510669\tr=0.00006010000\r\n"
-           "#3\ta=26\tb=40\tc=26\td=40\ti=0.42250000000\tr=0.00003521000\r\n"
-           "\r\n"
-           "\r\n"
-           "Number of sets found: 3\r\n";
-}
-
-// Its Polish twin under Polish settings: Windows-1250, decimal commas.
-std::string PolishThreeSetReport()
-{
-    return Utf8ToCp1250(Banner() +
-                        "\r\n"
-                        "\r\n"
-                        "Obliczanie kół zmianowych przekładni dla następujących parametrów:\r\n"
-                        "- Licznik (stała maszyny): \t\t30,00000000000\r\n"
-                        "- Mianownik (liczba zębów): \t\t71,00000000000\r\n"
-                        "- Przełożenie: \t\t\t0,42253521127\r\n"
-                        "- Liczba miejsc znaczących: \t4\r\n"
-                        "- Liczby zębów:\r\n"
-                        "  - a,b,c,d min: \t\t\t20\r\n"
-                        "  - a,b,c,d max: \t\t\t40\r\n"
-                        "\r\n"
-                        "Znalezione zestawy:\r\n"
-                        "#1\ta=21\tb=34\tc=26\td=38\ti=0,42260061920\tr=0,00006541000\r\n"
-                        "#2\ta=22\tb=37\tc=27\td=38\ti=0,42247510669\tr=0,00006010000\r\n"
-                        "#3\ta=26\tb=40\tc=26\td=40\ti=0,42250000000\tr=0,00003521000\r\n"
-                        "\r\n"
-                        "\r\n"
-                        "Liczba znalezionych zestawów: 3\r\n");
-}
 
 // What the window asked the save dialog for.
 struct SaveRequest {
