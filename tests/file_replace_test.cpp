@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -38,19 +35,13 @@ TEST(FileReplace, RefusesWhatIsNoRegularFileOrLiesInAMissingFolder)
 #ifndef _WIN32
 TEST(FileReplace, AFailedWriteLeavesTheOldFileWhole)
 {
-    // A file-size limit makes the write fail part way, as a full disk would.
     TempFolder folder;
     const std::string path = folder / "zembix.txt";
     ASSERT_EQ(ReplaceFileContents(path, "old report\r\n"), FileReplaceResult::Written);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const FileReplaceResult result = ReplaceFileContents(path, std::string(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const FileReplaceResult result = [&] {
+        FileSizeLimit limit(1000);
+        return ReplaceFileContents(path, std::string(5000, 'x'));
+    }();
     EXPECT_EQ(result, FileReplaceResult::WriteFailed);
     EXPECT_EQ(ReadFileBytes(folder / "zembix.txt"), "old report\r\n");
     EXPECT_EQ(folder.Entries(), 1u);

@@ -5,15 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "file_size_limit.h"
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "search_worker.h"
 #include "temp_folder.h"
-
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -141,15 +137,10 @@ TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
     options.reportPath = folder / "report.txt";
     WriteFileBytes(*options.reportPath, "the previous report\n");
 
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previousLimit{};
-    getrlimit(RLIMIT_FSIZE, &previousLimit);
-    rlimit small = previousLimit;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const CommandRun run = RunCommand(options);
-    setrlimit(RLIMIT_FSIZE, &previousLimit);
-    std::signal(SIGXFSZ, previousHandler);
+    const CommandRun run = [&] {
+        FileSizeLimit limit(64);
+        return RunCommand(options);
+    }();
 
     EXPECT_EQ(run.status, kExitReportFailed);
     EXPECT_EQ(run.err, "zembix-cli: cannot write the report file '" + *options.reportPath +
