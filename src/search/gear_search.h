@@ -191,7 +191,7 @@ private:
         const double highest = std::floor(q * highFactor_);
         const double last = highest < last_ ? highest : last_;
         for (double d = lowest > b ? lowest : b; d <= last; d += 1.0)
-            if (std::fabs(q / d - target_) < tolerance_) Report(a, b, c, d);
+            if (DeviationAccepted(q / d, target_, tolerance_)) Report(a, b, c, d);
     }
 
     bool ScanTriples(double a, double b)
@@ -218,7 +218,7 @@ private:
     void ReportEachD(double a, double b, double c, double q)
     {
         for (double d = b; d <= last_; d += 1.0)
-            if (std::fabs(q / d - target_) < tolerance_) Report(a, b, c, d);
+            if (DeviationAccepted(q / d, target_, tolerance_)) Report(a, b, c, d);
     }
 
     void ReportIntervalOfD(double a, double b, double c, double q)
