@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,18 @@ std::optional<std::uint64_t> ToUint64(const std::vector<std::uint32_t>& limbs)
         value = value * kLimbBase + *limb;
     }
     return value;
+}
+
+// x × y as a 128-bit number {high, low}, from 32-bit halves.
+std::pair<std::uint64_t, std::uint64_t> WideProduct(std::uint64_t x, std::uint64_t y)
+{
+    const std::uint64_t xLow = x & 0xFFFFFFFF, xHigh = x >> 32;
+    const std::uint64_t yLow = y & 0xFFFFFFFF, yHigh = y >> 32;
+    const std::uint64_t lowLow = xLow * yLow;
+    const std::uint64_t highLow = xHigh * yLow;
+    const std::uint64_t lowHigh = xLow * yHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFF) + (lowHigh & 0xFFFFFFFF);
+    return {xHigh * yHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
 }
 
 }  // namespace
@@ -104,22 +117,28 @@ std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const E
     const std::int32_t common = std::min(numeratorL.exponent, denominatorM.exponent);
     ratio.m_numerator = NaturalFromDigits(numeratorL.digits, std::int64_t{numeratorL.exponent} - common);
     ratio.m_denominator = NaturalFromDigits(denominatorM.digits, std::int64_t{denominatorM.exponent} - common);
+    const std::optional<std::uint64_t> p = ToUint64(ratio.m_numerator);
+    const std::optional<std::uint64_t> q = ToUint64(ratio.m_denominator);
+    if (ratio.m_positive && p && q) {
+        const std::uint64_t common = std::gcd(*p, *q);
+        ratio.m_terms = LowestTerms{*p / common, *q / common};
+        ratio.m_termsBelow32Bits = ((ratio.m_terms->numerator | ratio.m_terms->denominator) >> 32) == 0;
+    }
     return ratio;
 }
 
-bool ExactRatio::IsRealisedBy(const GearSet& set) const
+bool ExactRatio::IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const
 {
-    if (!m_positive) return false;
+    return WideProduct(drivers, m_terms->denominator) == WideProduct(driven, m_terms->numerator);
+}
+
+bool ExactRatio::IsRealisedInDigits(const GearSet& set) const
+{
     auto count = [](double teeth) { return static_cast<std::uint32_t>(teeth); };
     return Times(Times(m_denominator, count(set.a)), count(set.c)) == Times(Times(m_numerator, count(set.b)), count(set.d));
 }
 
 std::optional<LowestTerms> ExactRatio::InLowestTerms() const
 {
-    if (!m_positive) return std::nullopt;
-    const std::optional<std::uint64_t> p = ToUint64(m_numerator);
-    const std::optional<std::uint64_t> q = ToUint64(m_denominator);
-    if (!p || !q) return std::nullopt;
-    const std::uint64_t common = std::gcd(*p, *q);
-    return LowestTerms{*p / common, *q / common};
+    return m_terms;
 }

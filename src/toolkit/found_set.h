@@ -22,7 +22,23 @@ public:
     SetAppraiser(std::optional<ExactRatio> ratio, std::optional<std::int64_t> clearance);
 
     // nullopt when a clearance is asked for and no arrangement of the set fits.
-    std::optional<FoundSet> Appraise(const GearSet& set) const;
+    std::optional<FoundSet> Appraise(const GearSet& set) const
+    {
+        std::optional<Mounting> mount;
+        if (!Mountable(set, mount)) return std::nullopt;
+        return FoundSet{set, IsExact(set), mount};
+    }
+
+    // The two halves of Appraise, for callers that look at many sets and keep
+    // few (inline, and nothing built per set). Mountable sets mount to the
+    // arrangement when a clearance is asked for.
+    bool Mountable(const GearSet& set, std::optional<Mounting>& mount) const
+    {
+        if (!m_clearance) return true;
+        mount = FindMounting(set, *m_clearance);
+        return mount.has_value();
+    }
+    bool IsExact(const GearSet& set) const { return m_ratio && m_ratio->IsRealisedBy(set); }
 
 private:
     std::optional<ExactRatio> m_ratio;
