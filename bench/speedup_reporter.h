@@ -9,6 +9,8 @@
 
 // Prints the usual table, then for each pair of benchmarks run with the same
 // labels the speed-up of the second over the first, measured in the same run.
+// Both in CPU time: the machines that run it are shared, and time spent waiting
+// for another process belongs to neither.
 class SpeedupReporter final : public benchmark::ConsoleReporter {
 public:
     struct Comparison {
