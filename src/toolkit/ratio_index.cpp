@@ -12,9 +12,6 @@ namespace {
 // difference from t and the window's own ends can stray from the exact values.
 constexpr double kMargin = 0x1p-40;
 
-// Up to this many counts keep a / b for every two of them (8 MB at most).
-constexpr std::size_t kMaxQuotientTeeth = 1024;
-
 // Products up to this have their rank looked up, in a table of this many entries.
 constexpr std::uint64_t kMaxRankedProduct = std::uint64_t{1} << 22;
 
@@ -66,12 +63,10 @@ RatioIndex::RatioIndex(const GearInventory& inventory) : m_inventory(inventory)
     }
     m_firstPairOf.push_back(static_cast<std::uint32_t>(m_pairs.size()));
     m_products.push_back(INFINITY);
-    if (m_distinctTeeth <= kMaxQuotientTeeth) {
-        m_quotients.resize(m_distinctTeeth * m_distinctTeeth);
-        for (std::size_t a = 0; a < m_distinctTeeth; ++a)
-            for (std::size_t b = 0; b < m_distinctTeeth; ++b)
-                m_quotients[a * m_distinctTeeth + b] = static_cast<double>(teeth[a]) / static_cast<double>(teeth[b]);
-    }
+    m_quotients.resize(m_distinctTeeth * m_distinctTeeth);
+    for (std::size_t a = 0; a < m_distinctTeeth; ++a)
+        for (std::size_t b = 0; b < m_distinctTeeth; ++b)
+            m_quotients[a * m_distinctTeeth + b] = static_cast<double>(teeth[a]) / static_cast<double>(teeth[b]);
 }
 
 RatioIndex::Window RatioIndex::WindowFor(double target, double tolerance) const

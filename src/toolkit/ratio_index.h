@@ -69,8 +69,8 @@ private:
     std::vector<double> m_products;            // every distinct product, ascending, then +infinity
     std::vector<std::uint32_t> m_firstPairOf;  // into m_pairs, one more entry than the products
     std::vector<Pair> m_pairs;                 // grouped by product, in the order of m_products
-    // When there are few enough counts: a / b for every two of them, at
-    // a × m_distinctTeeth + b by their places. Empty otherwise.
+    // a / b for every two counts, at a × m_distinctTeeth + b by their places:
+    // a load instead of a division for every candidate.
     std::vector<double> m_quotients;
     std::size_t m_distinctTeeth = 0;
     // When every product is a whole number below 2^22: for each whole number,
@@ -84,7 +84,6 @@ bool RatioIndex::ForEachAcceptedSet(double target, double tolerance, Found&& fou
     std::vector<CandidateBlock> blocks;
     if (!FindCandidates(WindowFor(target, tolerance), blocks, keepGoing)) return false;
     const bool everyCountAtWill = m_inventory.IsRange();
-    const double* const quotients = m_quotients.empty() ? nullptr : m_quotients.data();
     std::uint32_t steps = 0;
     for (const CandidateBlock& block : blocks) {
         for (std::uint32_t bd = block.bdBegin; bd < block.bdEnd; ++bd) {
@@ -93,10 +92,9 @@ bool RatioIndex::ForEachAcceptedSet(double target, double tolerance, Found&& fou
                 if (++steps % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
                 const Pair& aAndC = m_pairs[ac];
                 const GearSet set{aAndC.low, bAndD.low, aAndC.high, bAndD.high, target};
-                // The ratio as RealisedRatio has it, a / b taken from the table when there is one.
-                const double aOverB = quotients != nullptr ? quotients[aAndC.lowAt * m_distinctTeeth + bAndD.lowAt]
-                                                           : set.a / set.b;
-                const double ratio = RealisedRatioOf(aOverB, set.c, set.d);
+                // The ratio as RealisedRatio has it, with a / b from the table.
+                const double ratio =
+                    RealisedRatioOf(m_quotients[aAndC.lowAt * m_distinctTeeth + bAndD.lowAt], set.c, set.d);
                 // a <= c and b <= d hold by the pairs' order: the rest of the search's test.
                 if (DeviationAccepted(ratio, target, tolerance) && (everyCountAtWill || m_inventory.Permits(set)))
                     found(set, ratio);
