@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -85,7 +86,9 @@ bool IsGroupBox(HWND control)
 }
 
 // The room a control's text takes in its font: one line, or lines broken to
-// the control's width for a static that wraps.
+// the control's width for a static that wraps. A line's ink leaves out the
+// blank space the font puts before its first letter and after its last: a box
+// a pixel short of the advance cuts no ink there.
 SIZE TextExtent(HWND control, int width)
 {
     const std::wstring text = WindowText(control);
@@ -95,9 +98,15 @@ SIZE TextExtent(HWND control, int width)
     const HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
     RECT room{0, 0, width, 0};
     ::DrawTextW(dc, text.c_str(), -1, &room, DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    ABC first{}, last{};
+    if (!wraps && !text.empty()) {
+        ::GetCharABCWidthsW(dc, text.front(), text.front(), &first);
+        ::GetCharABCWidthsW(dc, text.back(), text.back(), &last);
+    }
     ::SelectObject(dc, previous);
     ::ReleaseDC(control, dc);
-    return {room.right - room.left, room.bottom - room.top};
+    const int blank = std::max(0, first.abcA) + std::max(0, last.abcC);
+    return {room.right - room.left - blank, room.bottom - room.top};
 }
 
 // Every control inside the client area, none over another (a group box holds
