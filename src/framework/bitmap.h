@@ -13,7 +13,6 @@ public:
     // Replaces the bitmap held, if any. False when the resource is missing.
     bool LoadBitmap(UINT resourceId);
     void DeleteObject();
-    HBITMAP GetSafeHandle() const { return m_handle; }
     operator HBITMAP() const { return m_handle; }
 
 private:

@@ -9,7 +9,7 @@
 #include "resources.h"
 #include "search_params.h"
 #include "table_rows.h"
-#include "text_format.h"
+#include "string_printf.h"
 #include "utf16.h"
 
 CGearCalcDialog::CGearCalcDialog(CWnd* parent)
@@ -83,7 +83,7 @@ BOOL CGearCalcDialog::OnInitDialog()
     m_editDecimals.SetWindowText("0");
     m_bmpFlagPl.LoadBitmap(IDB_FLAG_PL);
     m_bmpFlagUk.LoadBitmap(IDB_FLAG_UK);
-    SetUiState(STATE_IDLE);
+    SetUiState(UiState::STATE_IDLE);
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
 }
 
@@ -111,18 +111,18 @@ void CGearCalcDialog::ClearResultRows()
     m_rowCount = 0;
 }
 
-void CGearCalcDialog::SetUiState(int newState)
+void CGearCalcDialog::SetUiState(UiState newState)
 {
-    const bool searching = newState == STATE_SEARCHING;
-    if (newState == STATE_DONE) {
+    const bool searching = newState == UiState::STATE_SEARCHING;
+    if (newState == UiState::STATE_DONE) {
         m_startButton.SetWindowText(Text(TextId::StartButton));
-        m_status.SetWindowText(FormatText(Text(TextId::StatusDone), g_params.foundCount));
+        m_status.SetWindowText(StringPrintf(Text(TextId::StatusDone), g_params.foundCount));
     } else {
         m_status.SetWindowText(Text(searching ? TextId::StatusSearching : TextId::StatusIdle));
         m_startButton.SetWindowText(Text(searching ? TextId::CancelButton : TextId::StartButton));
     }
     m_progress.ShowWindow(searching ? SW_SHOW : SW_HIDE);
-    m_saveButton.EnableWindow(newState == STATE_DONE);
+    m_saveButton.EnableWindow(newState == UiState::STATE_DONE);
     for (CEdit* input : {&m_editNumerator, &m_editDenominator, &m_editLowest, &m_editHighest, &m_editDecimals})
         input->EnableWindow(!searching);
     m_state = newState;
