@@ -15,7 +15,6 @@ public:
     // The same picture drawn for dpi (see LoadBitmapForDpi).
     bool LoadBitmapForDpi(UINT resourceId, UINT dpi, SIZE room = {});
     void DeleteObject();
-    HBITMAP GetSafeHandle() const { return m_handle; }
     operator HBITMAP() const { return m_handle; }
 
 private:

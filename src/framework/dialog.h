@@ -40,7 +40,6 @@ public:
     // dialog and is thrown again from here.
     INT_PTR DoModal();
     void EndDialog(int result);
-    UINT TemplateId() const { return m_templateId; }
     void UpdateData(bool saveAndValidate);
     // Attaches wrapper to the control id the first time; afterwards nothing.
     void BindControl(int id, CWnd& wrapper);

@@ -10,7 +10,7 @@
 #include "resources.h"
 #include "search_params.h"
 #include "table_rows.h"
-#include "text_format.h"
+#include "string_printf.h"
 #include "utf16.h"
 
 CGearCalcDialog::CGearCalcDialog(CWnd* parent) : CDialog(IDD_MAIN, parent)
@@ -79,7 +79,7 @@ BOOL CGearCalcDialog::OnInitDialog()
     m_editHighest.SetWindowText("0");
     m_editDecimals.SetWindowText("0");
     DrawForDpi();
-    SetUiState(STATE_IDLE);
+    SetUiState(UiState::STATE_IDLE);
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
 }
 
@@ -135,18 +135,18 @@ void CGearCalcDialog::ClearResultRows()
     m_rowCount = 0;
 }
 
-void CGearCalcDialog::SetUiState(int newState)
+void CGearCalcDialog::SetUiState(UiState newState)
 {
-    const bool searching = newState == STATE_SEARCHING;
-    if (newState == STATE_DONE) {
+    const bool searching = newState == UiState::STATE_SEARCHING;
+    if (newState == UiState::STATE_DONE) {
         m_startButton.SetWindowText(Text(TextId::StartButton));
-        m_status.SetWindowText(FormatText(Text(TextId::StatusDone), g_params.foundCount));
+        m_status.SetWindowText(StringPrintf(Text(TextId::StatusDone), g_params.foundCount));
     } else {
         m_status.SetWindowText(Text(searching ? TextId::StatusSearching : TextId::StatusIdle));
         m_startButton.SetWindowText(Text(searching ? TextId::CancelButton : TextId::StartButton));
     }
     m_progress.ShowWindow(searching ? SW_SHOW : SW_HIDE);
-    m_saveButton.EnableWindow(newState == STATE_DONE);
+    m_saveButton.EnableWindow(newState == UiState::STATE_DONE);
     for (CEdit* input : {&m_editNumerator, &m_editDenominator, &m_editLowest, &m_editHighest, &m_editDecimals})
         input->EnableWindow(!searching);
     m_state = newState;

@@ -10,12 +10,10 @@
 #include "icon.h"
 #include "interface_texts.h"
 #include "search_worker.h"
-#include "window_message_target.h"
+#include "window_message_target_win32.h"
 
 // The UI states of the main window.
-inline constexpr int STATE_IDLE = 0;
-inline constexpr int STATE_SEARCHING = 1;
-inline constexpr int STATE_DONE = 2;
+enum class UiState { STATE_IDLE, STATE_SEARCHING, STATE_DONE };
 
 // The main window: inputs, start button, results table, status line, progress
 // bar, the language switch and the way to the About box.
@@ -50,7 +48,7 @@ private:
     void DrawForDpi();
     void ShowLanguageFlag();
     void ClearResultRows();
-    void SetUiState(int newState);
+    void SetUiState(UiState newState);
     void ShowAboutBox();
     void StartOrCancel();
     void RejectInput(TextId message, CEdit& field);
@@ -92,7 +90,7 @@ private:
     CIcon m_smallIcon;
     CBitmap m_bmpFlagPl;
     CBitmap m_bmpFlagUk;
-    int m_state = STATE_IDLE;
+    UiState m_state = UiState::STATE_IDLE;
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
     // Both outlive every worker: the window awaits a running one when it closes.
