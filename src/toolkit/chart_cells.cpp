@@ -2,6 +2,7 @@
 
 #include "gear_search.h"
 #include "number_text.h"
+#include "string_printf.h"
 #include "table_rows.h"
 
 std::vector<ChartLine> ChartLines(const Chart& chart)
@@ -42,18 +43,14 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     return cells;
 }
 
-std::string FillFormat(const char* format, const std::string& value)
-{
-    std::string text = format;
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint)
 {
     const GearInventory& gears = inputs.inventory;
+    const std::string places = std::to_string(ClampDecimalPlaces(inputs.decimalPlaces));
+    const std::string clearance =
+        inputs.clearance ? StringPrintf(texts.clearanceFormat, std::to_string(*inputs.clearance).c_str()) : texts.noClearance;
     return "L = " + ShortestNumber(inputs.numeratorL.value, decimalPoint) + "; " +
-           FillFormat(texts.placesFormat, std::to_string(ClampDecimalPlaces(inputs.decimalPlaces))) + "; " +
-           FillFormat(gears.IsRange() ? texts.rangeGearsFormat : texts.ownedGearsFormat, gears.Describe()) + "; " +
-           (inputs.clearance ? FillFormat(texts.clearanceFormat, std::to_string(*inputs.clearance)) : texts.noClearance);
+           StringPrintf(texts.placesFormat, places.c_str()) + "; " +
+           StringPrintf(gears.IsRange() ? texts.rangeGearsFormat : texts.ownedGearsFormat, gears.Describe().c_str()) +
+           "; " + clearance;
 }

@@ -5,7 +5,7 @@
 #include "gear_chart.h"
 
 // The language-dependent texts of a chart (the interface texts fill them in).
-// A "%s" in a format stands for its one value.
+// Each format is printf-style, with one %s.
 struct ChartTexts {
     const char* htmlLanguage;      // "pl", "en"
     char decimalPoint;             // of the printable chart's numbers
