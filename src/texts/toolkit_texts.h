@@ -9,10 +9,10 @@ enum class ToolkitTextId {
     NoExactSetPrime,   // %s: the one prime that divides none of the tooth counts
     NoExactSetPrimes,  // %s: the primes, ", " between them
     CheckSet,          // %s: the four counts as given
-    CheckAccepted,     // %d: decimal places, %s: yes or no
+    CheckAccepted,     // %d: decimal places, then %s: yes or no
     CheckPlacesMet,    // %d: the most decimal places met, 0 for none
     CheckExact,        // %s: yes or no
-    CheckMounting,     // %d: the clearance, %s: the arrangement, or that none fits
+    CheckMounting,     // %d: the clearance, then %s: the arrangement, or that none fits
     NoArrangement,
     Yes,
     No,

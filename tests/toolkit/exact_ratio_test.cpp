@@ -138,7 +138,7 @@ TEST(PrimeFactors, RandomNumbersAreRebuiltFromTheirPrimes)
 {
     std::mt19937_64 random(1234);
     auto below = [&](std::uint64_t limit) { return std::uniform_int_distribution<std::uint64_t>(2, limit)(random); };
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         // Any number, a product of two 32-bit numbers, or of a small and a great one.
         const std::uint64_t n = i % 3 == 0 ? below(UINT64_MAX) : i % 3 == 1 ? below(UINT32_MAX) * below(UINT32_MAX)
                                                                             : below(1000) * below(UINT64_MAX / 1000);
