@@ -9,7 +9,7 @@
 #include "search_params.h"
 #include "table_rows.h"
 
-enum class OutputFormat { Table, Tsv, Csv, Json };
+enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
 
 // Writes the sets of one search to standard output as they arrive: Begin before
 // the search starts, Row for each set in the order found, End once it has ended.
