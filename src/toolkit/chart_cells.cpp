@@ -34,8 +34,7 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     if (withClearance) {
         const Mounting& way = *line.found->mount;
         if (style.mountInOneCell) {
-            cells.push_back(std::to_string(way.x1) + ":" + std::to_string(way.y1) + ", " + std::to_string(way.x2) + ":" +
-                            std::to_string(way.y2));
+            cells.push_back(DescribeMounting(way));
         } else {
             for (const std::int32_t teeth : {way.x1, way.y1, way.x2, way.y2}) cells.push_back(std::to_string(teeth));
         }

@@ -3,16 +3,27 @@
 #include "number_text.h"
 #include "table_rows.h"
 
+std::string JsonSetFields(const GearSet& set, bool exact)
+{
+    const RowValues values = ComputeRowValues(set);
+    return "\"a\":" + JsonNumber(set.a) + ",\"b\":" + JsonNumber(set.b) + ",\"c\":" + JsonNumber(set.c) +
+           ",\"d\":" + JsonNumber(set.d) + ",\"i\":" + JsonNumber(values.ratio) + ",\"r\":" + JsonNumber(values.deviation) +
+           ",\"exact\":" + (exact ? "true" : "false");
+}
+
+std::string JsonMounting(const Mounting& way)
+{
+    std::string text(1, '[');
+    for (const std::int32_t teeth : {way.x1, way.y1, way.x2, way.y2}) text.append(std::to_string(teeth)).append(",");
+    text.back() = ']';
+    return text;
+}
+
 std::string JsonSetObject(const FoundSet& found)
 {
-    const GearSet& set = found.set;
-    const RowValues values = ComputeRowValues(set);
-    std::string text = "{\"a\":" + JsonNumber(set.a) + ",\"b\":" + JsonNumber(set.b) + ",\"c\":" + JsonNumber(set.c) +
-                       ",\"d\":" + JsonNumber(set.d) + ",\"i\":" + JsonNumber(values.ratio) +
-                       ",\"r\":" + JsonNumber(values.deviation) + ",\"exact\":" + (found.exact ? "true" : "false");
-    if (const std::optional<Mounting>& way = found.mount)
-        text += ",\"mount\":[" + std::to_string(way->x1) + "," + std::to_string(way->y1) + "," + std::to_string(way->x2) +
-                "," + std::to_string(way->y2) + "]";
+    std::string text(1, '{');
+    text += JsonSetFields(found.set, found.exact);
+    if (found.mount) text.append(",\"mount\":").append(JsonMounting(*found.mount));
     return text + "}";
 }
 
