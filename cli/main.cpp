@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "check_command.h"
 #include "cli_options.h"
 #include "console.h"
 #include "search_command.h"
@@ -28,6 +29,9 @@ int main(int argc, char* argv[])
     case CliAction::Version:
         std::cout << "zembix-cli " ZEMBIX_VERSION "\n";
         return kExitSuccess;
+    case CliAction::Check:
+        return RunCheckCommand(options, CommandStreams{std::cout, std::cerr, StderrIsTerminal()});
+    case CliAction::Chart:
     case CliAction::Search:
         break;
     }
