@@ -6,6 +6,7 @@
 
 #include "cli_options.h"
 #include "console.h"
+#include "product_identity.h"
 #include "search_command.h"
 
 int main(int argc, char* argv[])
