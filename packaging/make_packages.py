@@ -10,52 +10,72 @@ import re
 import shutil
 import subprocess
 import sys
+import textwrap
 import uuid
 import zipfile
 from pathlib import Path
 
 # The heading at which the README turns from users to developers.
 DEVELOPER_HEADING = "## For developers"
+# Stands for an escaped bar (\|) while a README table is split into cells.
+ESCAPED_BAR = "\0"
 # The earliest time a zip entry can carry.
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 
 
+def inline_plain(text):
+    """Markdown's inline markup removed from a run of text lines."""
+    text = re.sub(r"!\[[^\]]*\]\([^)]*\)", "", text)
+    text = re.sub(r"\[([^\]]+)\]\((https?://[^)]+)\)", r"\1 (\2)", text)
+    text = re.sub(r"\[([^\]]+)\]\([^)]+\)", r"\1", text)
+    text = re.sub(r"\*\*([^*]+)\*\*", r"\1", text)
+    text = re.sub(r"(?<![\w*])\*([^*\s][^*]*?)\*(?![\w*])", r"\1", text)
+    return text.replace("`", "")
+
+
+def table_rows(lines):
+    """A Markdown table as a list: each row's first cell, the others indented below it."""
+    out = []
+    for index, line in enumerate(lines):
+        is_heading = index + 1 < len(lines) and re.fullmatch(r"\|[-:| ]+\|", lines[index + 1])
+        if is_heading or re.fullmatch(r"\|[-:| ]+\|", line):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        out.append("  " + cells[0])
+        for cell in cells[1:]:
+            out += textwrap.wrap(cell, width=80, initial_indent="      ", subsequent_indent="      ")
+    return out
+
+
 def plain_text(markdown):
-    """The README's Markdown as plain text for Notepad: no markup, tables as columns."""
+    """The README's Markdown as plain text for Notepad, with CR LF line ends."""
     lines = []
-    in_code = False
-    for line in markdown.splitlines():
-        if line.startswith("```"):
-            in_code = not in_code
+    blocks = re.split(r"^```[^\n]*\n(.*?)^```\n?", markdown, flags=re.S | re.M)
+    for index, block in enumerate(blocks):
+        if index % 2 == 1:  # the inside of a fenced code block
+            lines += ["    " + line if line else "" for line in block.splitlines()]
             continue
-        if in_code:
-            lines.append("    " + line if line else "")
-            continue
-        if "![" in line:
-            line = re.sub(r"!\[[^\]]*\]\([^)]*\)", "", line).rstrip()
-            if not line:
+        table = []
+        # An escaped | is a cell's text, not a border: kept aside until the table is laid out.
+        for line in inline_plain(block.replace("\\|", ESCAPED_BAR)).splitlines():
+            if line.startswith("|"):
+                table.append(line)
                 continue
-        if re.fullmatch(r"\|[-:| ]+\|", line):
-            continue
-        if line.startswith("|"):
-            cells = [cell.strip() for cell in re.split(r"(?<!\\)\|", line.strip("|"))]
-            line = "    ".join(cells)
-        line = re.sub(r"\[([^\]]+)\]\((https?://[^)]+)\)", r"\1 (\2)", line)
-        line = re.sub(r"\[([^\]]+)\]\([^)]+\)", r"\1", line)
-        line = re.sub(r"\*\*([^*]+)\*\*", r"\1", line)
-        line = re.sub(r"(?<![\w*])\*([^*\s][^*]*)\*(?![\w*])", r"\1", line)
-        line = line.replace("`", "").replace("\\|", "|")
-        heading = re.match(r"(#+) (.*)", line)
-        if heading:
-            level, title = len(heading.group(1)), heading.group(2)
-            lines.append(title)
-            if level <= 2:
-                lines.append(("=" if level == 1 else "-") * len(title))
-            continue
-        lines.append(line)
-    while lines and not lines[-1]:
-        lines.pop()
-    return "".join(line + "\r\n" for line in lines)
+            if table:
+                lines += table_rows(table)
+                table = []
+            heading = re.match(r"(#+) (.*)", line)
+            if heading:
+                level, title = len(heading.group(1)), heading.group(2)
+                lines.append(title)
+                if level <= 2:
+                    lines.append(("=" if level == 1 else "-") * len(title))
+                continue
+            lines.append(line.rstrip())
+        lines += table_rows(table)
+    text = "\n".join(lines)
+    text = re.sub(r"\n{3,}", "\n\n", text).strip("\n")
+    return "".join(line + "\r\n" for line in text.replace(ESCAPED_BAR, "|").split("\n"))
 
 
 def users_part(readme):

@@ -48,11 +48,14 @@ check() {  # check DESCRIPTION COMMAND...: one named check
 }
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 wine_quiet() { "$WINE" "$@" </dev/null 2>/dev/null; }
-msiexec() { wine_quiet msiexec "$1" "$(windows_path "$2")" /qn; }
+msiexec() { wine_quiet msiexec "$1" "$(windows_path "$2")" /qn >/dev/null; }
 
 program_files="$WINEPREFIX/drive_c/Program Files"
 install_dir="$program_files/Zembix"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zembix.lnk"
+# Windows puts a per-machine shortcut into every user's Start menu; Wine into the
+# installing user's.
+start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+             "$WINEPREFIX"/drive_c/users/*/"AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 expected_files=$'LICENSE.txt\nREADME.txt\nZembix.exe\nhelp/zembix-en.html\nhelp/zembix-pl.html\nzembix-cli.exe'
 
@@ -84,7 +87,7 @@ window_shows() {  # window_shows PROGRAM_OR_SHORTCUT EXPECTED_PROGRAM
   local out
   out=$(wine_quiet "$probe" "$(windows_path "$1")" Zembix | tr -d '\r')
   echo "$out"
-  grep -qx "program: $2" <<<"$out" && grep -qx "window: Zembix, 22 controls" <<<"$out" && grep -qx "ended: 0" <<<"$out"
+  grep -Fqx "program: $2" <<<"$out" && grep -Fqx "window: Zembix, 22 controls" <<<"$out" && grep -Fqx "ended: 0" <<<"$out"
 }
 crlf_text() { [ -s "$1" ] && ! tr -d '\r' <"$1" | cmp -s - "$1" && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]; }
 readme_is_users_part() {
@@ -102,31 +105,37 @@ code=$(product_code "$msi")
 check "the installer names its product code" test -n "$code"
 check "the installer installs quietly" msiexec /i "$msi"
 check "the files are in Program Files\\Zembix" same_files "$install_dir"
-check "the Start-menu shortcut exists" test -f "$shortcut"
+shortcut=$(find "${start_menus[@]}" -name Zembix.lnk 2>/dev/null | head -n 1)
+check "the Start menu has the shortcut Zembix" test -n "$shortcut"
 check "the shortcut starts the installed Zembix, which shows its window" \
   window_shows "$shortcut" 'C:\Program Files\Zembix\Zembix.exe'
 check "the installed zembix-cli searches" cli_searches "$install_dir/zembix-cli.exe"
 check "Apps & features lists Zembix $version by $publisher" entry_is "$code" "$version"
 
-# A newer version replaces it; an older one is refused.
-newer_version=${version%.*}.$((${version##*.} + 1))
-"${make_packages[@]}" --version "$newer_version" --stage "$work/newer-stage" --out "$work/newer" >/dev/null
-newer_msi=$work/newer/Zembix-$newer_version-win64.msi
-newer_code=$(product_code "$newer_msi")
-check "a newer version has another product code" test "$newer_code" != "$code"
-check "a newer version installs over it" msiexec /i "$newer_msi"
-check "then Apps & features lists only the newer version" one_entry
-check "the newer version's entry" entry_is "$newer_code" "$newer_version"
-check "the older version's entry is gone" no_entry "$code"
-check "the files are still in place" same_files "$install_dir"
-check "the older version does not install over the newer" refused msiexec /i "$msi"
-check "the newer version stays" entry_is "$newer_code" "$newer_version"
+# A newer version replaces it, whether its build number or only its fourth number
+# grew (Windows Installer compares the first three); an older one is refused.
+IFS=. read -r major minor build tweak _ <<<"$version.0.0"
+newer_msi() {  # newer_msi VERSION: an installer of the same files as that version
+  "${make_packages[@]}" --version "$1" --stage "$work/stage-$1" --out "$work/newer" >/dev/null &&
+    echo "$work/newer/Zembix-$1-win64.msi"
+}
+replaces() {  # replaces MSI VERSION CODE OLD_CODE: one entry, the new one, and every file
+  [ "$3" != "$4" ] && msiexec /i "$1" && one_entry && entry_is "$3" "$2" && no_entry "$4" && same_files "$install_dir"
+}
+fourth=$major.$minor.$build.$((tweak + 1))
+third=$major.$minor.$((build + 1)).0
+fourth_msi=$(newer_msi "$fourth") && fourth_code=$(product_code "$fourth_msi")
+third_msi=$(newer_msi "$third") && third_code=$(product_code "$third_msi")
+check "Zembix $fourth replaces Zembix $version" replaces "$fourth_msi" "$fourth" "$fourth_code" "$code"
+check "Zembix $third replaces Zembix $fourth" replaces "$third_msi" "$third" "$third_code" "$fourth_code"
+check "Zembix $version does not install over Zembix $third" refused msiexec /i "$msi"
+check "Zembix $third stays" entry_is "$third_code" "$third"
 
 # Uninstalling leaves nothing behind.
-check "uninstalling runs quietly" msiexec /x "$newer_msi"
+check "uninstalling runs quietly" msiexec /x "$third_msi"
 check "no file or folder is left in Program Files" test ! -e "$install_dir"
-check "the shortcut is gone" test ! -e "$shortcut"
-check "the Apps & features entry is gone" no_entry "$newer_code"
+check "the shortcut is gone" test -z "$(find "${start_menus[@]}" -name Zembix.lnk 2>/dev/null)"
+check "the Apps & features entry is gone" no_entry "$third_code"
 check "no Zembix entry is left" test "$(zembix_entries)" = 0
 check "no machine-wide Zembix key is left" refused wine_quiet reg query 'HKLM\Software\Zembix'
 
@@ -149,5 +158,8 @@ msiexec /x "$msi"
 check "making the packages again gives the same zip bytes" cmp "$zip" "$work/again/Zembix-$version-win64.zip"
 
 echo "test-dist: $passed passed, $failed failed"
+# The server is found through the prefix: stop it before the prefix goes.
+wine_server_stop
+trap - EXIT
 [ "$failed" = 0 ] && rm -rf "$WINEPREFIX"
 [ "$failed" = 0 ]
