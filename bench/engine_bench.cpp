@@ -73,23 +73,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.run_name.function_name][run.report_label] =
+                m_seconds[run.run_name.function_name][run.report_label] =
                     run.real_accumulated_time / static_cast<double>(run.iterations);
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nspeed-up of the engine over the plain loops, same run:\n");
-        for (const auto& [label, literal] : seconds_["Literal"]) {
-            const auto engine = seconds_["Engine"].find(label);
-            if (engine != seconds_["Engine"].end() && engine->second > 0)
+        for (const auto& [label, literal] : m_seconds["Literal"]) {
+            const auto engine = m_seconds["Engine"].find(label);
+            if (engine != m_seconds["Engine"].end() && engine->second > 0)
                 std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), literal / engine->second,
                             literal * 1e3, engine->second * 1e3);
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> seconds_;
+    std::map<std::string, std::map<std::string, double>> m_seconds;
 };
 
 }  // namespace

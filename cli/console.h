@@ -14,6 +14,6 @@ public:
 
 #ifdef _WIN32
 private:
-    unsigned previousCodePage_ = 0;
+    unsigned m_previousCodePage = 0;
 #endif
 };

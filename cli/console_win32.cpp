@@ -16,10 +16,10 @@ Utf8ConsoleOutput::Utf8ConsoleOutput()
     if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return;  // redirected: bytes pass as they are
     const UINT current = GetConsoleOutputCP();
     // The code page belongs to the console, not to this process: give it back.
-    if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) previousCodePage_ = current;
+    if (current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) m_previousCodePage = current;
 }
 
 Utf8ConsoleOutput::~Utf8ConsoleOutput()
 {
-    if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
+    if (m_previousCodePage != 0) SetConsoleOutputCP(m_previousCodePage);
 }

@@ -11,46 +11,46 @@ constexpr size_t kFirstDecimalColumn = 5;
 class DelimitedPrinter final : public ResultPrinter {
 public:
     DelimitedPrinter(std::ostream& out, char separator, std::string localeDecimalPoint)
-        : out_(out), separator_(separator), localePoint_(std::move(localeDecimalPoint))
+        : m_out(out), m_separator(separator), m_localePoint(std::move(localeDecimalPoint))
     {
     }
 
     void Begin(const SearchParams&) override
     {
         for (size_t column = 0; column < kResultColumns.size(); ++column) {
-            if (column > 0) out_ << separator_;
-            out_ << kResultColumns[column].heading;
+            if (column > 0) m_out << m_separator;
+            m_out << kResultColumns[column].heading;
         }
-        out_ << '\n';
+        m_out << '\n';
     }
 
     void Row(const RowCells& cells, const GearSet&) override
     {
         for (size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) out_ << separator_;
-            out_ << (column >= kFirstDecimalColumn ? WithDecimalPoint(cells[column]) : cells[column]);
+            if (column > 0) m_out << m_separator;
+            m_out << (column >= kFirstDecimalColumn ? WithDecimalPoint(cells[column]) : cells[column]);
         }
-        out_ << '\n';
+        m_out << '\n';
     }
 
-    void End(SearchOutcome, int) override { out_.flush(); }
+    void End(SearchOutcome, int) override { m_out.flush(); }
 
 private:
     // The window's digits, with '.' for the locale's separator: tsv and csv are
     // read by programs, which expect the same text under every locale.
     std::string WithDecimalPoint(const std::string& cell) const
     {
-        const size_t at = localePoint_.empty() ? std::string::npos : cell.find(localePoint_);
+        const size_t at = m_localePoint.empty() ? std::string::npos : cell.find(m_localePoint);
         if (at == std::string::npos) return cell;
         std::string pointed(cell, 0, at);
         pointed += '.';
-        pointed.append(cell, at + localePoint_.size());
+        pointed.append(cell, at + m_localePoint.size());
         return pointed;
     }
 
-    std::ostream& out_;
-    char separator_;
-    std::string localePoint_;
+    std::ostream& m_out;
+    char m_separator;
+    std::string m_localePoint;
 };
 
 }  // namespace

@@ -22,5 +22,5 @@ public:
 
 private:
     struct Saved;
-    std::unique_ptr<Saved> saved_;  // what to restore, per platform
+    std::unique_ptr<Saved> m_saved;  // what to restore, per platform
 };

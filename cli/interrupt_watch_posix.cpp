@@ -21,15 +21,15 @@ sigset_t InterruptSignal()
 
 }  // namespace
 
-InterruptWatch::InterruptWatch() : saved_(std::make_unique<Saved>())
+InterruptWatch::InterruptWatch() : m_saved(std::make_unique<Saved>())
 {
     const sigset_t interrupt = InterruptSignal();
-    pthread_sigmask(SIG_BLOCK, &interrupt, &saved_->previousMask);
+    pthread_sigmask(SIG_BLOCK, &interrupt, &m_saved->previousMask);
 }
 
 InterruptWatch::~InterruptWatch()
 {
-    pthread_sigmask(SIG_SETMASK, &saved_->previousMask, nullptr);
+    pthread_sigmask(SIG_SETMASK, &m_saved->previousMask, nullptr);
 }
 
 void InterruptWatch::JoinWorker(SearchWorkerThread& worker, const std::atomic<bool>& ended)

@@ -7,11 +7,11 @@ namespace {
 
 class JsonPrinter final : public ResultPrinter {
 public:
-    explicit JsonPrinter(std::ostream& out) : out_(out) {}
+    explicit JsonPrinter(std::ostream& out) : m_out(out) {}
 
     void Begin(const SearchParams& run) override
     {
-        out_ << "{\"numeratorL\":" << Number(run.numeratorL) << ",\"denominatorM\":" << Number(run.denominatorM)
+        m_out << "{\"numeratorL\":" << Number(run.numeratorL) << ",\"denominatorM\":" << Number(run.denominatorM)
              << ",\"minTeeth\":" << run.minTeeth << ",\"maxTeeth\":" << run.maxTeeth
              << ",\"decimalPlaces\":" << run.decimalPlaces << ",\"targetRatio\":" << Number(run.targetRatio)
              << ",\"sets\":[\n";
@@ -22,17 +22,17 @@ public:
         const auto [ratio, deviation] = ComputeRowValues(set);
         // Every line is ended at once (the comma leads the next set), so that a
         // progress line on the same terminal never lands in the middle of one.
-        out_ << (first_ ? "" : ",") << "{\"a\":" << Number(set.a) << ",\"b\":" << Number(set.b)
+        m_out << (m_first ? "" : ",") << "{\"a\":" << Number(set.a) << ",\"b\":" << Number(set.b)
              << ",\"c\":" << Number(set.c) << ",\"d\":" << Number(set.d) << ",\"i\":" << Number(ratio)
              << ",\"r\":" << Number(deviation) << "}\n";
-        first_ = false;
+        m_first = false;
     }
 
     void End(SearchOutcome outcome, int foundCount) override
     {
-        out_ << "],\"outcome\":\"" << (outcome == OUTCOME_CANCELLED ? "cancelled" : "finished")
+        m_out << "],\"outcome\":\"" << (outcome == SearchOutcome::OUTCOME_CANCELLED ? "cancelled" : "finished")
              << "\",\"foundCount\":" << foundCount << "}\n";
-        out_.flush();
+        m_out.flush();
     }
 
 private:
@@ -45,8 +45,8 @@ private:
         return std::string(text, written.ptr);
     }
 
-    std::ostream& out_;
-    bool first_ = true;
+    std::ostream& m_out;
+    bool m_first = true;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ public:
     static constexpr std::chrono::milliseconds kDelay{500};
 
     ProgressLine(std::ostream& terminal, std::int32_t minTeeth, std::int32_t maxTeeth)
-        : terminal_(terminal), minTeeth_(minTeeth), maxTeeth_(maxTeeth)
+        : m_terminal(terminal), m_minTeeth(minTeeth), m_maxTeeth(maxTeeth)
     {
     }
     // The search has reached a, elapsed after its start.
@@ -20,8 +20,8 @@ public:
     void Clear();
 
 private:
-    std::ostream& terminal_;
-    std::int32_t minTeeth_;
-    std::int32_t maxTeeth_;
-    size_t shownWidth_ = 0;
+    std::ostream& m_terminal;
+    std::int32_t m_minTeeth;
+    std::int32_t m_maxTeeth;
+    size_t m_shownWidth = 0;
 };

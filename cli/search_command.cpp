@@ -16,40 +16,40 @@ class CommandListener final : public SearchListener {
 public:
     CommandListener(ResultPrinter& printer, const CommandStreams& streams, const SearchParams& run,
                     MemoryTable* keptRows, const std::function<void()>& afterEachSet)
-        : printer_(printer), out_(streams.out), keptRows_(keptRows), afterEachSet_(afterEachSet)
+        : m_printer(printer), m_out(streams.out), m_keptRows(keptRows), m_afterEachSet(afterEachSet)
     {
-        if (streams.showProgress) progress_.emplace(streams.err, run.minTeeth, run.maxTeeth);
+        if (streams.showProgress) m_progress.emplace(streams.err, run.minTeeth, run.maxTeeth);
     }
 
     void Progress(std::int64_t a) override
     {
         // Rows so far go out first, both so that they stream and so that the
         // progress line is drawn after them on a shared terminal.
-        out_.flush();
-        if (progress_) progress_->Update(a, std::chrono::steady_clock::now() - start_);
+        m_out.flush();
+        if (m_progress) m_progress->Update(a, std::chrono::steady_clock::now() - m_start);
     }
 
     void Found(int rowIndex, const GearSet& set) override
     {
-        if (progress_) progress_->Clear();
+        if (m_progress) m_progress->Clear();
         // The report reads the rows back as the window's Save reads its list view.
-        if (keptRows_ != nullptr) TableRowWriter(*keptRows_).WriteRow(rowIndex, set);
-        printer_.Row(FormatRowCells(rowIndex, set), set);
-        if (afterEachSet_) afterEachSet_();
+        if (m_keptRows != nullptr) TableRowWriter(*m_keptRows).WriteRow(rowIndex, set);
+        m_printer.Row(FormatRowCells(rowIndex, set), set);
+        if (m_afterEachSet) m_afterEachSet();
     }
 
     void Finish()
     {
-        if (progress_) progress_->Clear();
+        if (m_progress) m_progress->Clear();
     }
 
 private:
-    ResultPrinter& printer_;
-    std::ostream& out_;
-    MemoryTable* keptRows_;
-    const std::function<void()>& afterEachSet_;
-    std::optional<ProgressLine> progress_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    ResultPrinter& m_printer;
+    std::ostream& m_out;
+    MemoryTable* m_keptRows;
+    const std::function<void()>& m_afterEachSet;
+    std::optional<ProgressLine> m_progress;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
 int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
@@ -91,7 +91,7 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     listener.Finish();
     printer->End(outcome, g_params.foundCount);
 
-    const bool cancelled = outcome == OUTCOME_CANCELLED;
+    const bool cancelled = outcome == SearchOutcome::OUTCOME_CANCELLED;
     if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";
     if (options.reportPath && WriteReport(*options.reportPath, language, *keptRows, streams.err) != kExitSuccess)
         return kExitReportFailed;

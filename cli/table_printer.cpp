@@ -4,6 +4,7 @@
 
 #include "interface_texts.h"
 #include "output_format.h"
+#include "string_printf.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ constexpr const char* kGap = "  ";
 
 class TablePrinter final : public ResultPrinter {
 public:
-    TablePrinter(std::ostream& out, ReportLanguage language) : out_(out), language_(language) {}
+    TablePrinter(std::ostream& out, ReportLanguage language) : m_out(out), m_language(language) {}
 
     void Begin(const SearchParams& run) override
     {
         const int teeth = std::max({3, Digits(run.minTeeth), Digits(run.maxTeeth)});
-        widths_ = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
+        m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
         RowCells headings;
         for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
         WriteLine(headings);
@@ -32,10 +33,9 @@ public:
     void End(SearchOutcome, int foundCount) override
     {
         // The window's status line after a search, with its count.
-        std::string line = Text(TextId::StatusDone, language_ == ReportLanguage::English ? 1 : 0);
-        if (const size_t at = line.find("%d"); at != std::string::npos) line.replace(at, 2, std::to_string(foundCount));
-        out_ << '\n' << line << '\n';
-        out_.flush();
+        const char* format = Text(TextId::StatusDone, m_language == ReportLanguage::English ? 1 : 0);
+        m_out << '\n' << StringPrintf(format, foundCount) << '\n';
+        m_out.flush();
     }
 
 private:
@@ -44,17 +44,17 @@ private:
     void WriteLine(const RowCells& cells)
     {
         for (size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) out_ << kGap;
-            const auto width = static_cast<size_t>(widths_[column]);
-            if (cells[column].size() < width) out_ << std::string(width - cells[column].size(), ' ');
-            out_ << cells[column];
+            if (column > 0) m_out << kGap;
+            const auto width = static_cast<size_t>(m_widths[column]);
+            if (cells[column].size() < width) m_out << std::string(width - cells[column].size(), ' ');
+            m_out << cells[column];
         }
-        out_ << '\n';
+        m_out << '\n';
     }
 
-    std::ostream& out_;
-    ReportLanguage language_;
-    std::array<int, kResultColumnCount> widths_{};
+    std::ostream& m_out;
+    ReportLanguage m_language;
+    std::array<int, kResultColumnCount> m_widths{};
 };
 
 }  // namespace

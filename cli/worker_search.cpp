@@ -11,22 +11,22 @@ namespace {
 // Stands where the window stands: each message is handled before Send returns.
 class DriverWindow final : public MessageTarget, private RowWriter {
 public:
-    DriverWindow(SearchListener& listener, std::int32_t minTeeth) : listener_(listener), firstA_(minTeeth) {}
+    DriverWindow(SearchListener& listener, std::int32_t minTeeth) : m_listener(listener), m_firstA(minTeeth) {}
 
     std::intptr_t Send(unsigned message, std::intptr_t, std::intptr_t) override
     {
         switch (message) {
         case WM_SEARCH_PROGRESS:
             // One message per a, in order from minTeeth.
-            listener_.Progress(firstA_ + progressCount_++);
+            m_listener.Progress(m_firstA + m_progressCount++);
             break;
         case WM_SEARCH_FOUND:
-            g_resultSlot.TakeIntoRow(*this, rowCount_++);
+            g_resultSlot.TakeIntoRow(*this, m_rowCount++);
             break;
         case WM_SEARCH_CANCELLED:
         case WM_SEARCH_FINISHED:
-            outcome_ = message == WM_SEARCH_CANCELLED ? OUTCOME_CANCELLED : OUTCOME_FINISHED;
-            ended_.store(true, std::memory_order_release);
+            m_outcome = message == WM_SEARCH_CANCELLED ? SearchOutcome::OUTCOME_CANCELLED : SearchOutcome::OUTCOME_FINISHED;
+            m_ended.store(true, std::memory_order_release);
             break;
         default:
             break;
@@ -34,18 +34,18 @@ public:
         return 0;
     }
 
-    const std::atomic<bool>& Ended() const { return ended_; }
-    SearchOutcome Outcome() const { return outcome_; }
+    const std::atomic<bool>& Ended() const { return m_ended; }
+    SearchOutcome Outcome() const { return m_outcome; }
 
 private:
-    void WriteRow(int rowIndex, const GearSet& set) override { listener_.Found(rowIndex, set); }
+    void WriteRow(int rowIndex, const GearSet& set) override { m_listener.Found(rowIndex, set); }
 
-    SearchListener& listener_;
-    std::int64_t firstA_;
-    std::int64_t progressCount_ = 0;
-    int rowCount_ = 0;
-    SearchOutcome outcome_ = OUTCOME_FINISHED;
-    std::atomic<bool> ended_{false};
+    SearchListener& m_listener;
+    std::int64_t m_firstA;
+    std::int64_t m_progressCount = 0;
+    int m_rowCount = 0;
+    SearchOutcome m_outcome = SearchOutcome::OUTCOME_FINISHED;
+    std::atomic<bool> m_ended{false};
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(GearSearch, WorkedExamples)
         SCOPED_TRACE(example.what);
         SearchParams params = SearchInputs(example.l, example.m, example.lo, example.hi, example.places);
         RecordingHooks hooks(params);
-        EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
+        EXPECT_EQ(RunGearSetSearch(params, hooks), SearchOutcome::OUTCOME_FINISHED);
         const auto n = static_cast<std::int64_t>(example.hi - example.lo + 1);
         EXPECT_EQ(hooks.polls, n * n * n);
         EXPECT_EQ(std::count_if(hooks.calls.begin(), hooks.calls.end(), [](auto& c) { return c.kind == 'P'; }), n);
@@ -105,7 +105,7 @@ TEST(GearSearch, EmptyRangeCallsNoHookButSetsTheOutputs)
     SearchParams params = SearchInputs(3, 4, 30, 29, 0);
     params.foundCount = 99;
     RecordingHooks hooks(params);
-    EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
+    EXPECT_EQ(RunGearSetSearch(params, hooks), SearchOutcome::OUTCOME_FINISHED);
     EXPECT_TRUE(hooks.calls.empty());
     EXPECT_EQ(hooks.polls, 0);
     EXPECT_EQ(params.foundCount, 0);
@@ -135,7 +135,7 @@ TEST(GearSearch, OneValueRanges)
     for (const Case& c : cases) {
         SearchParams params = SearchInputs(c.l, c.m, c.k, c.k, 4);
         RecordingHooks hooks(params);
-        EXPECT_EQ(RunGearSetSearch(params, hooks), OUTCOME_FINISHED);
+        EXPECT_EQ(RunGearSetSearch(params, hooks), SearchOutcome::OUTCOME_FINISHED);
         EXPECT_EQ(hooks.polls, 1) << c.k;
         ASSERT_FALSE(hooks.calls.empty());
         EXPECT_EQ(hooks.calls.front().kind, 'P');
@@ -154,14 +154,14 @@ TEST(GearSearch, CancelEndsTheSearchAtThatPoll)
 
     SearchParams params = full;
     RecordingHooks first(params, 1);
-    EXPECT_EQ(RunGearSetSearch(params, first), OUTCOME_CANCELLED);
+    EXPECT_EQ(RunGearSetSearch(params, first), SearchOutcome::OUTCOME_CANCELLED);
     EXPECT_EQ(first.polls, 1);
     EXPECT_EQ(first.found.size(), 3u);  // (20, 20, 20, d) for d = 20, 21, 22
     for (const GearSet& set : first.found) EXPECT_EQ(std::make_tuple(set.a, set.b, set.c), std::make_tuple(20.0, 20.0, 20.0));
     EXPECT_EQ(params.foundCount, 3);
 
     RecordingHooks last(params, 27);
-    EXPECT_EQ(RunGearSetSearch(params, last), OUTCOME_CANCELLED);
+    EXPECT_EQ(RunGearSetSearch(params, last), SearchOutcome::OUTCOME_CANCELLED);
     EXPECT_EQ(last.calls, all.calls);
     EXPECT_EQ(params.foundCount, 26);
 }

@@ -31,16 +31,16 @@ struct FinishedSearch {
 private:
     class Hooks final : public SearchHooks {
     public:
-        Hooks(TableWriter& table, long long cancelAtPoll) : writer_(table), cancelAtPoll_(cancelAtPoll) {}
+        Hooks(TableWriter& table, long long cancelAtPoll) : m_writer(table), m_cancelAtPoll(cancelAtPoll) {}
         void ReportProgress(double) override {}
-        void ReportFound(const GearSet& set) override { writer_.WriteRow(rows_++, set); }
-        bool CancelRequested() override { return ++polls_ == cancelAtPoll_; }
+        void ReportFound(const GearSet& set) override { m_writer.WriteRow(m_rows++, set); }
+        bool CancelRequested() override { return ++m_polls == m_cancelAtPoll; }
 
     private:
-        TableRowWriter writer_;
-        long long cancelAtPoll_;
-        long long polls_ = 0;
-        int rows_ = 0;
+        TableRowWriter m_writer;
+        long long m_cancelAtPoll;
+        long long m_polls = 0;
+        int m_rows = 0;
     };
 };
 

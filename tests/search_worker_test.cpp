@@ -150,23 +150,23 @@ namespace {
 // Records the priority of the thread that sends the first message: the worker's.
 class PriorityProbe final : public MessageTarget {
 public:
-    explicit PriorityProbe(MessageTarget& next) : next_(next) {}
+    explicit PriorityProbe(MessageTarget& next) : m_next(next) {}
     std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override
     {
-        if (!seen_.exchange(true)) {
+        if (!m_seen.exchange(true)) {
 #ifdef _WIN32
             priority = GetThreadPriority(GetCurrentThread());
 #else
             priority = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
 #endif
         }
-        return next_.Send(message, wParam, lParam);
+        return m_next.Send(message, wParam, lParam);
     }
     int priority = 0;
 
 private:
-    MessageTarget& next_;
-    std::atomic<bool> seen_{false};
+    MessageTarget& m_next;
+    std::atomic<bool> m_seen{false};
 };
 
 }  // namespace

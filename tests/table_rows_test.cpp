@@ -13,14 +13,14 @@ namespace {
 // Runs a search and writes every found set as a row, as the window does.
 class TableHooks final : public SearchHooks {
 public:
-    explicit TableHooks(TableWriter& table) : writer_(table) {}
+    explicit TableHooks(TableWriter& table) : m_writer(table) {}
     void ReportProgress(double) override {}
-    void ReportFound(const GearSet& set) override { writer_.WriteRow(rows_++, set); }
+    void ReportFound(const GearSet& set) override { m_writer.WriteRow(m_rows++, set); }
     bool CancelRequested() override { return false; }
 
 private:
-    TableRowWriter writer_;
-    int rows_ = 0;
+    TableRowWriter m_writer;
+    int m_rows = 0;
 };
 
 }  // namespace

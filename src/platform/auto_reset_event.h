@@ -18,16 +18,16 @@ public:
     // Consumes a pending signal; false when none was pending.
     bool TryWait() noexcept
     {
-        return signalled_.load(std::memory_order_relaxed) &&
-               signalled_.exchange(false, std::memory_order_acquire);
+        return m_signalled.load(std::memory_order_relaxed) &&
+               m_signalled.exchange(false, std::memory_order_acquire);
     }
     // Blocks until a signal is pending, then consumes it.
     void Wait();
     // Drops a pending signal, if any.
-    void Reset() noexcept { signalled_.store(false, std::memory_order_relaxed); }
+    void Reset() noexcept { m_signalled.store(false, std::memory_order_relaxed); }
 
 private:
-    std::atomic<bool> signalled_;
-    std::mutex mutex_;
-    std::condition_variable wakeUp_;
+    std::atomic<bool> m_signalled;
+    std::mutex m_mutex;
+    std::condition_variable m_wakeUp;
 };

@@ -13,12 +13,12 @@ public:
 
     // False when the system could not start the thread.
     [[nodiscard]] bool StartBelowNormal(Procedure procedure, void* argument);
-    bool Running() const noexcept { return handle_ != nullptr; }
+    bool Running() const noexcept { return m_handle != nullptr; }
     // Blocks until the thread has ended and releases it.
     void Join();
     // The system's handle of the thread (a HANDLE on Windows), null when none runs.
-    void* NativeHandle() const noexcept { return handle_; }
+    void* NativeHandle() const noexcept { return m_handle; }
 
 private:
-    void* handle_ = nullptr;
+    void* m_handle = nullptr;
 };

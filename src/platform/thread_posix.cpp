@@ -45,15 +45,15 @@ bool Thread::StartBelowNormal(Procedure procedure, void* argument)
         delete start;
         return false;
     }
-    handle_ = thread;
+    m_handle = thread;
     return true;
 }
 
 void Thread::Join()
 {
     if (!Running()) return;
-    auto* thread = static_cast<pthread_t*>(handle_);
+    auto* thread = static_cast<pthread_t*>(m_handle);
     pthread_join(*thread, nullptr);
     delete thread;
-    handle_ = nullptr;
+    m_handle = nullptr;
 }

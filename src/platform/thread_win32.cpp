@@ -21,14 +21,14 @@ bool Thread::StartBelowNormal(Procedure procedure, void* argument)
         CloseHandle(thread);
         return false;
     }
-    handle_ = thread;
+    m_handle = thread;
     return true;
 }
 
 void Thread::Join()
 {
     if (!Running()) return;
-    WaitForSingleObject(static_cast<HANDLE>(handle_), INFINITE);
-    CloseHandle(static_cast<HANDLE>(handle_));
-    handle_ = nullptr;
+    WaitForSingleObject(static_cast<HANDLE>(m_handle), INFINITE);
+    CloseHandle(static_cast<HANDLE>(m_handle));
+    m_handle = nullptr;
 }

@@ -13,10 +13,10 @@ public:
     void SetCellText(int rowIndex, int column, const std::string& text) override;
     std::string CellText(int rowIndex, int column) const override;
 
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    const RowCells& Row(int rowIndex) const { return rows_.at(static_cast<size_t>(rowIndex)); }
-    void Clear() { rows_.clear(); }
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    const RowCells& Row(int rowIndex) const { return m_rows.at(static_cast<size_t>(rowIndex)); }
+    void Clear() { m_rows.clear(); }
 
 private:
-    std::vector<RowCells> rows_;
+    std::vector<RowCells> m_rows;
 };

@@ -1,12 +1,11 @@
 #include "report.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "cp1250.h"
 #include "publisher.h"
+#include "string_printf.h"
 
 namespace {
 
@@ -41,16 +40,11 @@ void Append(std::string& out, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    std::va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    std::vector<char> text(static_cast<size_t>(length > 0 ? length : 0) + 1);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
+    const std::string text = StringVPrintf(format, arguments);
     va_end(arguments);
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '\n') out += '\r';
-        out += text[i];
+    for (const char letter : text) {
+        if (letter == '\n') out += '\r';
+        out += letter;
     }
 }
 

@@ -43,7 +43,7 @@ RowCells FormatRowCells(int rowIndex, const GearSet& set)
 void TableRowWriter::WriteRow(int rowIndex, const GearSet& set)
 {
     const RowCells cells = FormatRowCells(rowIndex, set);
-    const int row = table_.InsertRow(rowIndex, cells[0]);
+    const int row = m_table.InsertRow(rowIndex, cells[0]);
     for (int column = 1; column < kResultColumnCount; ++column)
-        table_.SetCellText(row, column, cells[static_cast<size_t>(column)]);
+        m_table.SetCellText(row, column, cells[static_cast<size_t>(column)]);
 }

@@ -55,9 +55,9 @@ protected:
 // number, then the other six cells are set at the index the table returned.
 class TableRowWriter final : public RowWriter {
 public:
-    explicit TableRowWriter(TableWriter& table) : table_(table) {}
+    explicit TableRowWriter(TableWriter& table) : m_table(table) {}
     void WriteRow(int rowIndex, const GearSet& set) override;
 
 private:
-    TableWriter& table_;
+    TableWriter& m_table;
 };

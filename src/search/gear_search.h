@@ -19,7 +19,7 @@ protected:
     ~SearchHooks() = default;
 };
 
-enum SearchOutcome {
+enum class SearchOutcome {
     OUTCOME_FINISHED,   // every combination of the range was examined
     OUTCOME_CANCELLED,  // a poll returned true
 };
@@ -88,42 +88,42 @@ template <class Hooks>
 class Search {
 public:
     Search(SearchParams& params, Hooks& hooks, double target, double tolerance)
-        : params_(params), hooks_(hooks), target_(target), tolerance_(tolerance),
-          first_(params.minTeeth), last_(params.maxTeeth)
+        : m_params(params), m_hooks(hooks), m_target(target), m_tolerance(tolerance),
+          m_first(params.minTeeth), m_last(params.maxTeeth)
     {
-        positiveCounts_ = first_ >= 1.0;
+        m_positiveCounts = m_first >= 1.0;
         // With t at or below -tolerance, q / d - t >= tolerance for every positive q / d.
-        anyAcceptable_ = std::isfinite(target_) && target_ > -tolerance_;
+        m_anyAcceptable = std::isfinite(m_target) && m_target > -m_tolerance;
 
         // Away from the degenerate cases the interval's ends lie within a relative
         // distance of a few units in the last place of q / (t + tol) and q / (t - tol)
         // (more when t - tol is small against tol). Widened by a margin that covers
         // that many times over, these estimates bound every d that can be accepted.
-        const double below = target_ - tolerance_;
-        estimatesHold_ = positiveCounts_ && anyAcceptable_ && below >= tolerance_ * 0x1p-20 && target_ <= 0x1p900;
-        if (estimatesHold_) {
-            const double margin = 0x1p-40 * (1.0 + tolerance_ / below);
-            lowFactor_ = (1.0 / (target_ + tolerance_)) * (1.0 - margin);
-            highFactor_ = (1.0 / below) * (1.0 + margin);
-            cPerDLow_ = below * (1.0 - 2.0 * margin);
-            cPerDHigh_ = (target_ + tolerance_) * (1.0 + 2.0 * margin);
+        const double below = m_target - m_tolerance;
+        m_estimatesHold = m_positiveCounts && m_anyAcceptable && below >= m_tolerance * 0x1p-20 && m_target <= 0x1p900;
+        if (m_estimatesHold) {
+            const double margin = 0x1p-40 * (1.0 + m_tolerance / below);
+            m_lowFactor = (1.0 / (m_target + m_tolerance)) * (1.0 - margin);
+            m_highFactor = (1.0 / below) * (1.0 + margin);
+            m_cPerDLow = below * (1.0 - 2.0 * margin);
+            m_cPerDHigh = (m_target + m_tolerance) * (1.0 + 2.0 * margin);
         }
     }
 
     SearchOutcome Run()
     {
-        for (double a = first_; a <= last_; a += 1.0) {
-            hooks_.ReportProgress(a);
-            for (double b = first_; b <= last_; b += 1.0) {
+        for (double a = m_first; a <= m_last; a += 1.0) {
+            m_hooks.ReportProgress(a);
+            for (double b = m_first; b <= m_last; b += 1.0) {
                 // No set with c < a is accepted, but each of these triples is still polled.
                 // (An integer count: a double counter would chain each pass on an add.)
-                for (auto polls = static_cast<std::int64_t>(a - first_); polls > 0; --polls)
-                    if (hooks_.CancelRequested()) return OUTCOME_CANCELLED;
-                const bool cancelled = estimatesHold_ ? ScanEstimatedTriples(a, b) : ScanTriples(a, b);
-                if (cancelled) return OUTCOME_CANCELLED;
+                for (auto polls = static_cast<std::int64_t>(a - m_first); polls > 0; --polls)
+                    if (m_hooks.CancelRequested()) return SearchOutcome::OUTCOME_CANCELLED;
+                const bool cancelled = m_estimatesHold ? ScanEstimatedTriples(a, b) : ScanTriples(a, b);
+                if (cancelled) return SearchOutcome::OUTCOME_CANCELLED;
             }
         }
-        return OUTCOME_FINISHED;
+        return SearchOutcome::OUTCOME_FINISHED;
     }
 
 private:
@@ -138,10 +138,10 @@ private:
         for (double c = a;;) {
             const double next = candidates.Next(c);
             for (auto polls = static_cast<std::int64_t>(next - c); polls > 0; --polls)
-                if (hooks_.CancelRequested()) return true;
-            if (next > last_) return false;
+                if (m_hooks.CancelRequested()) return true;
+            if (next > m_last) return false;
             ReportEstimatedD(a, b, next, aOverB * next);
-            if (hooks_.CancelRequested()) return true;
+            if (m_hooks.CancelRequested()) return true;
             c = next + 1.0;
         }
     }
@@ -150,84 +150,84 @@ private:
     class CandidateTriples {
     public:
         CandidateTriples(const Search& search, double a, double b, double aOverB)
-            : last_(search.last_), cPerDLow_(search.cPerDLow_ / aOverB), cPerDHigh_(search.cPerDHigh_ / aOverB)
+            : m_last(search.m_last), m_cPerDLow(search.m_cPerDLow / aOverB), m_cPerDHigh(search.m_cPerDHigh / aOverB)
         {
-            // Below a / cPerDHigh_ every interval ends before c = a; one d lower for safety.
-            const double from = a / cPerDHigh_;
-            d_ = from > b + 1.0 ? (from <= last_ + 1.0 ? std::floor(from) - 1.0 : last_ + 1.0) : b;
+            // Below a / m_cPerDHigh every interval ends before c = a; one d lower for safety.
+            const double from = a / m_cPerDHigh;
+            m_d = from > b + 1.0 ? (from <= m_last + 1.0 ? std::floor(from) - 1.0 : m_last + 1.0) : b;
         }
 
         // The least candidate c >= atLeast, or maxTeeth + 1 when none is left.
         double Next(double atLeast)
         {
             for (;;) {
-                const double c = low_ > atLeast ? low_ : atLeast;
-                if (c <= high_) return c;
-                if (d_ > last_) return last_ + 1.0;
-                const double lowest = d_ * cPerDLow_;
-                if (lowest > last_) return last_ + 1.0;  // and so for every greater d
-                const double highest = d_ * cPerDHigh_;
-                // 0 < lowest <= maxTeeth here, and high_ is cut to maxTeeth: both fit.
+                const double c = m_low > atLeast ? m_low : atLeast;
+                if (c <= m_high) return c;
+                if (m_d > m_last) return m_last + 1.0;
+                const double lowest = m_d * m_cPerDLow;
+                if (lowest > m_last) return m_last + 1.0;  // and so for every greater d
+                const double highest = m_d * m_cPerDHigh;
+                // 0 < lowest <= maxTeeth here, and m_high is cut to maxTeeth: both fit.
                 const auto lowWhole = static_cast<std::int64_t>(lowest);
-                low_ = static_cast<double>(lowWhole) + (static_cast<double>(lowWhole) < lowest ? 1.0 : 0.0);
-                high_ = static_cast<double>(static_cast<std::int64_t>(highest < last_ ? highest : last_));
-                d_ += 1.0;
+                m_low = static_cast<double>(lowWhole) + (static_cast<double>(lowWhole) < lowest ? 1.0 : 0.0);
+                m_high = static_cast<double>(static_cast<std::int64_t>(highest < m_last ? highest : m_last));
+                m_d += 1.0;
             }
         }
 
     private:
-        const double last_;
-        const double cPerDLow_;
-        const double cPerDHigh_;
-        double d_ = 0.0;
-        double low_ = 1.0;  // the pending interval of c, empty at first
-        double high_ = 0.0;
+        const double m_last;
+        const double m_cPerDLow;
+        const double m_cPerDHigh;
+        double m_d = 0.0;
+        double m_low = 1.0;  // the pending interval of c, empty at first
+        double m_high = 0.0;
     };
 
     // Every d that may be accepted lies in the estimated interval; each is tested.
     void ReportEstimatedD(double a, double b, double c, double q)
     {
-        const double lowest = std::ceil(q * lowFactor_);
-        const double highest = std::floor(q * highFactor_);
-        const double last = highest < last_ ? highest : last_;
+        const double lowest = std::ceil(q * m_lowFactor);
+        const double highest = std::floor(q * m_highFactor);
+        const double last = highest < m_last ? highest : m_last;
         for (double d = lowest > b ? lowest : b; d <= last; d += 1.0)
-            if (std::fabs(q / d - target_) < tolerance_) Report(a, b, c, d);
+            if (std::fabs(q / d - m_target) < m_tolerance) Report(a, b, c, d);
     }
 
     bool ScanTriples(double a, double b)
     {
         const double aOverB = a / b;
-        for (double c = a; c <= last_; c += 1.0) {
+        for (double c = a; c <= m_last; c += 1.0) {
             const double q = aOverB * c;
-            if (positiveCounts_)
+            if (m_positiveCounts)
                 ReportIntervalOfD(a, b, c, q);
             else
                 ReportEachD(a, b, c, q);
-            if (hooks_.CancelRequested()) return true;
+            if (m_hooks.CancelRequested()) return true;
         }
         return false;
     }
 
     void Report(double a, double b, double c, double d)
     {
-        hooks_.ReportFound(GearSet{a, b, c, d, target_});
-        ++params_.foundCount;
+        m_hooks.ReportFound(GearSet{a, b, c, d, m_target});
+        ++m_params.foundCount;
     }
 
     // Zero or negative counts: q / d has no order in d, so every d >= b is tested.
     void ReportEachD(double a, double b, double c, double q)
     {
-        for (double d = b; d <= last_; d += 1.0)
-            if (std::fabs(q / d - target_) < tolerance_) Report(a, b, c, d);
+        for (double d = b; d <= m_last; d += 1.0)
+            if (std::fabs(q / d - m_target) < m_tolerance) Report(a, b, c, d);
     }
 
     void ReportIntervalOfD(double a, double b, double c, double q)
     {
-        if (!anyAcceptable_) return;
-        const double t = target_;
-        const double tol = tolerance_;
+        if (!m_anyAcceptable) return;
+        const double t = m_target;
+        const double tol = m_tolerance;
         const double lo = b;
-        const double hi = last_;
+        const double hi = m_last;
         const double firstGuess = q / (t + tol);
         const double endGuess = t - tol > 0.0 ? q / (t - tol) : hi + 1.0;
         // |s| < tol exactly when s < tol and not s <= -tol, s = q / d - t being a number here.
@@ -237,19 +237,19 @@ private:
         for (double d = first; d < end; d += 1.0) Report(a, b, c, d);
     }
 
-    SearchParams& params_;
-    Hooks& hooks_;
-    const double target_;
-    const double tolerance_;
-    const double first_;
-    const double last_;
-    bool positiveCounts_ = false;
-    bool anyAcceptable_ = false;
-    bool estimatesHold_ = false;
-    double lowFactor_ = 0.0;   // d >= q * lowFactor_ for every accepted d
-    double highFactor_ = 0.0;  // d <= q * highFactor_ for every accepted d
-    double cPerDLow_ = 0.0;    // (a / b) * c >= d * cPerDLow_ for every accepted set
-    double cPerDHigh_ = 0.0;   // (a / b) * c <= d * cPerDHigh_ for every accepted set
+    SearchParams& m_params;
+    Hooks& m_hooks;
+    const double m_target;
+    const double m_tolerance;
+    const double m_first;
+    const double m_last;
+    bool m_positiveCounts = false;
+    bool m_anyAcceptable = false;
+    bool m_estimatesHold = false;
+    double m_lowFactor = 0.0;   // d >= q * m_lowFactor for every accepted d
+    double m_highFactor = 0.0;  // d <= q * m_highFactor for every accepted d
+    double m_cPerDLow = 0.0;    // (a / b) * c >= d * m_cPerDLow for every accepted set
+    double m_cPerDHigh = 0.0;   // (a / b) * c <= d * m_cPerDHigh for every accepted set
 };
 
 }  // namespace gear_search_detail

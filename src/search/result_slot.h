@@ -21,7 +21,7 @@ public:
     ResultSlot();
     ResultSlot(const ResultSlot&) = delete;
     ResultSlot& operator=(const ResultSlot&) = delete;
-    virtual ~ResultSlot();
+    ~ResultSlot();
 
     // Worker thread only: waits until the slot is free, then fills it.
     void Put(double a, double b, double c, double d, double targetRatio);

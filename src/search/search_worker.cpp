@@ -21,18 +21,18 @@ namespace {
 
 class WorkerHooks final : public SearchHooks {
 public:
-    explicit WorkerHooks(MessageTarget& window) : window_(window) {}
+    explicit WorkerHooks(MessageTarget& window) : m_window(window) {}
 
-    void ReportProgress(double a) override { window_.Send(WM_SEARCH_PROGRESS, EncodeProgress(a), 0); }
+    void ReportProgress(double a) override { m_window.Send(WM_SEARCH_PROGRESS, EncodeProgress(a), 0); }
     void ReportFound(const GearSet& set) override
     {
         g_resultSlot.Put(set.a, set.b, set.c, set.d, set.targetRatio);
-        window_.Send(WM_SEARCH_FOUND, 0, 0);
+        m_window.Send(WM_SEARCH_FOUND, 0, 0);
     }
     bool CancelRequested() override { return g_cancelEvent.TryWait(); }
 
 private:
-    MessageTarget& window_;
+    MessageTarget& m_window;
 };
 
 unsigned RunWorkerThread(void* window)
@@ -46,13 +46,13 @@ unsigned SearchWorker(MessageTarget& window)
 {
     WorkerHooks hooks(window);
     const SearchOutcome outcome = RunGearSetSearch(g_params, hooks);
-    window.Send(outcome == OUTCOME_CANCELLED ? WM_SEARCH_CANCELLED : WM_SEARCH_FINISHED, 0, 0);
+    window.Send(outcome == SearchOutcome::OUTCOME_CANCELLED ? WM_SEARCH_CANCELLED : WM_SEARCH_FINISHED, 0, 0);
     return 0;
 }
 
 bool SearchWorkerThread::Start(MessageTarget& window)
 {
-    thread_.Join();  // the previous worker has sent its last message and is only returning
+    m_thread.Join();  // the previous worker has sent its last message and is only returning
     g_cancelEvent.Reset();
-    return thread_.StartBelowNormal(RunWorkerThread, &window);
+    return m_thread.StartBelowNormal(RunWorkerThread, &window);
 }

@@ -36,10 +36,10 @@ public:
     static void RequestCancel() { g_cancelEvent.Set(); }
     // Waits for the worker's end. The caller must keep handling the worker's
     // messages meanwhile (see waitForEnd), or this never returns.
-    void Join() { thread_.Join(); }
-    bool Started() const noexcept { return thread_.Running(); }
-    void* NativeHandle() const noexcept { return thread_.NativeHandle(); }
+    void Join() { m_thread.Join(); }
+    bool Started() const noexcept { return m_thread.Running(); }
+    void* NativeHandle() const noexcept { return m_thread.NativeHandle(); }
 
 private:
-    Thread thread_;
+    Thread m_thread;
 };

@@ -4,22 +4,21 @@
 #include <string>
 
 #include "about_dialog.h"
+#include "dpi.h"
 #include "interface_texts.h"
 #include "resource.h"
 #include "resources.h"
 #include "search_params.h"
 #include "table_rows.h"
-#include "text_format.h"
+#include "string_printf.h"
 #include "utf16.h"
 
-CGearCalcDialog::CGearCalcDialog(CWnd* parent)
-    : CDialog(IDD_MAIN, parent),
-      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_MAIN)))
+CGearCalcDialog::CGearCalcDialog(CWnd* parent) : CDialog(IDD_MAIN, parent)
 {
     g_params.foundCount = 0;
 }
 
-// The flags are deleted by their members; the shared icon needs no destroying.
+// The flags and icons are deleted by their members.
 CGearCalcDialog::~CGearCalcDialog() = default;
 
 std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
@@ -70,8 +69,6 @@ BOOL CGearCalcDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     AppendAboutToSystemMenu();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_cancelEvent.Reset();
     m_workerWindow.SetWindow(m_hWnd);
     InitResultColumns();
@@ -81,9 +78,8 @@ BOOL CGearCalcDialog::OnInitDialog()
     m_editLowest.SetWindowText("0");
     m_editHighest.SetWindowText("0");
     m_editDecimals.SetWindowText("0");
-    m_bmpFlagPl.LoadBitmap(IDB_FLAG_PL);
-    m_bmpFlagUk.LoadBitmap(IDB_FLAG_UK);
-    SetUiState(STATE_IDLE);
+    DrawForDpi();
+    SetUiState(UiState::STATE_IDLE);
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
 }
 
@@ -101,8 +97,36 @@ void CGearCalcDialog::InitResultColumns()
 {
     for (int column = 0; column < kResultColumnCount; ++column) {
         const ResultColumn& entry = kResultColumns[static_cast<size_t>(column)];
-        m_results.InsertColumn(column, entry.heading, LVCFMT_LEFT, entry.widthPixels);
+        m_results.InsertColumn(column, entry.heading, LVCFMT_LEFT, ScaleForDpi(entry.widthPixels, Dpi()));
     }
+}
+
+void CGearCalcDialog::OnDpiChanged()
+{
+    DrawForDpi();
+    for (int column = 0; column < kResultColumnCount; ++column)
+        m_results.SetColumnWidth(column, ScaleForDpi(kResultColumns[static_cast<size_t>(column)].widthPixels, Dpi()));
+}
+
+void CGearCalcDialog::DrawForDpi()
+{
+    // The new icons are shown before the old ones are destroyed.
+    const HICON bigIcon = LoadIconForDpi(IDI_MAIN, SM_CXICON, Dpi());
+    const HICON smallIcon = LoadIconForDpi(IDI_MAIN, SM_CXSMICON, Dpi());
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    m_bigIcon.Attach(bigIcon);
+    m_smallIcon.Attach(smallIcon);
+    m_bmpFlagPl.LoadBitmapForDpi(IDB_FLAG_PL, Dpi(), Room(m_languageFlag));
+    m_bmpFlagUk.LoadBitmapForDpi(IDB_FLAG_UK, Dpi(), Room(m_languageFlag));
+    ShowLanguageFlag();
+}
+
+void CGearCalcDialog::ShowLanguageFlag()
+{
+    // The flag shows the language a click switches to. The window keeps both
+    // bitmaps; the picture replaced is the template's or one of them.
+    m_languageFlag.SetBitmap(g_english == 1 ? m_bmpFlagPl : m_bmpFlagUk);
 }
 
 void CGearCalcDialog::ClearResultRows()
@@ -111,18 +135,18 @@ void CGearCalcDialog::ClearResultRows()
     m_rowCount = 0;
 }
 
-void CGearCalcDialog::SetUiState(int newState)
+void CGearCalcDialog::SetUiState(UiState newState)
 {
-    const bool searching = newState == STATE_SEARCHING;
-    if (newState == STATE_DONE) {
+    const bool searching = newState == UiState::STATE_SEARCHING;
+    if (newState == UiState::STATE_DONE) {
         m_startButton.SetWindowText(Text(TextId::StartButton));
-        m_status.SetWindowText(FormatText(Text(TextId::StatusDone), g_params.foundCount));
+        m_status.SetWindowText(StringPrintf(Text(TextId::StatusDone), g_params.foundCount));
     } else {
         m_status.SetWindowText(Text(searching ? TextId::StatusSearching : TextId::StatusIdle));
         m_startButton.SetWindowText(Text(searching ? TextId::CancelButton : TextId::StartButton));
     }
     m_progress.ShowWindow(searching ? SW_SHOW : SW_HIDE);
-    m_saveButton.EnableWindow(newState == STATE_DONE);
+    m_saveButton.EnableWindow(newState == UiState::STATE_DONE);
     for (CEdit* input : {&m_editNumerator, &m_editDenominator, &m_editLowest, &m_editHighest, &m_editDecimals})
         input->EnableWindow(!searching);
     m_state = newState;
@@ -149,14 +173,14 @@ MessageResult CGearCalcDialog::OnPaint(WPARAM, LPARAM)
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc));
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    const int x = (client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
-    const int y = (client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    ::DrawIcon(dc, x, y, m_hIcon);
+    const int x = (client.right - client.left - SystemMetricForDpi(SM_CXICON, Dpi()) + 1) / 2;
+    const int y = (client.bottom - client.top - SystemMetricForDpi(SM_CYICON, Dpi()) + 1) / 2;
+    ::DrawIcon(dc, x, y, m_bigIcon);
     ::EndPaint(m_hWnd, &paint);
     return 0;
 }
 
 MessageResult CGearCalcDialog::OnQueryDragIcon(WPARAM, LPARAM)
 {
-    return reinterpret_cast<LRESULT>(m_hIcon);
+    return reinterpret_cast<LRESULT>(static_cast<HICON>(m_bigIcon));
 }

@@ -7,14 +7,13 @@
 #include "bitmap.h"
 #include "controls.h"
 #include "dialog.h"
+#include "icon.h"
 #include "interface_texts.h"
 #include "search_worker.h"
-#include "window_message_target.h"
+#include "window_message_target_win32.h"
 
 // The UI states of the main window.
-inline constexpr int STATE_IDLE = 0;
-inline constexpr int STATE_SEARCHING = 1;
-inline constexpr int STATE_DONE = 2;
+enum class UiState { STATE_IDLE, STATE_SEARCHING, STATE_DONE };
 
 // The main window: inputs, start button, results table, status line, progress
 // bar, the language switch and the way to the About box.
@@ -38,14 +37,18 @@ protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnDpiChanged() override;
     // The worker's messages: progress, rows and the end of the search.
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AppendAboutToSystemMenu();
     void InitResultColumns();
+    // The icons, the flags and the table's column widths for the window's DPI.
+    void DrawForDpi();
+    void ShowLanguageFlag();
     void ClearResultRows();
-    void SetUiState(int newState);
+    void SetUiState(UiState newState);
     void ShowAboutBox();
     void StartOrCancel();
     void RejectInput(TextId message, CEdit& field);
@@ -83,10 +86,11 @@ private:
     CEdit m_editNumerator;
     CEdit m_editLowest;
     CEdit m_editHighest;
-    HICON m_hIcon;
+    CIcon m_bigIcon;
+    CIcon m_smallIcon;
     CBitmap m_bmpFlagPl;
     CBitmap m_bmpFlagUk;
-    int m_state = STATE_IDLE;
+    UiState m_state = UiState::STATE_IDLE;
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
     // Both outlive every worker: the window awaits a running one when it closes.

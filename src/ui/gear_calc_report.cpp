@@ -8,7 +8,7 @@
 #include "list_view_table.h"
 #include "report.h"
 #include "search_params.h"
-#include "text_format.h"
+#include "string_printf.h"
 #include "win_app.h"
 
 namespace {
@@ -36,10 +36,10 @@ void CGearCalcDialog::SaveReport()
     case FileReplaceResult::Written:
         return;
     case FileReplaceResult::CannotCreate:
-        AfxMessageBox(FormatText(Text(TextId::CannotCreateReport), path), MB_OK | MB_ICONERROR);
+        AfxMessageBox(StringPrintf(Text(TextId::CannotCreateReport), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     case FileReplaceResult::WriteFailed:
-        AfxMessageBox(FormatText(Text(TextId::ReportIncomplete), path), MB_OK | MB_ICONERROR);
+        AfxMessageBox(StringPrintf(Text(TextId::ReportIncomplete), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     }
 }

@@ -37,7 +37,7 @@ void CGearCalcDialog::SetWorkerStarter(WorkerStarter starter)
 
 void CGearCalcDialog::StartOrCancel()
 {
-    if (m_state == STATE_SEARCHING) {
+    if (m_state == UiState::STATE_SEARCHING) {
         // The state changes when the worker reports its end.
         SearchWorkerThread::RequestCancel();
         return;
@@ -76,7 +76,7 @@ void CGearCalcDialog::StartOrCancel()
     // The bar takes the low 16 bits of each bound.
     m_progress.SetRange(static_cast<short>(lowest & 0xFFFF), static_cast<short>(highest & 0xFFFF));
     m_progress.SetPos(lowest);
-    SetUiState(STATE_SEARCHING);
+    SetUiState(UiState::STATE_SEARCHING);
     DrawTableLater();
 }
 
@@ -104,7 +104,7 @@ MessageResult CGearCalcDialog::DefaultProcessing(UINT message, WPARAM wParam, LP
     case WM_SEARCH_FINISHED:
         ::KillTimer(m_hWnd, kTableDrawingTimer);
         DrawTableNow();
-        SetUiState(STATE_DONE);
+        SetUiState(UiState::STATE_DONE);
         break;
     default:
         break;
@@ -142,7 +142,7 @@ MessageResult CGearCalcDialog::OnDestroy(WPARAM, LPARAM)
     // thread, so the wait goes on handling sent messages, and their rows, until
     // the worker has ended.
     if (m_worker.Started()) {
-        if (m_state == STATE_SEARCHING) SearchWorkerThread::RequestCancel();
+        if (m_state == UiState::STATE_SEARCHING) SearchWorkerThread::RequestCancel();
         WaitForThreadHandlingSentMessages(static_cast<HANDLE>(m_worker.NativeHandle()));
         m_worker.Join();
     }

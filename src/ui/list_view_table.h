@@ -9,15 +9,15 @@
 // control and read back from its cells.
 class ListViewTable final : public TableWriter, public TableReader {
 public:
-    explicit ListViewTable(CListCtrl& list) : list_(list) {}
+    explicit ListViewTable(CListCtrl& list) : m_list(list) {}
 
-    int InsertRow(int rowIndex, const std::string& firstCell) override { return list_.InsertItem(rowIndex, firstCell); }
+    int InsertRow(int rowIndex, const std::string& firstCell) override { return m_list.InsertItem(rowIndex, firstCell); }
     void SetCellText(int rowIndex, int column, const std::string& text) override
     {
-        list_.SetItemText(rowIndex, column, text);
+        m_list.SetItemText(rowIndex, column, text);
     }
-    std::string CellText(int rowIndex, int column) const override { return list_.GetItemText(rowIndex, column); }
+    std::string CellText(int rowIndex, int column) const override { return m_list.GetItemText(rowIndex, column); }
 
 private:
-    CListCtrl& list_;
+    CListCtrl& m_list;
 };

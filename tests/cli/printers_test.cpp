@@ -18,7 +18,7 @@ namespace {
 // Prints a whole search through a printer, the sets as the search reports them
 // and the cells as the window formats them under the current locale.
 std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams params,
-                  SearchOutcome outcome = OUTCOME_FINISHED)
+                  SearchOutcome outcome = SearchOutcome::OUTCOME_FINISHED)
 {
     RecordingHooks hooks(params);
     RunGearSetSearch(params, hooks);
@@ -114,7 +114,7 @@ TEST(JsonPrinter, WritesOneObjectWithTheClampedPlacesAndTheOutcome)
     printer->Begin(run);
     printer->Row(RowCells{}, GearSet{20, 21, 21, 20, 1.0});
     printer->Row(RowCells{}, GearSet{20, 20, 20, 20, 1.0});
-    printer->End(OUTCOME_CANCELLED, 2);
+    printer->End(SearchOutcome::OUTCOME_CANCELLED, 2);
     EXPECT_EQ(out.str(),
               "{\"numeratorL\":2.5,\"denominatorM\":2.5,\"minTeeth\":20,\"maxTeeth\":21,\"decimalPlaces\":1,"
               "\"targetRatio\":1,\"sets\":[\n"
@@ -149,7 +149,7 @@ TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
     SearchParams run = SearchInputs(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1, 0, 3);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
     printer->Begin(run);
-    printer->End(OUTCOME_FINISHED, 0);
+    printer->End(SearchOutcome::OUTCOME_FINISHED, 0);
     EXPECT_EQ(out.str(),
               "{\"numeratorL\":null,\"denominatorM\":null,\"minTeeth\":1,\"maxTeeth\":0,\"decimalPlaces\":3,"
               "\"targetRatio\":null,\"sets\":[\n],\"outcome\":\"finished\",\"foundCount\":0}\n");

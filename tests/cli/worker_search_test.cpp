@@ -38,7 +38,7 @@ TEST(RunWorkerSearch, HandsOnExactlyWhatTheSearchReports)
         RunGearSetSearch(direct, expected);
 
         RecordingListener listener;
-        EXPECT_EQ(RunWorkerSearch(input, listener), OUTCOME_FINISHED);
+        EXPECT_EQ(RunWorkerSearch(input, listener), SearchOutcome::OUTCOME_FINISHED);
 
         std::vector<std::int64_t> expectedProgress;
         for (const auto& call : expected.calls)
@@ -67,13 +67,13 @@ TEST(RunWorkerSearch, ACancelRequestEndsTheRunAfterTheCurrentTriple)
         }
         int found = 0;
     } listener;
-    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), listener), OUTCOME_CANCELLED);
+    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), listener), SearchOutcome::OUTCOME_CANCELLED);
     EXPECT_EQ(listener.found, 3);
     EXPECT_EQ(g_params.foundCount, 3);
 
     // A new run is not cancelled by the earlier request.
     RecordingListener next;
-    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), next), OUTCOME_FINISHED);
+    EXPECT_EQ(RunWorkerSearch(SearchInputs(1, 1, 20, 22, 1), next), SearchOutcome::OUTCOME_FINISHED);
     EXPECT_EQ(next.sets.size(), 26u);
 }
 

@@ -9,9 +9,9 @@
 // yields zero, so any input, the empty one included, decodes to something.
 class FuzzBytes {
 public:
-    FuzzBytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    FuzzBytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
-    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    std::uint8_t Byte() { return m_at < m_size ? m_data[m_at++] : 0; }
 
     std::uint64_t Bits(int bytes)
     {
@@ -42,14 +42,14 @@ public:
     {
         const std::size_t length = Byte() % (maxLength + 1);
         std::string text;
-        while (text.size() < length && at_ < size_) text += static_cast<char>(data_[at_++]);
+        while (text.size() < length && m_at < m_size) text += static_cast<char>(m_data[m_at++]);
         return text;
     }
 
-    bool Exhausted() const { return at_ >= size_; }
+    bool Exhausted() const { return m_at >= m_size; }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
 };

@@ -99,15 +99,15 @@ struct Outcome {
 
 class Explorer {
 public:
-    explicit Explorer(const Model& model) : model_(model) {}
+    explicit Explorer(const Model& model) : m_model(model) {}
 
     Outcome Run()
     {
         State start{};
         start.events[0].signalled = true;  // slotFree is created signalled
         std::vector<State> pending{start};
-        seen_.insert(start.Key());
-        while (!pending.empty() && outcome_.violation.empty()) {
+        m_seen.insert(start.Key());
+        while (!pending.empty() && m_outcome.violation.empty()) {
             const State state = pending.back();
             pending.pop_back();
             Check(state);
@@ -115,21 +115,21 @@ public:
             for (int t = 0; t < 2; ++t)
                 for (const State& next : Successors(state, t)) {
                     any = true;
-                    if (seen_.insert(next.Key()).second) pending.push_back(next);
+                    if (m_seen.insert(next.Key()).second) pending.push_back(next);
                 }
             if (!any && (!Done(state, 0) || !Done(state, 1))) Violate(state, "both sides blocked: a lost wake-up");
         }
-        outcome_.states = seen_.size();
-        return outcome_;
+        m_outcome.states = m_seen.size();
+        return m_outcome;
     }
 
 private:
-    bool Done(const State& s, int t) const { return s.op[t] == model_.program[t].size(); }
+    bool Done(const State& s, int t) const { return s.op[t] == m_model.program[t].size(); }
 
     void Violate(const State& s, const std::string& what)
     {
-        if (outcome_.violation.empty())
-            outcome_.violation = what + " (worker at step " + std::to_string(s.op[0]) + "." + std::to_string(s.step[0]) +
+        if (m_outcome.violation.empty())
+            m_outcome.violation = what + " (worker at step " + std::to_string(s.op[0]) + "." + std::to_string(s.step[0]) +
                                  ", window at step " + std::to_string(s.op[1]) + "." + std::to_string(s.step[1]) + ")";
     }
 
@@ -155,7 +155,7 @@ private:
     {
         std::vector<State> next;
         if (Done(from, t)) return next;
-        const Op& op = model_.program[t][from.op[t]];
+        const Op& op = m_model.program[t][from.op[t]];
         State s = from;
         if (op.begins) s.inside[t] = true;
         Event& e = s.events[op.event];
@@ -200,7 +200,7 @@ private:
         case SET:
             switch (s.step[t]) {
             case S_LOCK:
-                if (model_.fault == Fault::SetWithoutLock) {
+                if (m_model.fault == Fault::SetWithoutLock) {
                     s.step[t] = S_STORE;
                     break;
                 }
@@ -213,7 +213,7 @@ private:
                 s.step[t] = S_UNLOCK;
                 break;
             case S_UNLOCK:
-                if (model_.fault != Fault::SetWithoutLock) e.owner = 0;
+                if (m_model.fault != Fault::SetWithoutLock) e.owner = 0;
                 s.step[t] = S_NOTIFY;
                 break;
             default: {
@@ -271,9 +271,9 @@ private:
         return next;
     }
 
-    const Model& model_;
-    std::unordered_set<std::uint64_t> seen_;
-    Outcome outcome_;
+    const Model& m_model;
+    std::unordered_set<std::uint64_t> m_seen;
+    Outcome m_outcome;
 };
 
 }  // namespace

@@ -66,45 +66,45 @@ long ThreadsAndHandles()
 // cannot be joined, so failing the test and going on is impossible.
 class Watchdog {
 public:
-    Watchdog() : thread_([this] { Watch(); }) {}
+    Watchdog() : m_thread([this] { Watch(); }) {}
     ~Watchdog()
     {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
         }
-        changed_.notify_all();
-        thread_.join();
+        m_changed.notify_all();
+        m_thread.join();
     }
     void CycleStarts(int cycle, const char* what)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        cycle_ = cycle;
-        what_ = what;
-        started_ = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cycle = cycle;
+        m_what = what;
+        m_started = std::chrono::steady_clock::now();
     }
 
 private:
     void Watch()
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (!stopping_) {
-            changed_.wait_for(lock, std::chrono::milliseconds(100));
-            if (!stopping_ && std::chrono::steady_clock::now() - started_ > std::chrono::milliseconds(kCycleBoundMs)) {
-                std::fprintf(stderr, "cycle %d (%s) still running after %d ms: deadlock\n", cycle_, what_, kCycleBoundMs);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            m_changed.wait_for(lock, std::chrono::milliseconds(100));
+            if (!m_stopping && std::chrono::steady_clock::now() - m_started > std::chrono::milliseconds(kCycleBoundMs)) {
+                std::fprintf(stderr, "cycle %d (%s) still running after %d ms: deadlock\n", m_cycle, m_what, kCycleBoundMs);
                 std::fflush(stderr);
                 std::abort();
             }
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool stopping_ = false;
-    int cycle_ = -1;
-    const char* what_ = "";
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::time_point::max();
-    std::thread thread_;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stopping = false;
+    int m_cycle = -1;
+    const char* m_what = "";
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::time_point::max();
+    std::thread m_thread;
 };
 
 struct Inputs {
@@ -159,16 +159,16 @@ struct Tally {
 
 class StressRun {
 public:
-    explicit StressRun(std::uint64_t seed) : random_(seed)
+    explicit StressRun(std::uint64_t seed) : m_random(seed)
     {
-        window_.OnHandled([this](const FakeWindow::Message&) {
-            if (++handled_ == cancelAt_.load()) {
+        m_window.OnHandled([this](const FakeWindow::Message&) {
+            if (++m_handled == m_cancelAt.load()) {
                 SearchWorkerThread::RequestCancel();
-                if (twice_) SearchWorkerThread::RequestCancel();
+                if (m_twice) SearchWorkerThread::RequestCancel();
             }
         });
     }
-    ~StressRun() { window_.OnHandled(nullptr); }
+    ~StressRun() { m_window.OnHandled(nullptr); }
 
     // One start-cancel-await cycle. closing: the window goes away in the middle of
     // the search: it cancels and awaits the worker's end while still serving the
@@ -179,36 +179,36 @@ public:
         const int messages = static_cast<int>(search.messages.size()) + 1;
         Cancel cancel = mustFinish ? Cancel::None : static_cast<Cancel>(Pick(0, 2));
         if (closing && cancel == Cancel::None) cancel = Cancel::FromOutside;
-        handled_ = 0;
-        twice_ = Pick(0, 1) == 1;
-        cancelAt_ = cancel == Cancel::InHandler ? Pick(1, messages) : 0;  // messages: the terminal one
+        m_handled = 0;
+        m_twice = Pick(0, 1) == 1;
+        m_cancelAt = cancel == Cancel::InHandler ? Pick(1, messages) : 0;  // messages: the terminal one
 
         g_params.numeratorL = search.inputs.l;
         g_params.denominatorM = search.inputs.m;
         g_params.minTeeth = search.inputs.lo;
         g_params.maxTeeth = search.inputs.hi;
         g_params.decimalPlaces = search.inputs.places;
-        window_.Clear();
-        watchdog_.CycleStarts(cycle, closing ? "closing" : "cycle");
+        m_window.Clear();
+        m_watchdog.CycleStarts(cycle, closing ? "closing" : "cycle");
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(worker_.Start(window_));
+        ASSERT_TRUE(m_worker.Start(m_window));
         if (cancel == Cancel::FromOutside) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(Pick(0, outsideDelayUs_));
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(Pick(0, m_outsideDelayUs));
             while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
             SearchWorkerThread::RequestCancel();
-            if (twice_) SearchWorkerThread::RequestCancel();
+            if (m_twice) SearchWorkerThread::RequestCancel();
         }
         if (closing) {
-            worker_.Join();  // the window thread goes on serving meanwhile
-            ASSERT_TRUE(window_.WaitForEnd(0)) << "the worker ended without its last message";
+            m_worker.Join();  // the window thread goes on serving meanwhile
+            ASSERT_TRUE(m_window.WaitForEnd(0)) << "the worker ended without its last message";
         } else {
-            ASSERT_TRUE(window_.WaitForEnd(kCycleBoundMs));
-            worker_.Join();
+            ASSERT_TRUE(m_window.WaitForEnd(kCycleBoundMs));
+            m_worker.Join();
         }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         if (ms > tally.longestMs) tally.longestMs = ms;
-        if (cycle == 0) outsideDelayUs_ = std::max(1, static_cast<int>(ms * 2000));
-        ASSERT_FALSE(worker_.Started());
+        if (cycle == 0) m_outsideDelayUs = std::max(1, static_cast<int>(ms * 2000));
+        ASSERT_FALSE(m_worker.Started());
         Check(cycle, search, cancel);
     }
 
@@ -217,14 +217,14 @@ public:
     bool cancelLeftPending = false;
 
 private:
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
 
     void Check(int cycle, const Expected& search, Cancel cancel)
     {
-        const std::vector<FakeWindow::Message>& seen = window_.messages;
+        const std::vector<FakeWindow::Message>& seen = m_window.messages;
         const std::string where = "cycle " + std::to_string(cycle) + ", teeth " + std::to_string(search.inputs.lo) +
                                   ".." + std::to_string(search.inputs.hi) + ", cancel at message " +
-                                  std::to_string(cancelAt_.load());
+                                  std::to_string(m_cancelAt.load());
         ASSERT_FALSE(seen.empty()) << where;
         const unsigned last = seen.back().id;
         ASSERT_TRUE(last == WM_SEARCH_FINISHED || last == WM_SEARCH_CANCELLED) << where;
@@ -237,9 +237,9 @@ private:
         int found = 0;
         for (const auto& message : seen) found += message.id == WM_SEARCH_FOUND;
         ASSERT_EQ(g_params.foundCount, found) << where;
-        ASSERT_EQ(window_.table.RowCount(), found) << where;
+        ASSERT_EQ(m_window.table.RowCount(), found) << where;
         for (int row = 0; row < found; ++row)
-            ASSERT_EQ(window_.table.Row(row), FormatRowCells(row, search.sets[static_cast<std::size_t>(row)]))
+            ASSERT_EQ(m_window.table.Row(row), FormatRowCells(row, search.sets[static_cast<std::size_t>(row)]))
                 << where << ": row " << row;
 
         const bool finished = last == WM_SEARCH_FINISHED;
@@ -249,30 +249,30 @@ private:
         } else {
             ASSERT_NE(cancel, Cancel::None) << where << ": cancelled though no cancel was asked for (a stale signal)";
         }
-        if (cancel == Cancel::InHandler && cancelAt_ < static_cast<int>(search.messages.size()) + 1) {
+        if (cancel == Cancel::InHandler && m_cancelAt < static_cast<int>(search.messages.size()) + 1) {
             // Every message but the last is followed by a poll: a cancel while one is
             // handled ends the search there, with only the sets of that triple after it,
             // and a second click before that poll leaves no second signal.
             ASSERT_FALSE(finished) << where << ": a cancel before the last poll was lost";
-            for (std::size_t i = static_cast<std::size_t>(cancelAt_.load()); i + 1 < seen.size(); ++i)
+            for (std::size_t i = static_cast<std::size_t>(m_cancelAt.load()); i + 1 < seen.size(); ++i)
                 ASSERT_EQ(seen[i].id, WM_SEARCH_FOUND) << where << ": the search went on after the poll";
             ASSERT_FALSE(g_cancelEvent.TryWait()) << where << ": a signal is left pending";
         }
         if (!finished) ++tally.cancelled;
         // A cancel after the last poll, or a second one from outside after the poll
         // that took the first, stays pending: the next search must not see it.
-        cancelLeftPending = (cancel != Cancel::None && finished) || (cancel == Cancel::FromOutside && twice_);
+        cancelLeftPending = (cancel != Cancel::None && finished) || (cancel == Cancel::FromOutside && m_twice);
         if (cancel != Cancel::None && finished) ++tally.lateCancels;
     }
 
-    std::mt19937_64 random_;
-    Watchdog watchdog_;
-    FakeWindow window_;
-    SearchWorkerThread worker_;
-    std::atomic<int> cancelAt_{0};
-    std::atomic<int> handled_{0};
-    std::atomic<bool> twice_{false};
-    int outsideDelayUs_ = 200;
+    std::mt19937_64 m_random;
+    Watchdog m_watchdog;
+    FakeWindow m_window;
+    SearchWorkerThread m_worker;
+    std::atomic<int> m_cancelAt{0};
+    std::atomic<int> m_handled{0};
+    std::atomic<bool> m_twice{false};
+    int m_outsideDelayUs = 200;
 };
 
 void RunCycles(bool closing)

@@ -2,35 +2,14 @@
 
 #include "cp1250.h"
 
+// EnglishThreeSetReport is made from example_report_en.txt by CMake.
+
 namespace {
 
 const std::string kBanner =
     "*** Zembix v1.0 Copyright (C) 2026 the Zembix developers ***\r\n\thttps://zembix.example.org/\r\n";
 
 }  // namespace
-
-std::string EnglishThreeSetReport()
-{
-    return kBanner +
-           "\r\n"
-           "\r\n"
-           "Converting a ratio to a set of gears:\r\n"
-           "- Numerator L (machine constant): \t\t30.00000000000\r\n"
-           "- Denominator M (number of teeth): \t\t71.00000000000\r\n"
-           "- Ratio: \t\t\t\t\t0.42253521127\r\n"
-           "- Number of decimal places of accuracy: \t4\r\n"
-           "- Change gear:\r\n"
-           "  - a,b,c,d min: \t\t\t\t20\r\n"
-           "  - a,b,c,d max: \t\t\t\t40\r\n"
-           "\r\n"
-           "Sets found:\r\n"
-           "#1\ta=21\tb=34\tc=26\td=38\ti=0.42260061920\tr=0.00006541000\r\n"
-           "#2\ta=22\tb=37\tc=27\td=38\ti=0.42247510669\tr=0.00006010000\r\n"
-           "#3\ta=26\tb=40\tc=26\td=40\ti=0.42250000000\tr=0.00003521000\r\n"
-           "\r\n"
-           "\r\n"
-           "Number of sets found: 3\r\n";
-}
 
 std::string PolishThreeSetReport()
 {

@@ -5,69 +5,69 @@
 #include "result_slot.h"
 #include "search_worker.h"
 
-FakeWindow::FakeWindow() : thread_([this] { Serve(); }) {}
+FakeWindow::FakeWindow() : m_thread([this] { Serve(); }) {}
 
 FakeWindow::~FakeWindow()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
     }
-    changed_.notify_all();
-    thread_.join();
+    m_changed.notify_all();
+    m_thread.join();
 }
 
 std::intptr_t FakeWindow::Send(unsigned message, std::intptr_t wParam, std::intptr_t)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_; });
-    current_ = Message{message, wParam};
-    pending_ = true;
-    handled_ = false;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return handled_; });
-    pending_ = false;
-    changed_.notify_all();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_pending; });
+    m_current = Message{message, wParam};
+    m_pending = true;
+    m_handled = false;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_handled; });
+    m_pending = false;
+    m_changed.notify_all();
     return 0;
 }
 
 void FakeWindow::OnHandled(std::function<void(const Message&)> observer)
 {
-    observer_ = std::move(observer);
+    m_observer = std::move(observer);
 }
 
 bool FakeWindow::WaitForEnd(int timeoutMs)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return ended_; });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_ended; });
 }
 
 void FakeWindow::Clear()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(m_mutex);
     messages.clear();
     table.Clear();
-    rowCount_ = 0;
-    ended_ = false;
+    m_rowCount = 0;
+    m_ended = false;
 }
 
 void FakeWindow::Serve()
 {
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || (pending_ && !handled_); });
-        if (stopping_) return;
-        const Message message = current_;
+        m_changed.wait(lock, [this] { return m_stopping || (m_pending && !m_handled); });
+        if (m_stopping) return;
+        const Message message = m_current;
         // The sender blocks meanwhile, as with SendMessage; the slot's events order
         // the set's writing before this reading.
         lock.unlock();
         Handle(message);
-        if (observer_) observer_(message);
+        if (m_observer) m_observer(message);
         lock.lock();
         messages.push_back(message);
-        if (message.id == WM_SEARCH_CANCELLED || message.id == WM_SEARCH_FINISHED) ended_ = true;
-        handled_ = true;
-        changed_.notify_all();
+        if (message.id == WM_SEARCH_CANCELLED || message.id == WM_SEARCH_FINISHED) m_ended = true;
+        m_handled = true;
+        m_changed.notify_all();
     }
 }
 
@@ -75,7 +75,7 @@ void FakeWindow::Handle(const Message& message)
 {
     if (message.id == WM_SEARCH_FOUND) {
         TableRowWriter writer(table);
-        const int row = rowCount_++;
+        const int row = m_rowCount++;
         g_resultSlot.TakeIntoRow(writer, row);
     }
 }

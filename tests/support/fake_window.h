@@ -44,14 +44,14 @@ private:
     void Serve();
     void Handle(const Message& message);
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool pending_ = false;
-    bool handled_ = false;
-    bool ended_ = false;
-    bool stopping_ = false;
-    Message current_{};
-    int rowCount_ = 0;
-    std::function<void(const Message&)> observer_;
-    std::thread thread_;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_pending = false;
+    bool m_handled = false;
+    bool m_ended = false;
+    bool m_stopping = false;
+    Message m_current{};
+    int m_rowCount = 0;
+    std::function<void(const Message&)> m_observer;
+    std::thread m_thread;
 };

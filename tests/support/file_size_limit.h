@@ -8,23 +8,23 @@
 // fails part way, as on a full disk (the signal that would end the process is ignored).
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t maxBytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    explicit FileSizeLimit(rlim_t maxBytes) : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
     {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit small = m_previous;
         small.rlim_cur = maxBytes;
         setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    void (*previousHandler_)(int);
-    rlimit previous_{};
+    void (*m_previousHandler)(int);
+    rlimit m_previous{};
 };
 #endif

@@ -34,9 +34,9 @@ SearchOutcome RunLiteralGearSetSearch(SearchParams& params, SearchHooks& hooks)
                         params.foundCount += 1;
                     }
                 }
-                if (hooks.CancelRequested()) return OUTCOME_CANCELLED;
+                if (hooks.CancelRequested()) return SearchOutcome::OUTCOME_CANCELLED;
             }
         }
     }
-    return OUTCOME_FINISHED;
+    return SearchOutcome::OUTCOME_FINISHED;
 }

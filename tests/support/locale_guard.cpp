@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-LocaleGuard::LocaleGuard(Kind kind) : previous_(std::setlocale(LC_ALL, nullptr))
+LocaleGuard::LocaleGuard(Kind kind) : m_previous(std::setlocale(LC_ALL, nullptr))
 {
     // glibc names first, then the Windows runtime's.
     static const char* const kPolish[] = {"pl_PL.UTF-8", "pl_PL.utf8", "Polish_Poland.1250"};
@@ -10,15 +10,15 @@ LocaleGuard::LocaleGuard(Kind kind) : previous_(std::setlocale(LC_ALL, nullptr))
     if (kind == Kind::Polish) {
         for (const char* name : kPolish)
             if (std::setlocale(LC_ALL, name) != nullptr) {
-                active_ = true;
+                m_active = true;
                 break;
             }
     } else {
-        active_ = std::setlocale(LC_ALL, kPoint[0]) != nullptr;
+        m_active = std::setlocale(LC_ALL, kPoint[0]) != nullptr;
     }
 }
 
 LocaleGuard::~LocaleGuard()
 {
-    std::setlocale(LC_ALL, previous_.c_str());
+    std::setlocale(LC_ALL, m_previous.c_str());
 }

@@ -11,9 +11,9 @@ public:
     LocaleGuard(const LocaleGuard&) = delete;
     LocaleGuard& operator=(const LocaleGuard&) = delete;
     // False when the system has no such locale (the install script generates it).
-    bool Active() const { return active_; }
+    bool Active() const { return m_active; }
 
 private:
-    std::string previous_;
-    bool active_ = false;
+    std::string m_previous;
+    bool m_active = false;
 };

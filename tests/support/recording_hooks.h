@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "gear_search.h"
@@ -23,18 +22,18 @@ public:
 
     // cancelAtPoll: the 1-based poll that answers true; 0 for none.
     explicit RecordingHooks(const SearchParams& params, std::int64_t cancelAtPoll = 0)
-        : params_(params), cancelAtPoll_(cancelAtPoll) {}
+        : m_params(params), m_cancelAtPoll(cancelAtPoll) {}
 
-    void ReportProgress(double a) override { calls.push_back({'P', GearSet{a, 0, 0, 0, 0}, params_.foundCount}); }
+    void ReportProgress(double a) override { calls.push_back({'P', GearSet{a, 0, 0, 0, 0}, m_params.foundCount}); }
     void ReportFound(const GearSet& set) override
     {
-        calls.push_back({'F', set, params_.foundCount});
+        calls.push_back({'F', set, m_params.foundCount});
         found.push_back(set);
     }
     bool CancelRequested() override
     {
         ++polls;
-        return polls == cancelAtPoll_;
+        return polls == m_cancelAtPoll;
     }
 
     std::vector<Call> calls;  // progress and found, in order (polls are only counted)
@@ -42,6 +41,6 @@ public:
     std::int64_t polls = 0;
 
 private:
-    const SearchParams& params_;
-    std::int64_t cancelAtPoll_;
+    const SearchParams& m_params;
+    std::int64_t m_cancelAtPoll;
 };

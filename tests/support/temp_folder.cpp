@@ -16,26 +16,26 @@ TempFolder::TempFolder()
     // Test processes may run side by side: a random part keeps their folders apart.
     static int counter = 0;
     const std::string name = "zembix-zębów-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++);
-    path_ = fs::temp_directory_path() / PathFromUtf8(name);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    m_path = fs::temp_directory_path() / PathFromUtf8(name);
+    fs::remove_all(m_path);
+    fs::create_directories(m_path);
 }
 
 TempFolder::~TempFolder()
 {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(m_path, ignored);
 }
 
 std::string TempFolder::operator/(std::string_view name) const
 {
-    const std::u8string text = (path_ / PathFromUtf8(name)).u8string();
+    const std::u8string text = (m_path / PathFromUtf8(name)).u8string();
     return std::string(text.begin(), text.end());
 }
 
 std::size_t TempFolder::Entries() const
 {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator{}));
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_path), fs::directory_iterator{}));
 }
 
 std::string ReadFileBytes(const std::string& utf8Path)

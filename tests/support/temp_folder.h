@@ -20,7 +20,7 @@ public:
     std::size_t Entries() const;
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 std::filesystem::path PathFromUtf8(std::string_view utf8);

@@ -8,13 +8,13 @@
 // the window's thread has handled each one.
 class WindowMessageTarget final : public MessageTarget {
 public:
-    explicit WindowMessageTarget(HWND window = nullptr) noexcept : window_(window) {}
-    void SetWindow(HWND window) noexcept { window_ = window; }
+    explicit WindowMessageTarget(HWND window = nullptr) noexcept : m_window(window) {}
+    void SetWindow(HWND window) noexcept { m_window = window; }
     std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override
     {
-        return SendMessageA(window_, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+        return SendMessageA(m_window, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
     }
 
 private:
-    HWND window_;
+    HWND m_window;
 };
