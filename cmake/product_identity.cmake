@@ -14,7 +14,9 @@ foreach(part PATCH TWEAK)
   endif()
 endforeach()
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/product_identity.h.in
-  ${CMAKE_BINARY_DIR}/generated/product_identity.h @ONLY)
+# The resource compiler reports no dependencies: its sources name this header
+# among the files they depend on.
+set(ZEMBIX_PRODUCT_IDENTITY_HEADER ${CMAKE_BINARY_DIR}/generated/product_identity.h)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/product_identity.h.in ${ZEMBIX_PRODUCT_IDENTITY_HEADER} @ONLY)
 add_library(zembix_product_identity INTERFACE)
 target_include_directories(zembix_product_identity INTERFACE ${CMAKE_BINARY_DIR}/generated)
