@@ -1,6 +1,8 @@
-# The version comes from project(); the publisher is set here. Everything that
-# names either takes it from here: the version resource, the About box, the
-# report's banner, zembix-cli --version, the installer and the package names.
+# The version comes from project(); the publisher is set here. The version
+# resources of both programs, zembix-cli --version, the manual page, the
+# installer and the package names take the version from here; the version
+# resources, the About box, the report's banner, the manual page and the
+# installer take the publisher.
 set(ZEMBIX_PUBLISHER_NAME "The Zembix developers")
 set(ZEMBIX_PUBLISHER_NOTICE "Copyright (C) 2026 the Zembix developers")
 set(ZEMBIX_PUBLISHER_WEB_ADDRESS "https://zembix.example.org/")
