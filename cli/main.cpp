@@ -7,6 +7,7 @@
 #include "check_command.h"
 #include "cli_options.h"
 #include "console.h"
+#include "product_identity.h"
 #include "search_command.h"
 
 int main(int argc, char* argv[])
