@@ -143,9 +143,14 @@ bool RatioIndex::FindCandidates(const Window& window, std::vector<CandidateBlock
             if (x >= lastRanked) return count;
             return m_productsBelow[static_cast<std::size_t>(x) - 1];
         };
+        // holds is true for a prefix of the products: the three after at are
+        // tested side by side, none waiting for another, and the rare longer
+        // run is walked. The closing infinity fails every test.
         auto settle = [&](std::size_t at, auto holds) {
-            at += at < count && holds(m_products[at]) ? 1 : 0;
-            at += at < count && holds(m_products[at]) ? 1 : 0;
+            const std::size_t steps = (holds(m_products[at]) ? 1 : 0) +
+                                      (holds(m_products[std::min(at + 1, count)]) ? 1 : 0) +
+                                      (holds(m_products[std::min(at + 2, count)]) ? 1 : 0);
+            at = std::min(at + steps, count);
             while (at < count && holds(m_products[at])) ++at;
             return at;
         };
