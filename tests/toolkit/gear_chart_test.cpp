@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -98,4 +102,37 @@ TEST(GearChart, ClearanceAndOwnedGearsFilterTheSets)
         ASSERT_TRUE(found.mount.has_value());
         EXPECT_EQ(found.mount, FindMounting(found.set, 22));
     }
+}
+
+TEST(GearChart, RunsOnAWorkerThreadAndStopsWhenAnotherThreadSaysSo)
+{
+    // As the window runs it: the chart on a thread of its own, the stop asked for
+    // from the window's thread through an atomic flag, read by the callback.
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    Chart chart;
+    std::thread worker([&] {
+        chart = BuildChart(Inputs("1", "1..50", GearInventory::Range(20, 60), 1), [&](size_t, size_t) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (!started) {
+                    started = true;
+                    changed.notify_all();
+                    changed.wait(lock, [&] { return stop.load(); });
+                }
+            }
+            return !stop.load();
+        });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return started; });
+        stop = true;
+        changed.notify_all();
+    }
+    worker.join();
+    EXPECT_FALSE(chart.complete);
+    EXPECT_TRUE(chart.rows.empty());
 }
