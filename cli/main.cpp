@@ -6,10 +6,12 @@
 
 #include "cli_options.h"
 #include "console.h"
+#include "interrupts.h"
 #include "search_command.h"
 
 int main(int argc, char* argv[])
 {
+    TakeSignalsForLife();
     // The cells and the report use the user's decimal separator, as the window does.
     std::setlocale(LC_ALL, "");
     const Utf8ConsoleOutput console;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "file_replace.h"
+#include "interrupts.h"
 #include "memory_table.h"
 #include "progress_line.h"
 #include "report.h"
@@ -95,5 +96,10 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";
     if (options.reportPath && WriteReport(*options.reportPath, language, *keptRows, streams.err) != kExitSuccess)
         return kExitReportFailed;
-    return cancelled ? kExitCancelled : kExitSuccess;
+    // An interrupt after the search's end, while the report was written, say, is
+    // still answered as one: the user asked to stop.
+    const bool interrupted = InterruptReceived();
+    if (interrupted && !cancelled)
+        streams.err << "zembix-cli: interrupted after the search had ended; the sets listed are complete\n";
+    return cancelled || interrupted ? kExitCancelled : kExitSuccess;
 }
