@@ -55,16 +55,24 @@ private:
 
 int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
 {
-    switch (ReplaceFileContents(path, BuildReport(g_params, language, rows))) {
+    const FileReplaceOutcome outcome = ReplaceFileContents(path, BuildReport(g_params, language, rows));
+    switch (outcome.result) {
     case FileReplaceResult::Written:
         return kExitSuccess;
     case FileReplaceResult::CannotCreate:
         err << "zembix-cli: cannot create the report file '" << path
             << "' (missing folder, no permission, or not a regular file)\n";
         break;
+    case FileReplaceResult::ReadOnly:
+        err << "zembix-cli: the report file '" << path << "' is read-only; it was left as it was\n";
+        break;
     case FileReplaceResult::WriteFailed:
-        err << "zembix-cli: cannot write the report file '" << path
-            << "' completely (disk full?); any earlier file of that name is unchanged\n";
+        err << "zembix-cli: cannot write the report file '" << path << "' completely (" << outcome.cause
+            << "); any earlier file of that name is unchanged\n";
+        break;
+    case FileReplaceResult::RenameFailed:
+        err << "zembix-cli: cannot put the complete report file '" << path << "' in place (" << outcome.cause
+            << "); any earlier file of that name is unchanged\n";
         break;
     }
     return kExitReportFailed;

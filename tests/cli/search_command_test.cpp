@@ -127,6 +127,22 @@ TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
     EXPECT_EQ(folder.Entries(), 0u);
 }
 
+TEST(SearchCommand, AReadOnlyReportIsRefusedAndLeftAsItWas)
+{
+    TempFolder folder;
+    CliOptions options = Options(30, 71, 20, 40, 4);
+    options.reportPath = folder / "report.txt";
+    WriteFileBytes(*options.reportPath, "the previous report\n");
+    fs::permissions(PathFromUtf8(*options.reportPath), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const CommandRun run = RunCommand(options);
+    EXPECT_EQ(run.status, kExitReportFailed);
+    EXPECT_EQ(run.err, "zembix-cli: the report file '" + *options.reportPath + "' is read-only; it was left as it was\n");
+    EXPECT_EQ(ReadFileBytes(*options.reportPath), "the previous report\n");
+    EXPECT_EQ(folder.Entries(), 1u);
+    fs::permissions(PathFromUtf8(*options.reportPath), fs::perms::owner_write, fs::perm_options::add);
+}
+
 #ifndef _WIN32
 TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
 {
@@ -144,7 +160,7 @@ TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
 
     EXPECT_EQ(run.status, kExitReportFailed);
     EXPECT_EQ(run.err, "zembix-cli: cannot write the report file '" + *options.reportPath +
-                           "' completely (disk full?); any earlier file of that name is unchanged\n");
+                           "' completely (File too large); any earlier file of that name is unchanged\n");
     EXPECT_EQ(ReadFileBytes(*options.reportPath), "the previous report\n");
     EXPECT_EQ(folder.Entries(), 1u);
 }
