@@ -9,6 +9,7 @@
 #include "progress_line.h"
 #include "report.h"
 #include "report_language.h"
+#include "search_worker.h"
 #include "worker_search.h"
 
 namespace {
@@ -27,6 +28,7 @@ public:
         // Rows so far go out first, both so that they stream and so that the
         // progress line is drawn after them on a shared terminal.
         m_out.flush();
+        StopIfOutputFailed();
         if (m_progress) m_progress->Update(a, std::chrono::steady_clock::now() - m_start);
     }
 
@@ -36,6 +38,7 @@ public:
         // The report reads the rows back as the window's Save reads its list view.
         if (m_keptRows != nullptr) TableRowWriter(*m_keptRows).WriteRow(rowIndex, set);
         m_printer.Row(FormatRowCells(rowIndex, set), set);
+        StopIfOutputFailed();
         if (m_afterEachSet) m_afterEachSet();
     }
 
@@ -45,12 +48,22 @@ public:
     }
 
 private:
+    // Nobody can see the sets any more: the search ends, as it does on Ctrl+C.
+    void StopIfOutputFailed()
+    {
+        if (m_out.bad() && !m_stopped) {
+            m_stopped = true;
+            SearchWorkerThread::RequestCancel();
+        }
+    }
+
     ResultPrinter& m_printer;
     std::ostream& m_out;
     MemoryTable* m_keptRows;
     const std::function<void()>& m_afterEachSet;
     std::optional<ProgressLine> m_progress;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    bool m_stopped = false;
 };
 
 int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
@@ -99,6 +112,11 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     const SearchOutcome outcome = RunWorkerSearch(options.search, listener);
     listener.Finish();
     printer->End(outcome, g_params.foundCount);
+
+    // Output that could not be written ends the command here, the report unwritten:
+    // the caller says why (see FinishStandardOutput).
+    streams.out.flush();
+    if (streams.out.bad()) return kExitWriteError;
 
     const bool cancelled = outcome == SearchOutcome::OUTCOME_CANCELLED;
     if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";

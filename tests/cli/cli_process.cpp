@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ void Check(bool done, const char* what)
 
 }  // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output)
+CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output, long fileSizeLimit)
 {
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
@@ -75,8 +76,18 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output)
     std::vector<std::string> argv{ZEMBIX_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = EnvironmentUnderCLocale();
+    // The limit is inherited; the disposition of SIGXFSZ here stays the default,
+    // so that the program's own is what counts.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    if (fileSizeLimit > 0) {
+        rlimit limited = previous;
+        limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
     const int spawned = posix_spawn(&m_pid, ZEMBIX_CLI, &actions, nullptr, Pointers(argv).data(),
                                     Pointers(environment).data());
+    setrlimit(RLIMIT_FSIZE, &previous);
     posix_spawn_file_actions_destroy(&actions);
     if (outPipe[1] >= 0) close(outPipe[1]);
     close(errPipe[1]);

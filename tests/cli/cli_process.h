@@ -21,7 +21,9 @@ public:
 
     // Starts the program built beside the tests with the arguments, under the C
     // locale. Standard input is empty.
-    explicit CliProcess(const std::vector<std::string>& arguments, Output output = Output::Pipe);
+    // fileSizeLimit, when not 0, is the largest file it may write (RLIMIT_FSIZE).
+    explicit CliProcess(const std::vector<std::string>& arguments, Output output = Output::Pipe,
+                        long fileSizeLimit = 0);
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;

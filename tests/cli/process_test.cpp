@@ -134,4 +134,50 @@ TEST(interrupt, AreCaughtForTheProcessLifeUnlessIgnoredAtItsStart)
     }
 }
 
+TEST(output, WriteErrorsEndTheCommandWithOneLineAndStatus1)
+{
+    struct Case {
+        CliProcess::Output output;
+        const char* message;
+    } const cases[] = {
+        {CliProcess::Output::DevFull, "zembix-cli: write error: No space left on device\n"},
+        {CliProcess::Output::Closed, "zembix-cli: write error: Bad file descriptor\n"},
+    };
+    for (const Case& test : cases) {
+        for (const bool asksForHelp : {false, true}) {
+            TempFolder folder;
+            CliProcess cli(asksForHelp ? std::vector<std::string>{"--help"}
+                                       : With(kManySets, {"--report", folder / "raport.txt"}),
+                           test.output);
+            const CliProcess::Ending ending = cli.Finish();
+            EXPECT_EQ(ending.exitStatus, 1) << test.message;
+            EXPECT_EQ(ending.err, test.message);
+            EXPECT_EQ(folder.Entries(), 0u) << "no report, and no temporary file either";
+        }
+    }
+}
+
+TEST(output, APipeNobodyReadsEndsItQuietly)
+{
+    const CliProcess::Ending ending = CliProcess(kManySets, CliProcess::Output::PipeWithoutReader).Finish();
+    EXPECT_EQ(ending.signal, SIGPIPE);
+    EXPECT_EQ(ending.err, "");
+}
+
+TEST(output, AReportBeyondTheFileSizeLimitIsAnErrorThatLeavesNoTrace)
+{
+    TempFolder folder;
+    const std::string report = folder / "raport.txt";
+    WriteFileBytes(report, "the previous report\n");
+    CliProcess cli({"-L", "30", "-M", "71", "--min", "20", "--max", "40", "--places", "4", "--report", report},
+                   CliProcess::Output::Pipe, 512);
+    const CliProcess::Ending ending = cli.Finish();
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.exitStatus, 1);
+    EXPECT_EQ(ending.err, "zembix-cli: cannot write the report file '" + report +
+                              "' completely (File too large); any earlier file of that name is unchanged\n");
+    EXPECT_EQ(ReadFileBytes(report), "the previous report\n");
+    EXPECT_EQ(folder.Entries(), 1u);
+}
+
 }  // namespace

@@ -194,4 +194,37 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
     }
 }
 
+TEST(SearchCommand, OutputThatCannotBeWrittenStopsTheSearchWithoutAReport)
+{
+    // Takes the first bytes, then fails as a full disk does.
+    class FullAfter final : public std::streambuf {
+    public:
+        explicit FullAfter(std::streamsize room) : m_room(room) {}
+
+    protected:
+        int_type overflow(int_type character) override
+        {
+            return m_room-- > 0 ? traits_type::not_eof(character) : traits_type::eof();
+        }
+
+    private:
+        std::streamsize m_room;
+    };
+    for (const OutputFormat format : {OutputFormat::Json, OutputFormat::Tsv, OutputFormat::Table}) {
+        TempFolder folder;
+        CliOptions options = Options(1, 1, 20, 60, 1, format);  // 90,169 sets in full
+        options.reportPath = folder / "report.txt";
+        FullAfter full(1000);
+        std::ostream out(&full);
+        std::ostringstream err;
+        const int status = RunSearchCommand(options, CommandStreams{out, err, false});
+        EXPECT_EQ(status, kExitWriteError);
+        EXPECT_EQ(err.str(), "") << "the caller names the failure";
+        EXPECT_EQ(folder.Entries(), 0u) << "no report";
+        if (format != OutputFormat::Table) {  // the table shows its rows only at the end
+            EXPECT_LT(g_params.foundCount, 1000) << "the search stops soon after the failure";
+        }
+    }
+}
+
 }  // namespace
