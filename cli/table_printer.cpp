@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "interface_texts.h"
 #include "output_format.h"
@@ -25,7 +26,6 @@ public:
     {
         const size_t teeth = std::max({size_t{3}, Digits(run.minTeeth), Digits(run.maxTeeth)});
         m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
-        for (size_t column = 0; column < m_headings.size(); ++column) m_headings[column] = kResultColumns[column].heading;
     }
 
     void Row(const RowCells& cells, const GearSet&) override
@@ -39,12 +39,15 @@ public:
 
     void End(SearchOutcome, int foundCount) override
     {
-        WriteLine(m_headings);
-        RowCells cells;
-        for (size_t at = 0; at < m_rows.size();) {
-            for (std::string& cell : cells) {
-                const size_t end = m_rows.find('\0', at);
-                cell.assign(m_rows, at, end - at);
+        Line headings;
+        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
+        WriteLine(headings);
+        const std::string_view rows = m_rows;
+        Line cells;
+        for (size_t at = 0; at < rows.size();) {
+            for (std::string_view& cell : cells) {
+                const size_t end = rows.find('\0', at);
+                cell = rows.substr(at, end - at);
                 at = end + 1;
             }
             WriteLine(cells);
@@ -57,23 +60,27 @@ public:
     }
 
 private:
+    using Line = std::array<std::string_view, kResultColumnCount>;
+
     static size_t Digits(int value) { return std::to_string(value).size(); }
 
-    void WriteLine(const RowCells& cells)
+    void WriteLine(const Line& cells)
     {
+        m_line.clear();
         for (size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) m_out << kGap;
-            if (cells[column].size() < m_widths[column]) m_out << std::string(m_widths[column] - cells[column].size(), ' ');
-            m_out << cells[column];
+            if (column > 0) m_line += kGap;
+            if (cells[column].size() < m_widths[column]) m_line.append(m_widths[column] - cells[column].size(), ' ');
+            m_line += cells[column];
         }
-        m_out << '\n';
+        m_line += '\n';
+        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     }
 
     std::ostream& m_out;
     ReportLanguage m_language;
     std::array<size_t, kResultColumnCount> m_widths{};
-    RowCells m_headings;
     std::string m_rows;  // the cells of every row so far
+    std::string m_line;  // reused for each line written
 };
 
 }  // namespace
