@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "console.h"
 #include "interrupts.h"
+#include "product_identity.h"
 #include "program_arguments.h"
 #include "search_command.h"
 #include "standard_stream.h"

@@ -37,6 +37,7 @@ public:
 class CListCtrl : public CWnd {
 public:
     int InsertColumn(int column, std::string_view heading, int format, int width);
+    void SetColumnWidth(int column, int width) { SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0)); }
     // Returns the index the new item got, -1 on failure.
     int InsertItem(int item, std::string_view text);
     bool SetItemText(int item, int subItem, std::string_view text);
