@@ -32,13 +32,15 @@ void CGearCalcDialog::SaveReport()
     ListViewTable table(m_results);
     const ReportLanguage language = g_english == 1 ? ReportLanguage::English : ReportLanguage::Polish;
     // An existing file is replaced only by a complete report, never truncated.
-    switch (ReplaceFileContents(path, BuildReport(g_params, language, table))) {
+    switch (ReplaceFileContents(path, BuildReport(g_params, language, table)).result) {
     case FileReplaceResult::Written:
         return;
     case FileReplaceResult::CannotCreate:
+    case FileReplaceResult::ReadOnly:  // as the file could not be opened for writing
         AfxMessageBox(StringPrintf(Text(TextId::CannotCreateReport), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     case FileReplaceResult::WriteFailed:
+    case FileReplaceResult::RenameFailed:
         AfxMessageBox(StringPrintf(Text(TextId::ReportIncomplete), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     }
