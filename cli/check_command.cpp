@@ -1,7 +1,7 @@
 #include "check_command.h"
 
-#include "chart_writers.h"
-#include "number_text.h"
+#include "fixed_decimal.h"
+#include "json_sets.h"
 #include "report_language.h"
 #include "set_check.h"
 #include "string_printf.h"
@@ -15,12 +15,17 @@ std::string CheckJson(const CliOptions& options, const SetCheck& check)
     GearSet set = options.set;
     set.targetRatio = check.targetRatio;
     std::string text(1, '{');
-    text.append(JsonSetFields(set, check.exact));
-    text.append(",\"targetRatio\":").append(JsonNumber(check.targetRatio));
-    text.append(",\"decimalPlaces\":").append(std::to_string(check.decimalPlaces));
-    text.append(",\"accepted\":").append(check.accepted ? "true" : "false");
-    text.append(",\"placesMet\":").append(std::to_string(check.placesMet));
-    if (options.clearance) text.append(",\"mount\":").append(check.mount ? JsonMounting(*check.mount) : "null");
+    AppendJsonSetFields(text, set, check.exact);
+    text += ",\"targetRatio\":";
+    AppendJsonNumber(text, check.targetRatio);
+    text += ",\"decimalPlaces\":" + std::to_string(check.decimalPlaces);
+    text += check.accepted ? ",\"accepted\":true" : ",\"accepted\":false";
+    text += ",\"placesMet\":" + std::to_string(check.placesMet);
+    if (options.clearance) {
+        text += ",\"mount\":";
+        if (check.mount) AppendJsonMounting(text, *check.mount);
+        else text += "null";
+    }
     return text + "}\n";
 }
 
@@ -36,7 +41,7 @@ std::string CheckLines(const CliOptions& options, const SetCheck& check, int eng
     std::string lines = StringPrintf(text(ToolkitTextId::CheckSet), counts.c_str()) + "\n";
     lines += "i = " + cells[5] + "\n";
     lines += "r = " + cells[6] + "\n";
-    lines += "L/M = " + StringPrintf("%.11f", check.targetRatio) + "\n";
+    lines += "L/M = " + FormatFixed(check.targetRatio, 11) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckAccepted), check.decimalPlaces, yesOrNo(check.accepted)) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckPlacesMet), check.placesMet) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckExact), yesOrNo(check.exact)) + "\n";

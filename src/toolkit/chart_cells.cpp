@@ -1,5 +1,6 @@
 #include "chart_cells.h"
 
+#include "fixed_decimal.h"
 #include "gear_search.h"
 #include "number_text.h"
 #include "string_printf.h"
@@ -28,8 +29,9 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     const GearSet& set = line.found->set;
     const RowValues values = ComputeRowValues(set);
     for (const double teeth : {set.a, set.b, set.c, set.d}) cells.push_back(std::to_string(static_cast<std::int32_t>(teeth)));
-    cells.push_back(FixedNumber(values.ratio, 11, point));
-    cells.push_back(FixedNumber(values.deviation, 8, point));
+    const std::string separator(1, point);
+    cells.push_back(FormatFixed(values.ratio, 11, separator));
+    cells.push_back(FormatFixed(values.deviation, 8, separator));
     cells.push_back(line.found->exact ? style.exact : style.inexact);
     if (withClearance) {
         const Mounting& way = *line.found->mount;

@@ -22,14 +22,6 @@ struct ChartTexts {
     const char* yes;
 };
 
-// One set as an object of the search's JSON: a, b, c, d, i, r, exact, and mount
-// when the set has an arrangement.
-std::string JsonSetObject(const FoundSet& found);
-// The object's first fields, a to exact, without braces; and an arrangement as
-// the array [x1, y1, x2, y2].
-std::string JsonSetFields(const GearSet& set, bool exact);
-std::string JsonMounting(const Mounting& way);
-
 // The chart for programs: one object with the inputs and one row per M.
 std::string ChartJson(const ChartInputs& inputs, const Chart& chart);
 
