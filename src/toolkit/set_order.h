@@ -15,5 +15,3 @@ inline bool InSearchOrder(const GearSet& x, const GearSet& y)
 // Ascending deviation r = |i - t|, the double the row shows; equal deviations
 // keep the search order.
 bool InDeviationOrder(const GearSet& x, const GearSet& y);
-
-void SortByDeviation(std::vector<GearSet>& sets);
