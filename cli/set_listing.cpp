@@ -43,5 +43,6 @@ void SetListing::Finish()
 
 void SetListing::Print(const FoundSet& found)
 {
-    m_printer.Row(FormatRowCells(m_printed++, found.set), found);
+    m_printer.Row(m_printer.NeedsCells() ? FormatRowCells(m_printed, found.set) : RowCells{}, found);
+    ++m_printed;
 }
