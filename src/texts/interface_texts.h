@@ -26,6 +26,10 @@ enum class TextId {
     LowestRejected,
     CannotCreateReport,  // printf-style, %s = the file's full path
     ReportIncomplete,    // printf-style, %s = the file's full path
+    NumeratorRejected,
+    LowestTooLarge,
+    HighestTooLarge,
+    HighestTooSmall,
 };
 
 struct TextPair {
