@@ -37,6 +37,14 @@
 // Controls of IDD_ABOUT (a different dialog: 1007 is IDC_BTN_SAVE only in IDD_MAIN).
 #define IDC_WEB_LINK 1007
 
-// The About item appended to the main window's system menu. The system keeps the
-// four low bits of a system command for itself.
+// The About and chart items appended to the main window's system menu. The
+// system keeps the four low bits of a system command for itself.
 #define ID_SYSMENU_ABOUT 0x0010
+#define ID_SYSMENU_CHART 0x0020
+
+// Commands of the results table's context menu, sent as WM_COMMAND with code 0
+// (its save item sends IDC_BTN_SAVE, as the button does).
+#define IDM_COPY 40001
+#define IDM_SELECT_ALL 40002
+#define IDM_SORT_DEVIATION 40003
+#define IDM_CHART 40004

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wnd.h"
 
@@ -37,10 +38,28 @@ public:
 class CListCtrl : public CWnd {
 public:
     int InsertColumn(int column, std::string_view heading, int format, int width);
-    // Returns the index the new item got, -1 on failure.
-    int InsertItem(int item, std::string_view text);
+    int GetColumnCount() const;
+    std::string GetColumnHeading(int column) const;
+    // Shows the sort arrow, up when ascending, on column's heading and on no
+    // other; a column of -1 shows none.
+    void SetSortArrow(int column, bool ascending);
+    // Returns the index the new item got, -1 on failure. The item keeps data
+    // wherever it moves.
+    int InsertItem(int item, std::string_view text, LPARAM data = 0);
+    LPARAM GetItemData(int item) const;
     bool SetItemText(int item, int subItem, std::string_view text);
     std::string GetItemText(int item, int subItem) const;
     bool DeleteAllItems() { return SendMessage(LVM_DELETEALLITEMS) != 0; }
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+    // Puts the items in the order compare gives: it gets two items' data and context.
+    bool SortItems(PFNLVCOMPARE compare, LPARAM context)
+    {
+        return SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(context), reinterpret_cast<LPARAM>(compare)) != 0;
+    }
+    // The selected items' indices, from the top.
+    std::vector<int> GetSelectedItems() const;
+    void SelectAll();
+
+private:
+    HWND Header() const { return reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER)); }
 };

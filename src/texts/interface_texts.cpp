@@ -7,7 +7,7 @@ int g_english = 0;
 
 namespace {
 
-constexpr std::array<TextPair, 24> kTexts{{
+constexpr std::array<TextPair, 29> kTexts{{
     {"Koniec pracy", "Close application"},
     {"Zapisz wyniki do pliku...", "Save results to a file..."},
     {"Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
@@ -41,6 +41,11 @@ constexpr std::array<TextPair, 24> kTexts{{
      "Please enter integer value not greater than 2147483647 into 'Highest change gear'"},
     {"Wprowadź wartość całkowitą nie mniejszą od -2147483648 w pole 'max. liczba zębów koła zmianowego'",
      "Please enter integer value not less than -2147483648 into 'Highest change gear'"},
+    {"&Kopiuj\tCtrl+C", "&Copy\tCtrl+C"},
+    {"&Zaznacz wszystko\tCtrl+A", "Select &all\tCtrl+A"},
+    {"Sortuj według &odchylenia", "Sort by &deviation"},
+    {"&Tabela kół zmianowych...", "Change-gear c&hart..."},
+    {"Zapisz &wyniki do pliku...", "&Save results to a file..."},
 }};
 // One text per identifier: a size larger than the list leaves empty entries.
 static_assert(kTexts.back().polish != nullptr);

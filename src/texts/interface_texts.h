@@ -30,6 +30,12 @@ enum class TextId {
     LowestTooLarge,
     HighestTooLarge,
     HighestTooSmall,
+    // The results table's context menu; '&' marks the access key, a tab the shortcut.
+    CopyMenu,
+    SelectAllMenu,
+    SortByDeviationMenu,
+    ChartMenu,  // the system menu's too
+    SaveMenu,
 };
 
 struct TextPair {

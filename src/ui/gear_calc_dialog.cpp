@@ -36,6 +36,12 @@ std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
         OnCommand<&CGearCalcDialog::SaveReport>(IDC_BTN_SAVE, BN_CLICKED),
         OnMessage<&CGearCalcDialog::OnTimer>(WM_TIMER),
         OnMessage<&CGearCalcDialog::OnDestroy>(WM_DESTROY),
+        OnNotify<&CGearCalcDialog::OnColumnClick>(IDC_LIST_RESULTS, LVN_COLUMNCLICK),
+        OnNotify<&CGearCalcDialog::OnTableKey>(IDC_LIST_RESULTS, LVN_KEYDOWN),
+        OnMessage<&CGearCalcDialog::OnContextMenu>(WM_CONTEXTMENU),
+        OnCommand<&CGearCalcDialog::CopyRows>(IDM_COPY, 0),
+        OnCommand<&CGearCalcDialog::SelectAllRows>(IDM_SELECT_ALL, 0),
+        OnCommand<&CGearCalcDialog::SortByDeviation>(IDM_SORT_DEVIATION, 0),
     };
     return kMap;
 }

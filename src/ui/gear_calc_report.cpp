@@ -25,6 +25,9 @@ constexpr const char* kReportFilter = "Pliki tekstowe (*.txt)|*.txt|Wszystkie pl
 
 void CGearCalcDialog::SaveReport()
 {
+    // The context menu sends the button's command too; only a finished search
+    // has a report.
+    if (m_state != UiState::STATE_DONE) return;
     CFileDialog chooser("txt", "zembix.txt", kSaveDialogFlags, kReportFilter);
     if (chooser.DoModal() != IDOK) return;
     const std::string path = chooser.GetPathName();

@@ -99,6 +99,8 @@ void CGearCalcDialog::StartOrCancel()
     const std::string placesUsed = std::to_string(ClampDecimalPlaces(places));
     if (m_editDecimals.GetWindowText() != placesUsed) m_editDecimals.SetWindowText(placesUsed);
     ClearResultRows();
+    // The new rows arrive in search order: no arrow until they are sorted.
+    m_results.SetSortArrow(-1, true);
     // The bar takes the low 16 bits of each bound.
     m_progress.SetRange(static_cast<short>(lowest & 0xFFFF), static_cast<short>(highest & 0xFFFF));
     m_progress.SetPos(lowest);
@@ -132,8 +134,10 @@ MessageResult CGearCalcDialog::DefaultProcessing(UINT message, WPARAM wParam, LP
     case WM_SEARCH_CANCELLED:
     case WM_SEARCH_FINISHED:
         ::KillTimer(m_hWnd, kTableDrawingTimer);
-        DrawTableNow();
         SetUiState(UiState::STATE_DONE);
+        // The order last chosen, by a heading click during the search too.
+        SortRows();
+        DrawTableNow();
         break;
     default:
         break;
