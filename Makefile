@@ -45,3 +45,4 @@ screenshot: windows
 screenshot-docs: windows
 	@scripts/install-deps.sh gui
 	scripts/screenshot.sh --finished-search build/windows/src/app/Zembix.exe docs/screenshot.png
+	scripts/screenshot.sh --finished-search --dpi 192 build/windows/src/app/Zembix.exe docs/screenshot-200.png

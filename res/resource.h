@@ -6,11 +6,18 @@
 #define IDS_ABOUT_MENU 101
 #define IDD_MAIN 102
 
-// Icon and bitmaps.
+// Icon and bitmaps. Each bitmap is also drawn at 150 and 200 %, under its own
+// id plus 0x1000 and 0x2000 (the dialog layer picks the drawing by that rule).
 #define IDI_MAIN 128
 #define IDB_GEAR_DIAGRAM 129
 #define IDB_FLAG_PL 130
 #define IDB_FLAG_UK 131
+#define IDB_GEAR_DIAGRAM_150 0x1081
+#define IDB_FLAG_PL_150 0x1082
+#define IDB_FLAG_UK_150 0x1083
+#define IDB_GEAR_DIAGRAM_200 0x2081
+#define IDB_FLAG_PL_200 0x2082
+#define IDB_FLAG_UK_200 0x2083
 
 // Controls of IDD_MAIN.
 #define IDC_EDIT_L 1000

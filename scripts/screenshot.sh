@@ -2,13 +2,21 @@
 # Draws the Zembix window on a virtual X display and saves a picture of it:
 # Xvfb, Wine's X11 driver with its virtual desktop (which draws the caption, as no
 # window manager runs), ImageMagick's import.
-# Usage: screenshot.sh [--finished-search] [exe] [png]
+# Usage: screenshot.sh [--finished-search] [--dpi N] [exe] [png]
 #   --finished-search  types L 30, M 71, teeth 20 to 40 and 4 places (xdotool),
 #                      presses Enter and waits for the search to end first.
+#   --dpi N            a screen of N DPI (96, the default, is 100 %; 192 is 200 %).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 search=0
-if [ "${1:-}" = --finished-search ]; then search=1; shift; fi
+dpi=96
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --finished-search) search=1; shift ;;
+    --dpi) dpi=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 exe=${1:-$here/../build/windows/src/app/Zembix.exe}
 out=${2:-$here/../build/screenshot.png}
 [ -f "$exe" ] || { echo "screenshot: $exe is not built" >&2; exit 1; }
@@ -18,9 +26,12 @@ for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/install-deps.sh gui)" >&2; exit 1; }
 done
 
-# A prefix of its own: the test prefix uses the null driver, and `make run` shows
-# the window without a virtual desktop.
-export ZEMBIX_WINEPREFIX=${ZEMBIX_SCREENSHOT_PREFIX:-$here/../build/wine/screenshot}
+# A prefix of its own for each DPI: the test prefix uses the null driver, and
+# `make run` shows the window without a virtual desktop.
+suffix=
+[ "$dpi" = 96 ] || suffix=-dpi$dpi
+export ZEMBIX_WINE_DPI=$dpi
+export ZEMBIX_WINEPREFIX=${ZEMBIX_SCREENSHOT_PREFIX:-$here/../build/wine/screenshot$suffix}
 # shellcheck source=wine-env.sh
 . "$here/wine-env.sh"
 
@@ -30,7 +41,9 @@ for n in $(seq 91 140); do
 done
 [ -n "$display" ] || { echo "screenshot: no free X display" >&2; exit 1; }
 
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Room for the window at its size for the DPI.
+screen=$((1024 * dpi / 96))x$((768 * dpi / 96))
+Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   "$WINESERVER" -k >/dev/null 2>&1 || true
@@ -45,7 +58,8 @@ if [ ! -f "$WINEPREFIX/.zembix-screenshot" ]; then
   mkdir -p "$WINEPREFIX"
   "$WINE" wineboot -i >/dev/null 2>&1 || true
   "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
+  wine_set_dpi
   "$WINESERVER" -w
   touch "$WINEPREFIX/.zembix-screenshot"
 fi

@@ -6,10 +6,12 @@ The outputs are committed, so building never needs this script. To redraw them:
     scripts/install-deps.sh images          # python3-pil and the DejaVu fonts
     /usr/bin/python3 res/images/generate_images.py [--preview DIR]
 
-It writes res/gear_train.bmp, res/flag_pl.bmp, res/flag_uk.bmp and res/app.ico,
-reads each one back to check its format and what it shows, and with --preview
-also writes enlarged PNGs into DIR for looking at. Output is deterministic. /usr/bin/python3 is named on purpose: Debian's
-Pillow is installed for that interpreter only.
+It writes res/gear_train.bmp, res/flag_pl.bmp and res/flag_uk.bmp, each also at
+150 and 200 % (gear_train_150.bmp, gear_train_200.bmp, ...), and res/app.ico
+with the sizes 16 to 256; it reads each one back to check its format and what it
+shows, and with --preview also writes enlarged PNGs into DIR for looking at.
+Output is deterministic. /usr/bin/python3 is named on purpose: Debian's Pillow
+is installed for that interpreter only.
 
 The BMP and ICO files are written by hand rather than by Pillow so that every
 header field (palette length, biClrUsed, masks) is exactly what LoadBitmap and
@@ -86,20 +88,24 @@ def write_bmp(path, pixels, palette, bpp):
 
 
 def write_ico(path, images):
-    """images: list of (colour index rows, transparency rows); 16 colours each."""
+    """images: RGBA Pillow images, square; each stored as a 32-bit DIB whose AND
+    mask marks the see-through pixels for systems that ignore the alpha."""
     blobs = []
-    for pixels, mask in images:
-        size = len(pixels)
-        xor = _pack_rows(pixels, size, 4)
+    for im in images:
+        size = im.size[0]
+        data = list(im.getdata())
+        xor = b"".join(struct.pack("<BBBB", b, g, r, a)
+                       for row in reversed(range(size)) for (r, g, b, a) in data[row * size:(row + 1) * size])
+        mask = [[1 if data[y * size + x][3] < 128 else 0 for x in range(size)] for y in range(size)]
         and_ = _pack_rows(mask, size, 1)
         # An icon's header counts the XOR and AND bitmaps together, hence 2 * size.
-        header = _bmp_info_header(size, 2 * size, 4, 0, len(xor) + len(and_))
-        blobs.append(header + _palette_bytes(VGA16) + xor + and_)
+        header = _bmp_info_header(size, 2 * size, 32, 0, len(xor) + len(and_))
+        blobs.append(header + xor + and_)
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for (pixels, _), blob in zip(images, blobs):
-        size = len(pixels)
-        out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(blob), offset)
+    for im, blob in zip(images, blobs):
+        size = im.size[0] % 256  # 0 stands for 256
+        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(blob), offset)
         offset += len(blob)
     with open(path, "wb") as f:
         f.write(out + b"".join(blobs))
@@ -107,7 +113,9 @@ def write_ico(path, images):
 
 # ---------------------------------------------------------------- gear diagram
 
+# Sizes and distances in pixels at 100 %; each drawing multiplies them by its scale.
 DIAGRAM_W, DIAGRAM_H = 200, 170
+SCALES = {100: 1.0, 150: 1.5, 200: 2.0}  # file suffix (none at 100 %) and factor
 BACKGROUND = 191
 LINE = 1.05  # outline width in pixels
 AXIS = 60  # chain lines are lighter in weight than outlines
@@ -117,6 +125,9 @@ SS = 8  # supersampling factor for the anti-aliased line work
 BACKLASH = 0.8
 MODULE = 2.6
 C_BEARING, D_BEARING = 0, 75  # where c and d sit around a and c, in degrees (y down)
+# Where each label looks for room in its gear; c's sits away from d, which
+# would otherwise crowd it from below.
+LABEL_BEARINGS = {"a": 40, "b": 40, "c": -130, "d": 40}
 FORMULA_Y = 142  # row of the fraction bars
 FORMULA_MARGIN = 9  # least distance of the formula from the left edge
 
@@ -132,11 +143,11 @@ def grey_palette():
 class Gear:
     """A spur gear in outline; angles in radians, y pointing down."""
 
-    def __init__(self, cx, cy, teeth, module):
+    def __init__(self, cx, cy, teeth, module, addendum=1.0, dedendum=1.35):
         self.cx, self.cy, self.teeth, self.module = cx, cy, teeth, module
         self.pitch = module * teeth / 2
-        self.tip = self.pitch + module
-        self.root = self.pitch - 1.35 * module
+        self.tip = self.pitch + addendum * module
+        self.root = self.pitch - dedendum * module
         self.offset = 0.0  # angle at which a tooth's centre points
 
     def direction(self, other):
@@ -189,12 +200,14 @@ def _chain_offsets(reach, dash=7, gap=2, dot=1):
     return sorted(o for i in inked for o in (i, -i))
 
 
-def _axes(img, cx, cy, reach, colour):
+def _axes(img, cx, cy, reach, colour, s):
     px = img.load()
     x, y = math.floor(cx), math.floor(cy)
-    for o in _chain_offsets(reach):
-        px[x + o, y] = colour
-        px[x, y + o] = colour
+    width = max(1, math.floor(s))  # one pixel up to 150 %, two at 200 %
+    for o in _chain_offsets(reach, round(7 * s), round(2 * s), width):
+        for w in range(width):
+            px[x + o, y + w] = colour
+            px[x + w, y + o] = colour
 
 
 def _draw_circle(draw, cx, cy, r, width, colour, scale):
@@ -214,10 +227,10 @@ def _ink_size(s, font):
     return right - left, bottom - top
 
 
-def _place(driver, teeth, module, degrees):
+def _place(driver, teeth, module, degrees, s):
     """A gear meshing with driver, its centre on a pixel centre at the given bearing."""
     g = Gear(0, 0, teeth, module)
-    dist = driver.pitch + g.pitch + BACKLASH
+    dist = driver.pitch + g.pitch + BACKLASH * s
     ang = math.radians(degrees)
     g.cx = math.floor(driver.cx + dist * math.cos(ang)) + 0.5
     g.cy = math.floor(driver.cy + dist * math.sin(ang)) + 0.5
@@ -225,68 +238,85 @@ def _place(driver, teeth, module, degrees):
     return g
 
 
-def draw_gear_diagram():
-    m = MODULE
-    a = Gear(55.5, 55.5, 36, m)
-    c = _place(a, 32, m, C_BEARING)
+def frame_width(s):
+    return max(1, math.floor(s))
+
+
+def diagram_size(s):
+    return round(DIAGRAM_W * s), round(DIAGRAM_H * s)
+
+
+def draw_gear_diagram(s):
+    """The gear train at scale s: every length is the 100 % one times s."""
+    m = MODULE * s
+    centre = math.floor(55.5 * s) + 0.5
+    a = Gear(centre, centre, 36, m)
+    c = _place(a, 32, m, C_BEARING, s)
     b = Gear(c.cx, c.cy, 18, m)
     b.offset = c.offset
-    d = _place(c, 19, m, D_BEARING)
-    bores = {id(a): 6.5, id(b): 3.5, id(d): 3.5}
+    d = _place(c, 19, m, D_BEARING, s)
+    bores = {id(a): 6.5 * s, id(b): 3.5 * s, id(d): 3.5 * s}
+    width, height = diagram_size(s)
 
-    big = Image.new("L", (DIAGRAM_W * SS, DIAGRAM_H * SS), 255)
+    big = Image.new("L", (width * SS, height * SS), 255)
     draw = ImageDraw.Draw(big)
     # Back to front: each body hides what lies under it, so where two gears
     # mesh only the front one's teeth and the other's tips in its gaps show.
     for g in (a, c, b, d):
         pts = g.outline(SS)
         draw.polygon(pts, fill=255)
-        draw.line(pts + pts[:2], fill=0, width=round(LINE * SS), joint="curve")
+        draw.line(pts + pts[:2], fill=0, width=round(LINE * s * SS), joint="curve")
         if id(g) in bores:
-            _draw_circle(draw, g.cx, g.cy, bores[id(g)], LINE, 0, SS)
-    cover = big.resize((DIAGRAM_W, DIAGRAM_H), Image.BOX)
+            _draw_circle(draw, g.cx, g.cy, bores[id(g)], LINE * s, 0, SS)
+    cover = big.resize((width, height), Image.BOX)
     # Ink coverage to grey over the background.
     img = Image.eval(cover, lambda v: round(BACKGROUND * v / 255))
 
     # Axis lines through each shaft, reaching a little past the tips; drawn
-    # at full scale so they stay one crisp pixel wide and lighter than outlines.
+    # at full scale so they stay crisp and lighter than outlines.
     for g in (a, c, d):
-        _axes(img, g.cx, g.cy, round(g.tip + 3), AXIS)
+        _axes(img, g.cx, g.cy, round(g.tip + 3 * s), AXIS, s)
 
-    label = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 13)
-    _label(img, "a", _label_spot("a", label, a, 40, bores[id(a)] + 8, a.root), label)
-    _label(img, "b", _label_spot("b", label, b, 40, bores[id(b)] + 1, b.root), label)
-    _label(img, "c", _label_spot("c", label, c, 100, b.tip + 1, c.root), label)
-    _label(img, "d", _label_spot("d", label, d, 40, bores[id(d)] + 1, d.root), label)
+    label = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), round(13 * s))
+    # Each letter's ring: between the bore (or the gear inside) and the root,
+    # clear of the gears drawn over or beside it.
+    rings = {"a": (a, bores[id(a)] + 8 * s, []), "b": (b, bores[id(b)] + s, []),
+             "c": (c, b.tip + s, [a, d]), "d": (d, bores[id(d)] + s, [c])}
+    for letter, (gear, inner, clear_of) in rings.items():
+        spot = _label_spot(letter, label, gear, LABEL_BEARINGS[letter], inner, gear.root, clear_of, s)
+        _label(img, letter, spot, label)
 
-    draw_formula(img, a.cx, FORMULA_Y)
+    draw_formula(img, a.cx, s)
 
     px = img.load()
-    for x in range(DIAGRAM_W):
-        px[x, 0] = px[x, DIAGRAM_H - 1] = 0
-    for y in range(DIAGRAM_H):
-        px[0, y] = px[DIAGRAM_W - 1, y] = 0
+    for f in range(frame_width(s)):
+        for x in range(width):
+            px[x, f] = px[x, height - 1 - f] = 0
+        for y in range(height):
+            px[f, y] = px[width - 1 - f, y] = 0
     return img
 
 
-def _label_spot(s, font, gear, bearing, inner, outer):
+def _label_spot(s, font, gear, bearing, inner, outer, clear_of, scale):
     """Top left of the letters inside the gear: with a pixel to spare they keep
-    off the axes, outside radius inner and inside radius outer; among such
-    places the one nearest the given bearing, then nearest the centre."""
+    off the axes, outside radius inner and inside radius outer, and away from
+    the tips of the gears in clear_of; among such places the one nearest the
+    given bearing, then nearest the centre."""
     w, h = _ink_size(s, font)
     ax, ay = math.floor(gear.cx), math.floor(gear.cy)
+    axis = max(1, math.floor(scale))
     best = None
     for y0 in range(math.floor(gear.cy - outer), math.ceil(gear.cy + outer)):
         for x0 in range(math.floor(gear.cx - outer), math.ceil(gear.cx + outer)):
             # The box with its halo, in continuous coordinates.
             left, top, right, bottom = x0 - 1, y0 - 1, x0 + w + 1, y0 + h + 1
-            if left <= ax + 0.5 <= right or top <= ay + 0.5 <= bottom:
+            if left <= ax + axis - 0.5 and ax + 0.5 <= right or top <= ay + axis - 0.5 and ay + 0.5 <= bottom:
                 continue
-            nx = min(max(gear.cx, left), right)
-            ny = min(max(gear.cy, top), bottom)
-            near = math.hypot(nx - gear.cx, ny - gear.cy)
+            near = _distance_to_box(gear, left, top, right, bottom)
             far = max(math.hypot(x - gear.cx, y - gear.cy) for x in (left, right) for y in (top, bottom))
             if near < inner or far > outer:
+                continue
+            if any(_distance_to_box(g, left, top, right, bottom) < g.tip + 2 * scale for g in clear_of):
                 continue
             ang = math.degrees(math.atan2(y0 + h / 2 - gear.cy, x0 + w / 2 - gear.cx))
             off = abs((ang - bearing + 180) % 360 - 180)
@@ -297,39 +327,48 @@ def _label_spot(s, font, gear, bearing, inner, outer):
     return best[1]
 
 
+def _distance_to_box(gear, left, top, right, bottom):
+    nx = min(max(gear.cx, left), right)
+    ny = min(max(gear.cy, top), bottom)
+    return math.hypot(nx - gear.cx, ny - gear.cy)
+
+
 def _label(img, s, spot, font):
     """Letters with their ink's top left at spot, the lines under them cleared
     by a pixel all round, as a draughtsman breaks lines for lettering."""
     mask = Image.new("L", img.size, 0)
     _text(mask, spot[0], spot[1], s, font, 255)
-    halo = mask.filter(ImageFilter.MaxFilter(3)).point(lambda v: 255 if v > 40 else 0)
+    reach = 2 * max(1, round(font.size / 13)) + 1
+    halo = mask.filter(ImageFilter.MaxFilter(reach)).point(lambda v: 255 if v > 40 else 0)
     img.paste(BACKGROUND, (0, 0) + img.size, halo)
     _text(img, spot[0], spot[1], s, font)
 
 
-def draw_formula(img, x_mid, y_mid):
-    """i = L/M = a/b x c/d with stacked fractions, centred on (x_mid, y_mid)."""
-    font = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 14)
-    small = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), 10)
+def draw_formula(img, x_mid, s):
+    """i = L/M = a/b x c/d with stacked fractions, centred under x_mid."""
+    font = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), round(14 * s))
+    small = ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Oblique.ttf"), round(10 * s))
     draw = ImageDraw.Draw(img)
+    y_mid = round(FORMULA_Y * s)
+    space, bar = round(4 * s), max(1, math.floor(s))
 
-    def plain(x, s, f=font, ink=True):
-        w, h = _ink_size(s, f)
+    def plain(x, text, f=font, ink=True):
+        w, h = _ink_size(text, f)
         if ink:
-            _text(img, x, round(y_mid - h / 2), s, f)
-        return x + w + 4
+            _text(img, x, round(y_mid + (bar - 1) / 2 - h / 2), text, f)
+        return x + w + space
 
     def fraction(x, top, bottom, ink=True):
         wt, ht = _ink_size(top, font)
         wb, _ = _ink_size(bottom, font)
-        w = max(wt, wb) + 4
+        w = max(wt, wb) + space
         if ink:
-            draw.line((x, y_mid, x + w - 1, y_mid), fill=0)
-            # The italic top letter leans right: a pixel more to the right
+            draw.rectangle((x, y_mid, x + w - 1, y_mid + bar - 1), fill=0)
+            # The italic top letter leans right: a little more to the right
             # looks centred over its bar.
-            _text(img, x + (w - wt) // 2 + 1, y_mid - 2 - ht, top, font)
-            _text(img, x + (w - wb) // 2, y_mid + 3, bottom, font)
-        return x + w + 4
+            _text(img, x + (w - wt) // 2 + round(s), y_mid - round(2 * s) - ht, top, font)
+            _text(img, x + (w - wb) // 2, y_mid + bar - 1 + round(3 * s), bottom, font)
+        return x + w + space
 
     def lay_out(x, ink):
         x = plain(x, "i", ink=ink)
@@ -339,81 +378,120 @@ def draw_formula(img, x_mid, y_mid):
         x = fraction(x, "a", "b", ink)
         x = plain(x, "x", small, ink)
         x = fraction(x, "c", "d", ink)
-        return x - 4
+        return x - space
 
     width = lay_out(0, False)
     # Centred under the gear, but never crowding the frame.
-    lay_out(max(FORMULA_MARGIN, round(x_mid - width / 2)), True)
+    lay_out(max(round(FORMULA_MARGIN * s), round(x_mid - width / 2)), True)
 
 
 # ---------------------------------------------------------------- flags
 
 FLAG_W, FLAG_H = 38, 21
+# A thin grey frame keeps the white of either flag apart from a light dialog.
+FLAG_FRAME = GREY
 
 
-def draw_flag_pl():
-    # 21 rows cannot halve: the extra row goes to the red.
-    return [[WHITE if y < 10 else RED] * FLAG_W for y in range(FLAG_H)]
+def flag_size(s):
+    return round(FLAG_W * s), round(FLAG_H * s)
 
 
-# The crosses are laid out in whole pixels so they stay sharp; only the
-# diagonals need sampling.
-UK_RED_ROWS, UK_WHITE_ROWS = range(9, 12), range(7, 14)
-UK_RED_COLS, UK_WHITE_COLS = range(17, 21), range(15, 23)
-UK_SALTIRE_HALF, UK_SALTIRE_RED = 2.2, 1.5  # in pixels, across the diagonal
+def _framed(inner, s):
+    """The flag's pixels inside a frame as wide as the diagram's."""
+    f = frame_width(s)
+    width = len(inner[0]) + 2 * f
+    rows = [[FLAG_FRAME] * width for _ in range(f)]
+    rows += [[FLAG_FRAME] * f + row + [FLAG_FRAME] * f for row in inner]
+    return rows + [[FLAG_FRAME] * width for _ in range(f)]
+
+
+def _inner_size(s):
+    w, h = flag_size(s)
+    f = frame_width(s)
+    return w - 2 * f, h - 2 * f
+
+
+def draw_flag_pl(s):
+    w, h = _inner_size(s)
+    # An odd number of rows cannot halve: the extra row goes to the red.
+    return _framed([[WHITE if y < h // 2 else RED] * w for y in range(h)], s)
+
+
 UK_HINT = GREY  # softens the steps where the diagonals meet the blue
 
 
-def _uk_saltire(x, y):
-    """Colour of the diagonals at (x, y) in pixels, or None off them."""
-    cx, cy = FLAG_W / 2, FLAG_H / 2
-    dx, dy = x - cx, y - cy
-    k = math.hypot(FLAG_W, FLAG_H)
-    down = (FLAG_H * dx - FLAG_W * dy) / k  # > 0 above the top-left to bottom-right diagonal
-    up = (FLAG_H * dx + FLAG_W * dy) / k    # > 0 below the bottom-left to top-right diagonal
-    # The red lies against one side of each diagonal, turning round the centre
-    # like a pinwheel: broad white uppermost next to the hoist.
-    if abs(down) <= UK_SALTIRE_HALF:
-        side = -down if dx < 0 else down
-        return RED if 0 < side <= UK_SALTIRE_RED else WHITE
-    if abs(up) <= UK_SALTIRE_HALF:
-        side = up if dx < 0 else -up
-        return RED if 0 < side <= UK_SALTIRE_RED else WHITE
-    return None
+def _band(n, thickness):
+    """The middle run of n pixels nearest thickness in width that centres
+    exactly (its width has n's parity)."""
+    k = math.floor(thickness)
+    if (n - k) % 2:
+        k += 1
+    return range((n - k) // 2, (n + k) // 2)
 
 
-def _uk_coverage(n=8):
-    """Per pixel, how many of n*n samples fall on blue, white and red of the
-    diagonals; the upright cross is laid over them afterwards."""
-    cover = []
-    for y in range(FLAG_H):
-        row = []
-        for x in range(FLAG_W):
-            counts = {BLUE: 0, WHITE: 0, RED: 0}
-            for j in range(n):
-                for i in range(n):
-                    col = _uk_saltire(x + (i + 0.5) / n, y + (j + 0.5) / n)
-                    counts[col or BLUE] += 1
-            row.append(counts)
-        cover.append(row)
-    return cover
+class UkLayout:
+    """The Union Flag on w x h pixels: the upright cross laid out in whole
+    pixels so that it stays sharp; only the diagonals need sampling."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        red, fimbriation = h / 6, 2 * round(h / 10)
+        self.red_rows, self.red_cols = _band(h, red), _band(w, red)
+        self.white_rows = _band(h, len(self.red_rows) + fimbriation)
+        self.white_cols = _band(w, len(self.red_cols) + fimbriation)
+        self.saltire_half, self.saltire_red = 2.2 * h / 21, 1.5 * h / 21  # across the diagonal
+
+    def saltire(self, x, y):
+        """Colour of the diagonals at (x, y) in pixels, or None off them."""
+        w, h = self.w, self.h
+        dx, dy = x - w / 2, y - h / 2
+        k = math.hypot(w, h)
+        down = (h * dx - w * dy) / k  # > 0 above the top-left to bottom-right diagonal
+        up = (h * dx + w * dy) / k    # > 0 below the bottom-left to top-right diagonal
+        # The red lies against one side of each diagonal, turning round the centre
+        # like a pinwheel: broad white uppermost next to the hoist.
+        if abs(down) <= self.saltire_half:
+            side = -down if dx < 0 else down
+            return RED if 0 < side <= self.saltire_red else WHITE
+        if abs(up) <= self.saltire_half:
+            side = up if dx < 0 else -up
+            return RED if 0 < side <= self.saltire_red else WHITE
+        return None
+
+    def coverage(self, n=8):
+        """Per pixel, how many of n*n samples fall on blue, white and red of the
+        diagonals; the upright cross is laid over them afterwards."""
+        cover = []
+        for y in range(self.h):
+            row = []
+            for x in range(self.w):
+                counts = {BLUE: 0, WHITE: 0, RED: 0}
+                for j in range(n):
+                    for i in range(n):
+                        col = self.saltire(x + (i + 0.5) / n, y + (j + 0.5) / n)
+                        counts[col or BLUE] += 1
+                row.append(counts)
+            cover.append(row)
+        return cover
 
 
-def draw_flag_uk():
-    cover = _uk_coverage()
+def draw_flag_uk(s):
+    w, h = _inner_size(s)
+    uk = UkLayout(w, h)
+    cover = uk.coverage()
     px = [[max(c, key=c.get) for c in row] for row in cover]
-    for y in range(FLAG_H):
-        for x in range(FLAG_W):
-            if y in UK_RED_ROWS or x in UK_RED_COLS:
+    for y in range(h):
+        for x in range(w):
+            if y in uk.red_rows or x in uk.red_cols:
                 px[y][x] = RED
-            elif y in UK_WHITE_ROWS or x in UK_WHITE_COLS:
+            elif y in uk.white_rows or x in uk.white_cols:
                 px[y][x] = WHITE
     # Grey where a diagonal's edge cuts a pixel most nearly in half: two per
     # arm, away from the cross, mirrored so all four arms match.
     def ambiguity(x, y):
         c = cover[y][x]
         return min(c[BLUE], c[WHITE]) if px[y][x] in (BLUE, WHITE) else 0
-    canton = [(x, y) for y in range(UK_WHITE_ROWS[0] - 1) for x in range(UK_WHITE_COLS[0] - 1)]
+    canton = [(x, y) for y in range(uk.white_rows[0] - 1) for x in range(uk.white_cols[0] - 1)]
     canton.sort(key=lambda p: (-ambiguity(*p), p[0]))
     chosen = []
     for p in canton:
@@ -422,79 +500,49 @@ def draw_flag_uk():
         if len(chosen) == 2:
             break
     for x, y in chosen:
-        for mx, my in ((x, y), (FLAG_W - 1 - x, y), (x, FLAG_H - 1 - y), (FLAG_W - 1 - x, FLAG_H - 1 - y)):
+        for mx, my in ((x, y), (w - 1 - x, y), (x, h - 1 - y), (w - 1 - x, h - 1 - y)):
             px[my][mx] = UK_HINT
-    return px
+    return _framed(px, s)
 
 
 # ---------------------------------------------------------------- icon
 
-# At 32 and 16 pixels, gears drawn by hand on the pixel grid are far crisper
-# than any reduced drawing: c teal gear, o olive gear, g grey axle, . white,
-# t see-through (AND mask 1) where the desktop shows between the gears.
-ICON_32 = [
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "...........................oooo.",
-    ".....cccc..................oooo.",
-    ".....cccc............oo....oooo.",
-    "c....cccc....cc.....oooo...oooo.",
-    "cc...cccc...cccc....ooooo.oooooo",
-    "cc.cccccccc.cccc.....ooooooooooo",
-    "cccccccccccccccc......oooooooooo",
-    "ccccccccccccc....ooooooooooooooo",
-    "cccccccccccccc..oooooooooooooooo",
-    "cccccccccccccc..oooooooooooooooo",
-    "ccccccccccccccc.....oooooooooooo",
-    "ccccccccccccccccccc.oooooooooooo",
-    "ccccccggccccccccccc.ooooooooggoo",
-    "ccccccggccccccccccc.ooooooooggoo",
-    "ccccccccccccccccccc.oooooooooooo",
-    "ccccccccccccccc.....oooooooooooo",
-    "cccccccccccccc..oooooooooooooooo",
-    "cccccccccccccc..oooooooooooooooo",
-    "ccccccccccccc....ooooooooooooooo",
-    "cccccccccccccccctttttooooooooooo",
-]
-ICON_16 = [
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "..............oo",
-    "..cc......o...oo",
-    "..cc..c..ooo.ooo",
-    ".cccccc...oooooo",
-    "cccccc..oooooooo",
-    "cccccc..oooooooo",
-    "ccgccccccc.ooogo",
-    "cccccccccc.ooooo",
-    "cccccc..oooooooo",
-    "cccccc..oooooooo",
-]
-ICON_COLOURS = {"c": TEAL, "o": OLIVE, "g": GREY, ".": WHITE, "t": BLACK}
+ICON_SIZES = (16, 20, 24, 32, 48, 64, 256)
+# Two gears in mesh on a see-through ground; lengths as fractions of the side.
+ICON_TEAL, ICON_OLIVE, ICON_HUB = (0, 128, 128), (128, 128, 0), (128, 128, 128)
+ICON_TEAL_CENTRE, ICON_TEAL_PITCH, ICON_BEARING = (0.36, 0.62), 0.28, -42
+
+
+def _darker(colour):
+    return tuple(v * 5 // 8 for v in colour)
 
 
 def draw_icon(size):
-    """Indices and AND mask (1 = see-through) of the icon image of a size."""
-    art = {32: ICON_32, 16: ICON_16}[size]
-    assert len(art) == size and all(len(row) == size for row in art)
-    # A see-through pixel has colour 0, so XOR leaves the screen unchanged.
-    px = [[ICON_COLOURS[ch] for ch in row] for row in art]
-    mask = [[1 if ch == "t" else 0 for ch in row] for row in art]
-    return px, mask
+    """The icon at size x size pixels, RGBA. Small sizes get fewer, larger teeth
+    so that each tooth still covers a few pixels."""
+    teal_teeth = 8 if size <= 24 else 12
+    big = size * SS
+    module = 2 * ICON_TEAL_PITCH / teal_teeth * big
+    # Stub teeth: a small gear with full-depth teeth looks like a star.
+    teal = Gear(ICON_TEAL_CENTRE[0] * big, ICON_TEAL_CENTRE[1] * big, teal_teeth, module, 0.8, 0.8)
+    olive_teeth = round(teal_teeth * 2 / 3)
+    olive = Gear(0, 0, olive_teeth, module, 0.8, 0.8)
+    dist = teal.pitch + olive.pitch + 0.01 * big
+    olive.cx = teal.cx + dist * math.cos(math.radians(ICON_BEARING))
+    olive.cy = teal.cy + dist * math.sin(math.radians(ICON_BEARING))
+    olive.mesh_with(teal)
+
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(img)
+    outline = max(1, round(big / 48))
+    for gear, colour in ((teal, ICON_TEAL), (olive, ICON_OLIVE)):
+        pts = gear.outline(1)
+        draw.polygon(pts, fill=colour + (255,))
+        draw.line(pts + pts[:2], fill=_darker(colour) + (255,), width=outline, joint="curve")
+        hub = gear.pitch * 0.3
+        draw.ellipse((gear.cx - hub, gear.cy - hub, gear.cx + hub, gear.cy + hub),
+                     fill=ICON_HUB + (255,), outline=_darker(ICON_HUB) + (255,), width=outline)
+    return img.resize((size, size), Image.BOX)
 
 
 # ---------------------------------------------------------------- checks
@@ -522,12 +570,12 @@ def check_ico(path, sizes):
     assert (reserved, kind, count) == (0, 1, len(sizes)), path
     for i, size in enumerate(sizes):
         w, h, colours, _, planes, bits, length, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
-        assert (w, h, colours, planes, bits) == (size, size, 16, 1, 4), path
+        assert (w, h, colours, planes, bits) == (size % 256, size % 256, 0, 1, 32), path
         hsize, bw, bh, bplanes, bbits = struct.unpack_from("<IiiHH", data, offset)
-        xor = ((size * 4 + 31) // 32) * 4 * size
+        xor = 4 * size * size
         and_ = ((size + 31) // 32) * 4 * size
-        assert (hsize, bw, bh, bplanes, bbits) == (40, size, 2 * size, 1, 4), path
-        assert length == 40 + 64 + xor + and_, path
+        assert (hsize, bw, bh, bplanes, bbits) == (40, size, 2 * size, 1, 32), path
+        assert length == 40 + xor + and_, path
     assert offset + length == len(data), path
     with Image.open(path) as im:
         assert sorted(im.info["sizes"]) == sorted((s, s) for s in sizes), path
@@ -535,37 +583,50 @@ def check_ico(path, sizes):
 
 def check_contents():
     """What each picture must show, read back from the files as Windows will."""
-    with Image.open(os.path.join(RES, "gear_train.bmp")) as im:
-        pal = im.getpalette()[:3 * 110]
-        greys = [pal[i] for i in range(0, len(pal), 3)]
-        assert all(pal[i] == pal[i + 1] == pal[i + 2] for i in range(0, len(pal), 3)), "greys only"
-        assert greys[0] == 0 and max(greys) == 225 and BACKGROUND in greys
-        rgb = im.convert("L")
-        w, h = rgb.size
-        frame = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
-                [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
-        assert all(rgb.getpixel(p) == 0 for p in frame), "black frame"
-        assert rgb.getpixel((w - 6, h - 6)) == BACKGROUND and rgb.getpixel((5, 5)) == BACKGROUND
-    for name in ("flag_pl.bmp", "flag_uk.bmp"):
+    for suffix, s in SCALES.items():
+        name = "gear_train" + _suffix(suffix) + ".bmp"
         with Image.open(os.path.join(RES, name)) as im:
-            assert im.getpalette()[:48] == [v for c in VGA16 for v in c], name
-    with Image.open(os.path.join(RES, "flag_pl.bmp")) as im:
-        rgb = im.convert("RGB")
-        for y in range(FLAG_H):
-            want = VGA16[WHITE] if y < 10 else VGA16[RED]
-            assert all(rgb.getpixel((x, y)) == want for x in range(FLAG_W)), ("flag_pl", y)
-    with Image.open(os.path.join(RES, "flag_uk.bmp")) as im:
-        counts = {c: n for n, c in im.convert("RGB").getcolors()}
-        assert set(counts) == {VGA16[BLUE], VGA16[RED], VGA16[WHITE], VGA16[GREY]}, counts
-        assert counts[VGA16[GREY]] == 8
-    with Image.open(os.path.join(RES, "app.ico")) as im:
-        for size, see_through in ((32, 5), (16, 0)):
-            im.size = (size, size)
-            rgba = im.convert("RGBA")
-            colours = {p[:3] for p in rgba.getdata() if p[3]}
-            assert colours <= {VGA16[i] for i in (TEAL, OLIVE, WHITE, GREY)}, (size, colours)
-            assert {VGA16[TEAL], VGA16[OLIVE], VGA16[WHITE], VGA16[GREY]} <= colours, size
-            assert sum(1 for p in rgba.getdata() if p[3] == 0) == see_through, size
+            pal = im.getpalette()[:3 * 110]
+            greys = [pal[i] for i in range(0, len(pal), 3)]
+            assert all(pal[i] == pal[i + 1] == pal[i + 2] for i in range(0, len(pal), 3)), "greys only"
+            assert greys[0] == 0 and max(greys) == 225 and BACKGROUND in greys
+            rgb = im.convert("L")
+            w, h = rgb.size
+            frame = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
+                    [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
+            assert all(rgb.getpixel(p) == 0 for p in frame), (name, "black frame")
+            inset = round(6 * s)
+            assert rgb.getpixel((w - inset, h - inset)) == BACKGROUND and rgb.getpixel((inset, inset)) == BACKGROUND
+        for flag in ("flag_pl", "flag_uk"):
+            with Image.open(os.path.join(RES, flag + _suffix(suffix) + ".bmp")) as im:
+                assert im.getpalette()[:48] == [v for c in VGA16 for v in c], flag
+                rgb = im.convert("RGB")
+                w, h = rgb.size
+                f = frame_width(s)
+                border = [(x, y) for y in range(h) for x in range(w)
+                          if min(x, y, w - 1 - x, h - 1 - y) < f]
+                assert all(rgb.getpixel(p) == VGA16[FLAG_FRAME] for p in border), (flag, s, "frame")
+                inside = [rgb.getpixel((x, y)) for y in range(f, h - f) for x in range(f, w - f)]
+                if flag == "flag_pl":
+                    rows = h - 2 * f
+                    want = [VGA16[WHITE if y < rows // 2 else RED] for y in range(rows) for _ in range(w - 2 * f)]
+                    assert inside == want, ("flag_pl", s)
+                else:
+                    counts = {c: inside.count(c) for c in set(inside)}
+                    assert set(counts) == {VGA16[BLUE], VGA16[RED], VGA16[WHITE], VGA16[GREY]}, counts
+                    assert counts[VGA16[GREY]] == 8, (s, counts)
+    with Image.open(os.path.join(RES, "app.ico")) as ico:
+        for size in ICON_SIZES:
+            rgba = ico.ico.getimage((size, size)).convert("RGBA")
+            assert rgba.size == (size, size)
+            pixels = list(rgba.getdata())
+            corners = [rgba.getpixel((x, y)) for x in (0, size - 1) for y in (0, size - 1)]
+            # See-through around the gears: no square behind them.
+            assert all(p[3] == 0 for p in corners), (size, corners)
+            assert not any(p[3] == 255 and min(p[:3]) > 200 for p in pixels), (size, "white")
+            opaque = {p[:3] for p in pixels if p[3] == 255}
+            for colour in (ICON_TEAL, ICON_OLIVE):
+                assert any(max(abs(a - b) for a, b in zip(p, colour)) < 24 for p in opaque), (size, colour)
 
 
 def preview(path, indices, palette, scale, out_dir):
@@ -576,40 +637,48 @@ def preview(path, indices, palette, scale, out_dir):
     im.save(os.path.join(out_dir, os.path.basename(path) + ".png"))
 
 
+def _suffix(percent):
+    return "" if percent == 100 else "_%d" % percent
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--preview", metavar="DIR", help="also write enlarged PNGs into DIR")
     args = parser.parse_args()
+    if args.preview:
+        os.makedirs(args.preview, exist_ok=True)
 
     palette = grey_palette()
     levels = [p[0] for p in palette]
-    diagram = draw_gear_diagram()
     lookup = [min(range(len(levels)), key=lambda i: abs(levels[i] - v)) for v in range(256)]
-    w, h = diagram.size
-    data = list(diagram.getdata())
-    diagram_px = [[lookup[data[y * w + x]] for x in range(w)] for y in range(h)]
-
-    outputs = [
-        ("gear_train.bmp", diagram_px, palette, 8),
-        ("flag_pl.bmp", draw_flag_pl(), VGA16, 4),
-        ("flag_uk.bmp", draw_flag_uk(), VGA16, 4),
-    ]
-    for name, px, pal, bpp in outputs:
-        path = os.path.join(RES, name)
-        write_bmp(path, px, pal, bpp)
-        check_bmp(path, len(px[0]), len(px), bpp, len(pal))
-        if args.preview:
-            os.makedirs(args.preview, exist_ok=True)
-            preview(path, px, pal, 4 if bpp == 8 else 12, args.preview)
+    for percent, s in SCALES.items():
+        diagram = draw_gear_diagram(s)
+        w, h = diagram.size
+        data = list(diagram.getdata())
+        diagram_px = [[lookup[data[y * w + x]] for x in range(w)] for y in range(h)]
+        outputs = [
+            ("gear_train", diagram_px, palette, 8),
+            ("flag_pl", draw_flag_pl(s), VGA16, 4),
+            ("flag_uk", draw_flag_uk(s), VGA16, 4),
+        ]
+        for name, px, pal, bpp in outputs:
+            path = os.path.join(RES, name + _suffix(percent) + ".bmp")
+            write_bmp(path, px, pal, bpp)
+            check_bmp(path, len(px[0]), len(px), bpp, len(pal))
+            if args.preview:
+                preview(path, px, pal, (4 if bpp == 8 else 12) * 2 // round(2 * s), args.preview)
     icon = os.path.join(RES, "app.ico")
-    images = [draw_icon(32), draw_icon(16)]
+    images = [draw_icon(size) for size in ICON_SIZES]
     write_ico(icon, images)
-    check_ico(icon, [32, 16])
+    check_ico(icon, ICON_SIZES)
     check_contents()
     if args.preview:
-        for px, mask in images:
-            preview(icon + str(len(px)), [[16 if m else i for i, m in zip(r, mr)] for r, mr in zip(px, mask)],
-                    VGA16 + [(255, 0, 255)], 12, args.preview)
+        for im in images:
+            ground = Image.new("RGBA", im.size, (240, 240, 240, 255))
+            shown = Image.alpha_composite(ground, im).convert("RGB")
+            scale = max(1, 256 // im.size[0])
+            shown.resize((im.size[0] * scale, im.size[1] * scale), Image.NEAREST).save(
+                os.path.join(args.preview, "app.ico%d.png" % im.size[0]))
     return 0
 
 

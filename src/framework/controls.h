@@ -38,6 +38,7 @@ public:
 class CListCtrl : public CWnd {
 public:
     int InsertColumn(int column, std::string_view heading, int format, int width);
+    void SetColumnWidth(int column, int width) { SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0)); }
     int GetColumnCount() const;
     std::string GetColumnHeading(int column) const;
     // Shows the sort arrow, up when ascending, on column's heading and on no

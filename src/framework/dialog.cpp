@@ -6,11 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "dpi.h"
 #include "resources.h"
 #include "win_app.h"
 #include "window_placement.h"
 
 namespace {
+
+// Sent before WM_DPICHANGED (Windows 10 1703 on): the size the window wants at
+// the new DPI. Older SDKs lack the name.
+constexpr UINT kGetDpiScaledSize = 0x02E4;
 
 // The dialog classes of the common controls must be registered before a
 // template that names them is created.
@@ -113,6 +118,8 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CDialog::OnDpiChanged() {}
+
 std::span<const MessageMapEntry> CDialog::GetMessageMap() const
 {
     return {};
@@ -147,11 +154,29 @@ MessageResult CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         if (CWinApp* app = AfxGetApp()) app->WinHelp(0x20000 + m_templateId);
         return TRUE;
     }
+    if (MessageResult result = HandleDpiChange(message, wParam, lParam)) return result;
     return DefaultProcessing(message, wParam, lParam);
+}
+
+MessageResult CDialog::HandleDpiChange(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kGetDpiScaledSize) {
+        const std::optional<SIZE> client = m_scaling.ClientSize(LOWORD(wParam));
+        if (!client) return std::nullopt;
+        *reinterpret_cast<SIZE*>(lParam) = WindowSizeForClient(m_hWnd, *client, LOWORD(wParam));
+        return TRUE;
+    }
+    if (message != WM_DPICHANGED) return std::nullopt;
+    // The system suggests where the window goes; the size follows the template.
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    m_scaling.Rescale(LOWORD(wParam), {suggested->left, suggested->top});
+    OnDpiChanged();
+    return 0;
 }
 
 void CDialog::Detach()
 {
+    m_scaling.Detach();
     for (CWnd* wrapper : m_boundControls) wrapper->m_hWnd = nullptr;
     m_boundControls.clear();
     AfxForgetMainWindow(this);
@@ -169,6 +194,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
         if (message == WM_INITDIALOG) {
             ::SetWindowLongPtrW(window, DWLP_USER, lParam);
             self->m_hWnd = window;
+            KeepDialogDpiScalingToOurselves(window);
+            self->m_scaling.Attach(window, self->m_templateId);
             CentreWindow(window);
             return self->OnInitDialog();
         }

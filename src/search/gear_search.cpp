@@ -1,8 +1,5 @@
 #include "gear_search.h"
 
-#include <cmath>
-#include <cstdint>
-
 double ToleranceForPlaces(int decimalPlaces)
 {
     double tolerance = 1.0;

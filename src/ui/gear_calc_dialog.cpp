@@ -4,6 +4,7 @@
 #include <string>
 
 #include "about_dialog.h"
+#include "dpi.h"
 #include "interface_texts.h"
 #include "resource.h"
 #include "resources.h"
@@ -12,14 +13,12 @@
 #include "string_printf.h"
 #include "utf16.h"
 
-CGearCalcDialog::CGearCalcDialog(CWnd* parent)
-    : CDialog(IDD_MAIN, parent),
-      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_MAIN)))
+CGearCalcDialog::CGearCalcDialog(CWnd* parent) : CDialog(IDD_MAIN, parent)
 {
     g_params.foundCount = 0;
 }
 
-// The flags are deleted by their members; the shared icon needs no destroying.
+// The flags and icons are deleted by their members.
 CGearCalcDialog::~CGearCalcDialog() = default;
 
 std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
@@ -76,8 +75,6 @@ BOOL CGearCalcDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     AppendAboutToSystemMenu();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_cancelEvent.Reset();
     m_workerWindow.SetWindow(m_hWnd);
     InitResultColumns();
@@ -87,8 +84,7 @@ BOOL CGearCalcDialog::OnInitDialog()
     m_editLowest.SetWindowText("0");
     m_editHighest.SetWindowText("0");
     m_editDecimals.SetWindowText("0");
-    m_bmpFlagPl.LoadBitmap(IDB_FLAG_PL);
-    m_bmpFlagUk.LoadBitmap(IDB_FLAG_UK);
+    DrawForDpi();
     SetUiState(UiState::STATE_IDLE);
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
 }
@@ -107,8 +103,36 @@ void CGearCalcDialog::InitResultColumns()
 {
     for (int column = 0; column < kResultColumnCount; ++column) {
         const ResultColumn& entry = kResultColumns[static_cast<size_t>(column)];
-        m_results.InsertColumn(column, entry.heading, LVCFMT_LEFT, entry.widthPixels);
+        m_results.InsertColumn(column, entry.heading, LVCFMT_LEFT, ScaleForDpi(entry.widthPixels, Dpi()));
     }
+}
+
+void CGearCalcDialog::OnDpiChanged()
+{
+    DrawForDpi();
+    for (int column = 0; column < kResultColumnCount; ++column)
+        m_results.SetColumnWidth(column, ScaleForDpi(kResultColumns[static_cast<size_t>(column)].widthPixels, Dpi()));
+}
+
+void CGearCalcDialog::DrawForDpi()
+{
+    // The new icons are shown before the old ones are destroyed.
+    const HICON bigIcon = LoadIconForDpi(IDI_MAIN, SM_CXICON, Dpi());
+    const HICON smallIcon = LoadIconForDpi(IDI_MAIN, SM_CXSMICON, Dpi());
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    m_bigIcon.Attach(bigIcon);
+    m_smallIcon.Attach(smallIcon);
+    m_bmpFlagPl.LoadBitmapForDpi(IDB_FLAG_PL, Dpi(), Room(m_languageFlag));
+    m_bmpFlagUk.LoadBitmapForDpi(IDB_FLAG_UK, Dpi(), Room(m_languageFlag));
+    ShowLanguageFlag();
+}
+
+void CGearCalcDialog::ShowLanguageFlag()
+{
+    // The flag shows the language a click switches to. The window keeps both
+    // bitmaps; the picture replaced is the template's or one of them.
+    m_languageFlag.SetBitmap(g_english == 1 ? m_bmpFlagPl : m_bmpFlagUk);
 }
 
 void CGearCalcDialog::ClearResultRows()
@@ -155,14 +179,14 @@ MessageResult CGearCalcDialog::OnPaint(WPARAM, LPARAM)
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc));
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    const int x = (client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
-    const int y = (client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    ::DrawIcon(dc, x, y, m_hIcon);
+    const int x = (client.right - client.left - SystemMetricForDpi(SM_CXICON, Dpi()) + 1) / 2;
+    const int y = (client.bottom - client.top - SystemMetricForDpi(SM_CYICON, Dpi()) + 1) / 2;
+    ::DrawIcon(dc, x, y, m_bigIcon);
     ::EndPaint(m_hWnd, &paint);
     return 0;
 }
 
 MessageResult CGearCalcDialog::OnQueryDragIcon(WPARAM, LPARAM)
 {
-    return reinterpret_cast<LRESULT>(m_hIcon);
+    return reinterpret_cast<LRESULT>(static_cast<HICON>(m_bigIcon));
 }

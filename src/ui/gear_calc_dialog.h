@@ -7,6 +7,7 @@
 #include "bitmap.h"
 #include "controls.h"
 #include "dialog.h"
+#include "icon.h"
 #include "interface_texts.h"
 #include "list_view_sort.h"
 #include "search_worker.h"
@@ -37,12 +38,16 @@ protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnDpiChanged() override;
     // The worker's messages: progress, rows and the end of the search.
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AppendAboutToSystemMenu();
     void InitResultColumns();
+    // The icons, the flags and the table's column widths for the window's DPI.
+    void DrawForDpi();
+    void ShowLanguageFlag();
     void ClearResultRows();
     void SetUiState(UiState newState);
     void ShowAboutBox();
@@ -91,7 +96,8 @@ private:
     CEdit m_editNumerator;
     CEdit m_editLowest;
     CEdit m_editHighest;
-    HICON m_hIcon;
+    CIcon m_bigIcon;
+    CIcon m_smallIcon;
     CBitmap m_bmpFlagPl;
     CBitmap m_bmpFlagUk;
     UiState m_state = UiState::STATE_IDLE;

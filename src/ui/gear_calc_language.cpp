@@ -15,9 +15,7 @@ void CGearCalcDialog::SwitchLanguage()
         {&m_lowestLabel, TextId::LowestLabel},     {&m_highestLabel, TextId::HighestLabel},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
-    // The flag shows the language a click switches to. The window keeps both
-    // bitmaps; the picture replaced is the template's or one of them.
-    m_languageFlag.SetBitmap(g_english == 1 ? m_bmpFlagPl : m_bmpFlagUk);
+    ShowLanguageFlag();
     m_aboutText.SetWindowText(Text(TextId::AboutText));
     SetUiState(m_state);
 }

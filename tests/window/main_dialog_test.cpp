@@ -167,11 +167,25 @@ TEST_F(MainWindowTest, ShowsTheGearPictureAndTheFlagOfTheOtherLanguage)
 TEST_F(MainWindowTest, ShowsItsIconInTheCaptionTheTaskbarAndWhenDragged)
 {
     Run([](HWND window) {
-        const auto icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAIN));
-        ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(::SendMessageW(window, WM_GETICON, ICON_BIG, 0), reinterpret_cast<LRESULT>(icon));
-        EXPECT_EQ(::SendMessageW(window, WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(icon));
-        EXPECT_EQ(::SendMessageW(window, WM_QUERYDRAGICON, 0, 0), reinterpret_cast<LRESULT>(icon));
+        // Drawn at each size the system asks for (the tests at each DPI check the sizes).
+        const LRESULT big = ::SendMessageW(window, WM_GETICON, ICON_BIG, 0);
+        const LRESULT small = ::SendMessageW(window, WM_GETICON, ICON_SMALL, 0);
+        const auto pixels = [](LRESULT icon) {
+            ICONINFO info{};
+            EXPECT_TRUE(::GetIconInfo(reinterpret_cast<HICON>(icon), &info));
+            std::vector<COLORREF> colours = BitmapPixels(info.hbmColor);
+            ::DeleteObject(info.hbmColor);
+            ::DeleteObject(info.hbmMask);
+            return colours;
+        };
+        const HICON loaded = static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAIN),
+                                                             IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(pixels(big), pixels(reinterpret_cast<LRESULT>(loaded)));
+        ::DestroyIcon(loaded);
+        EXPECT_NE(small, 0);
+        EXPECT_NE(small, big);
+        EXPECT_EQ(::SendMessageW(window, WM_QUERYDRAGICON, 0, 0), big);
     });
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "main_window.h"
 #include "resource.h"
+#include "utf16.h"
 
 namespace {
 
@@ -93,4 +95,41 @@ TEST(Resources, TheVersionResourceDescribesZembix)
         ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&value), &size)) << field.name;
         EXPECT_STREQ(value, field.value) << field.name;
     }
+}
+
+TEST(Resources, BothProgramsDeclareVisualStylesPerMonitorDpiAndTheWindowsVersionsTheyKnow)
+{
+    const char* const declarations[] = {
+        R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+        R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)",
+        R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2,PerMonitor</dpiAwareness>)",
+        R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)",  // 7
+        R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)",  // 8
+        R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)",  // 8.1
+        R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // 10 and 11
+        R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+    };
+    for (const char* program : {ZEMBIX_WINDOW_PROGRAM, ZEMBIX_CLI_PROGRAM}) {
+        SCOPED_TRACE(program);
+        const HMODULE module = ::LoadLibraryExW(Utf8ToUtf16(program).c_str(), nullptr,
+                                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        ASSERT_NE(module, nullptr);
+        // The one the loader reads for a program: number 1.
+        const HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+        ASSERT_NE(found, nullptr);
+        const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(module, found))),
+                                   ::SizeofResource(module, found));
+        for (const char* declaration : declarations) EXPECT_NE(manifest.find(declaration), std::string::npos) << declaration;
+        ::FreeLibrary(module);
+    }
+}
+
+TEST_F(MainWindowTest, DrawsItsControlsWithTheVisualStylesOfTheCommonControlsSix)
+{
+    Run([](HWND window) {
+        // Only the buttons of the common controls 6 know their ideal size.
+        SIZE ideal{};
+        EXPECT_TRUE(::SendMessageW(::GetDlgItem(window, IDC_BTN_START), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+        EXPECT_GT(ideal.cx, 0);
+    });
 }
