@@ -1,16 +1,13 @@
-// The shipped engine against the plain nested loops on the same searches. Run
+// The shipped engine against the plain nested loops on the same searches, and the
+// change-gear chart against the engine run once per M (chart_bench.cpp). Run
 // with `make bench`; the last lines give the speed-up of each case, measured in
 // the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "auto_reset_event.h"
 #include "gear_search.h"
 #include "literal_search.h"
+#include "speedup_reporter.h"
 
 namespace {
 
@@ -65,39 +62,13 @@ void Engine(benchmark::State& state) { RunCase<false>(state); }
 BENCHMARK(Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the ratio literal / engine per case.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_seconds[run.run_name.function_name][run.report_label] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nspeed-up of the engine over the plain loops, same run:\n");
-        for (const auto& [label, literal] : m_seconds["Literal"]) {
-            const auto engine = m_seconds["Engine"].find(label);
-            if (engine != m_seconds["Engine"].end() && engine->second > 0)
-                std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), literal / engine->second,
-                            literal * 1e3, engine->second * 1e3);
-        }
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> m_seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SpeedupReporter reporter({{"Literal", "Engine", "the engine over the plain loops"},
+                              {"EnginePerM", "Chart", "the chart over the engine once per M"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

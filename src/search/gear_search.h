@@ -191,7 +191,7 @@ private:
         const double highest = std::floor(q * m_highFactor);
         const double last = highest < m_last ? highest : m_last;
         for (double d = lowest > b ? lowest : b; d <= last; d += 1.0)
-            if (std::fabs(q / d - m_target) < m_tolerance) Report(a, b, c, d);
+            if (DeviationAccepted(q / d, m_target, m_tolerance)) Report(a, b, c, d);
     }
 
     bool ScanTriples(double a, double b)
@@ -218,7 +218,7 @@ private:
     void ReportEachD(double a, double b, double c, double q)
     {
         for (double d = b; d <= m_last; d += 1.0)
-            if (std::fabs(q / d - m_target) < m_tolerance) Report(a, b, c, d);
+            if (DeviationAccepted(q / d, m_target, m_tolerance)) Report(a, b, c, d);
     }
 
     void ReportIntervalOfD(double a, double b, double c, double q)

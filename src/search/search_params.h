@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // The inputs and outputs of one search. The window writes the five inputs before
@@ -33,4 +34,19 @@ struct GearSet {
 inline double RealisedRatio(double a, double b, double c, double d)
 {
     return ((a / b) * c) / d;
+}
+
+// Whether a realised ratio lies within the tolerance of the target: strictly
+// below it, so a deviation equal to the tolerance is refused (and NaN too).
+inline bool DeviationAccepted(double ratio, double target, double tolerance)
+{
+    return std::fabs(ratio - target) < tolerance;
+}
+
+// Whether the search accepts the set (a, b, c, d): the one definition every
+// caller shares. A set and its mirror image realise the same ratio, so only the
+// one with a <= c and b <= d counts.
+inline bool IsAcceptableSet(double a, double b, double c, double d, double target, double tolerance)
+{
+    return a <= c && b <= d && DeviationAccepted(RealisedRatio(a, b, c, d), target, tolerance);
 }

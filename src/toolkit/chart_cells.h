@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chart_writers.h"
+
+// The texts of a chart's lines, shared by its writers.
+
+// How the cells of one writer look.
+struct ChartCellStyle {
+    char decimalPoint;
+    std::string exact;     // the exact-set cell of an exact set
+    std::string inexact;   // and of any other
+    std::string noSet;     // each set cell of an M without a set
+    bool mountInOneCell;   // "x1:y1, x2:y2", or four cells
+};
+
+// The cells of a line: M and the row's two counts come first (shown on the
+// row's first line only), the exact-set cell and the mounting, words, come last.
+inline constexpr std::size_t kChartRowCells = 3;
+inline constexpr std::size_t kChartFirstWordCell = 9;
+
+// One line of a chart: a best set of a row, or the row alone when it has none.
+struct ChartLine {
+    const ChartRow* row;
+    const FoundSet* found;  // nullptr: the row has no set
+    bool firstOfRow;
+};
+
+std::vector<ChartLine> ChartLines(const Chart& chart);
+
+// M, the row's two counts, a, b, c, d, i, r, exact, and with a clearance the mounting.
+std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance);
+
+// The heading line of the inputs: L, places, gears and clearance, joined by "; ".
+std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint);
+
+// format with its one "%s" replaced by value.
+std::string FillFormat(const char* format, const std::string& value);

@@ -1,0 +1,70 @@
+#include "denominator_list.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+#include "list_items.h"
+
+namespace {
+
+using Kind = DenominatorListProblem::Kind;
+
+// A decimal as the command line reads its numbers, with '.' only.
+std::variant<TypedNumber, Kind> Number(std::string_view text)
+{
+    std::optional<ExactDecimal> exact;
+    if (text.find(',') == std::string_view::npos) exact = ParseExactDecimal(text);
+    if (!exact) return Kind::NotANumber;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc{} || end != text.data() + text.size()) return Kind::OutOfRange;
+    if (!(value > 0.0)) return Kind::NotPositive;
+    return TypedNumber{value, *exact};
+}
+
+std::variant<std::int64_t, Kind> Whole(std::string_view text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return Kind::NotANumber;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return Kind::OutOfRange;
+    return value;
+}
+
+std::optional<Kind> AddItem(std::string_view item, std::vector<TypedNumber>& denominators)
+{
+    const std::size_t dots = item.find("..");
+    if (dots == std::string_view::npos) {
+        const auto number = Number(item);
+        if (const auto* problem = std::get_if<Kind>(&number)) return *problem;
+        denominators.push_back(std::get<TypedNumber>(number));
+    } else {
+        const auto first = Whole(item.substr(0, dots));
+        const auto last = Whole(item.substr(dots + 2));
+        if (const auto* problem = std::get_if<Kind>(&first)) return *problem;
+        if (const auto* problem = std::get_if<Kind>(&last)) return *problem;
+        const std::int64_t from = std::get<std::int64_t>(first);
+        const std::int64_t to = std::get<std::int64_t>(last);
+        if (from < 1) return Kind::NotPositive;
+        if (to < from) return Kind::ReversedRange;
+        if (to - from >= static_cast<std::int64_t>(kMaxDenominators - denominators.size())) return Kind::TooMany;
+        for (std::int64_t m = from; m <= to; ++m)
+            denominators.push_back(TypedNumber{static_cast<double>(m), *ParseExactDecimal(std::to_string(m))});
+    }
+    if (denominators.size() > kMaxDenominators) return Kind::TooMany;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::vector<TypedNumber>, DenominatorListProblem> ParseDenominatorList(std::string_view text)
+{
+    const auto items = SplitListItems(text);
+    if (const auto* problem = std::get_if<ListSplitProblem>(&items))
+        return DenominatorListProblem{*problem == ListSplitProblem::Empty ? Kind::Empty : Kind::EmptyItem, std::string(text)};
+    std::vector<TypedNumber> denominators;
+    for (const std::string_view item : std::get<std::vector<std::string_view>>(items))
+        if (const auto problem = AddItem(item, denominators)) return DenominatorListProblem{*problem, std::string(item)};
+    return denominators;
+}

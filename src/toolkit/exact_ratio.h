@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search_params.h"
+
+// A decimal number exactly as it was typed: value = ±digits × 10^exponent.
+struct ExactDecimal {
+    bool negative = false;
+    std::string digits;         // significant digits: no leading or trailing zeros; empty for zero
+    std::int32_t exponent = 0;  // 0 for zero
+};
+
+// Reads the whole text as a decimal: an optional minus, digits with an optional
+// fraction after '.' or ',' (or a fraction alone), an optional exponent. The
+// same texts as the command line's numbers, less infinities and NaN; nullopt for
+// anything else, and for a power of ten beyond ±100000 (no double reaches one).
+std::optional<ExactDecimal> ParseExactDecimal(std::string_view text);
+
+// A positive fraction p / q in lowest terms.
+struct LowestTerms {
+    std::uint64_t numerator;
+    std::uint64_t denominator;
+};
+
+// L / M held without rounding, so that a set can be told to realise it exactly:
+// a·c·q = b·d·p for L / M = p / q in lowest terms, in 128 bits; or, when L and M
+// made whole by one power of ten do not fit in 64 bits, a·c·M = b·d·L in
+// integers as long as the digits need. Nothing can overflow.
+class ExactRatio {
+public:
+    // nullopt when M is zero.
+    static std::optional<ExactRatio> Of(const ExactDecimal& numeratorL, const ExactDecimal& denominatorM);
+
+    // Whether (a × c) / (b × d) equals L / M; whole tooth counts from 1 to 2^31 - 1.
+    bool IsRealisedBy(const GearSet& set) const
+    {
+        if (!m_terms) return m_positive && IsRealisedInDigits(set);
+        auto count = [](double teeth) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(teeth)); };
+        const std::uint64_t drivers = count(set.a) * count(set.c);
+        const std::uint64_t driven = count(set.b) * count(set.d);
+        // A chart asks this of every set it finds. When the products fit in 64
+        // bits their low words decide, at one multiplication each and with no
+        // branch on the set's own answer.
+        const bool lowWordsEqual = drivers * m_terms->denominator == driven * m_terms->numerator;
+        if (m_termsBelow32Bits && ((drivers | driven) >> 32) == 0) return lowWordsEqual;
+        return lowWordsEqual && IsRealisedInFull(drivers, driven);
+    }
+
+    // L / M in lowest terms, when it is positive and both terms fit in 64 bits.
+    std::optional<LowestTerms> InLowestTerms() const;
+
+private:
+    using Natural = std::vector<std::uint32_t>;  // base 10^9, least significant first
+
+    // drivers × q = driven × p in 128 bits.
+    bool IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const;
+    bool IsRealisedInDigits(const GearSet& set) const;
+
+    bool m_positive = false;
+    std::optional<LowestTerms> m_terms;  // when they fit: the quick test in 128 bits
+    bool m_termsBelow32Bits = false;
+    Natural m_numerator;    // |L| × 10^k
+    Natural m_denominator;  // |M| × 10^k, for the least k that makes both whole
+};

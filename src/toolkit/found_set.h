@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "exact_ratio.h"
+#include "mounting.h"
+#include "search_params.h"
+
+// A set the search accepted, with what the toolkit tells about it.
+struct FoundSet {
+    GearSet set;
+    bool exact = false;              // realises L / M without any error
+    std::optional<Mounting> mount;   // with a clearance: the arrangement that fits
+};
+
+// Looks at the search's sets for one L / M: whether each is exact and, when a
+// clearance is asked for, whether and how it can be mounted.
+class SetAppraiser {
+public:
+    // ratio: L / M held exactly (nullopt: no set is exact); clearance in teeth.
+    SetAppraiser(std::optional<ExactRatio> ratio, std::optional<std::int64_t> clearance);
+
+    // nullopt when a clearance is asked for and no arrangement of the set fits.
+    std::optional<FoundSet> Appraise(const GearSet& set) const
+    {
+        std::optional<Mounting> mount;
+        if (!Mountable(set, mount)) return std::nullopt;
+        return FoundSet{set, IsExact(set), mount};
+    }
+
+    // The two halves of Appraise, for callers that look at many sets and keep
+    // few (inline, and nothing built per set). Mountable sets mount to the
+    // arrangement when a clearance is asked for.
+    bool Mountable(const GearSet& set, std::optional<Mounting>& mount) const
+    {
+        if (!m_clearance) return true;
+        mount = FindMounting(set, *m_clearance);
+        return mount.has_value();
+    }
+    bool IsExact(const GearSet& set) const { return m_ratio && m_ratio->IsRealisedBy(set); }
+
+private:
+    std::optional<ExactRatio> m_ratio;
+    std::optional<std::int64_t> m_clearance;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "exact_ratio.h"
+#include "found_set.h"
+#include "gear_inventory.h"
+
+// A number as typed: the double the search reads, and the decimal it denotes.
+struct TypedNumber {
+    double value = 0.0;
+    ExactDecimal exact;
+};
+
+// What a change-gear chart is made of: one row per M, for one L and one shop.
+struct ChartInputs {
+    TypedNumber numeratorL;
+    std::vector<TypedNumber> denominators;  // each greater than 0, in the order given
+    GearInventory inventory;                // counts of at least 1, at most kMaxDistinctTeeth of them
+    std::int32_t decimalPlaces = 5;         // as given; clamped as the search clamps it
+    std::int32_t bestCount = 1;             // the best sets kept per row, at least 1
+    std::optional<std::int64_t> clearance;  // in teeth; only sets that can be mounted
+};
+
+struct ChartRow {
+    double denominatorM = 0.0;
+    double targetRatio = 0.0;
+    std::int64_t foundCount = 0;  // acceptable sets the shop owns (and can mount)
+    std::int64_t exactCount = 0;  // of which realise L / M exactly
+    std::vector<FoundSet> best;   // the first bestCount in deviation order
+};
+
+struct Chart {
+    std::vector<ChartRow> rows;  // in the order of the denominators; fewer when stopped
+    bool complete = true;        // false: stopped by the progress callback
+};
+
+// Called on the chart's thread with the rows done so far and the rows in all,
+// at the start of each row and every few thousand steps within one (so a stop
+// takes effect within milliseconds); returns false to stop the chart.
+using ChartProgress = std::function<bool(std::size_t rowsDone, std::size_t rowCount)>;
+
+// For each M, the sets the window's search would accept for L / M over the
+// inventory's counts (the same sets, to the last bit), kept when the shop owns
+// them and, with a clearance, can mount them. The pairs of counts are sorted
+// once for all rows, and each row costs about what its sets cost, not the
+// search's count^4 combinations.
+Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {});
