@@ -56,13 +56,38 @@ TEST(ReadLeadingInt32, ReadsTheLeadingWholeNumberAndHoldsAtTheBoundsInsteadOfWra
         {"4294967336", IntegerFit::TooLarge, kMax},
         {"99999999999", IntegerFit::TooLarge, kMax},
         {"-2147483649", IntegerFit::TooSmall, kMin},
-        {"", IntegerFit::NoDigits, 0},
-        {"abc", IntegerFit::NoDigits, 0},
-        {"+-5", IntegerFit::NoDigits, 0},
+        {"", IntegerFit::NotANumber, 0},
+        {"abc", IntegerFit::NotANumber, 0},
+        {"+-5", IntegerFit::NotANumber, 0},
     };
     for (const Case& c : cases) {
         std::int32_t value = -99;
         EXPECT_EQ(ReadLeadingInt32(c.text, value), c.fit) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(ReadWholeInt32, TheWholeTextMustBeTheNumberBlanksAroundItAside)
+{
+    struct Case {
+        const char* text;
+        IntegerFit fit;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {" 15 ", IntegerFit::Fits, 15},
+        {"+3", IntegerFit::Fits, 3},
+        {"-1", IntegerFit::Fits, -1},
+        {"15x", IntegerFit::NotANumber, 0},
+        {"1 5", IntegerFit::NotANumber, 0},
+        {"1.5", IntegerFit::NotANumber, 0},
+        {"", IntegerFit::NotANumber, 0},
+        {"99999999999", IntegerFit::TooLarge, std::numeric_limits<std::int32_t>::max()},
+        {"99999999999x", IntegerFit::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t value = -99;
+        EXPECT_EQ(ReadWholeInt32(c.text, value), c.fit) << c.text;
         EXPECT_EQ(value, c.value) << c.text;
     }
 }

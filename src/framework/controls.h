@@ -13,7 +13,12 @@
 
 class CEdit : public CWnd {};
 
-class CButton : public CWnd {};
+class CButton : public CWnd {
+public:
+    // Check boxes and radio buttons.
+    bool IsChecked() const { return SendMessage(BM_GETCHECK) == BST_CHECKED; }
+    void SetCheck(bool checked) { SendMessage(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+};
 
 class CStatic : public CWnd {
 public:
@@ -31,6 +36,7 @@ public:
     {
         SendMessage(PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(lower), static_cast<WORD>(upper)));
     }
+    void SetRange32(int lower, int upper) { SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(lower), upper); }
     void SetPos(int position) { SendMessage(PBM_SETPOS, static_cast<WPARAM>(position)); }
 };
 

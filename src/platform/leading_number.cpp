@@ -8,12 +8,14 @@
 
 namespace {
 
+constexpr const char* kBlanks = " \t\n\v\f\r";
+
 // The number's part from_chars reads: blanks skipped, as atof and atoi skip
 // them, and a leading '+' dropped (from_chars takes only '-'). A sign after the
 // '+' leaves a text that reads as no number.
 std::string_view SkipBlanksAndPlus(std::string_view text)
 {
-    const size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    const size_t start = text.find_first_not_of(kBlanks);
     if (start == std::string_view::npos) return {};
     text.remove_prefix(start);
     if (text.front() == '+') {
@@ -21,6 +23,24 @@ std::string_view SkipBlanksAndPlus(std::string_view text)
         if (!text.empty() && text.front() == '-') return {};
     }
     return text;
+}
+
+// number as from_chars reads it; whole: nothing may follow the digits.
+IntegerFit ReadInt32(std::string_view number, bool whole, std::int32_t& value)
+{
+    const bool negative = !number.empty() && number.front() == '-';
+    std::int32_t parsed = 0;
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (error == std::errc::invalid_argument || (whole && stop != number.data() + number.size())) {
+        value = 0;
+        return IntegerFit::NotANumber;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+        return negative ? IntegerFit::TooSmall : IntegerFit::TooLarge;
+    }
+    value = parsed;
+    return IntegerFit::Fits;
 }
 
 }  // namespace
@@ -48,18 +68,11 @@ bool ReadLeadingDecimal(std::string_view text, double& value)
 
 IntegerFit ReadLeadingInt32(std::string_view text, std::int32_t& value)
 {
-    text = SkipBlanksAndPlus(text);
-    const bool negative = !text.empty() && text.front() == '-';
-    std::int32_t parsed = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), parsed).ec;
-    if (error == std::errc::invalid_argument) {
-        value = 0;
-        return IntegerFit::NoDigits;
-    }
-    if (error == std::errc::result_out_of_range) {
-        value = negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
-        return negative ? IntegerFit::TooSmall : IntegerFit::TooLarge;
-    }
-    value = parsed;
-    return IntegerFit::Fits;
+    return ReadInt32(SkipBlanksAndPlus(text), false, value);
+}
+
+IntegerFit ReadWholeInt32(std::string_view text, std::int32_t& value)
+{
+    const size_t end = text.find_last_not_of(kBlanks);
+    return ReadInt32(SkipBlanksAndPlus(text.substr(0, end == std::string_view::npos ? 0 : end + 1)), true, value);
 }

@@ -43,7 +43,9 @@ protected:
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void AppendAboutToSystemMenu();
+    // A separator, the About item and the chart item.
+    void AppendToSystemMenu();
+    void ShowChartWindow();
     void InitResultColumns();
     // The icons, the flags and the table's column widths for the window's DPI.
     void DrawForDpi();

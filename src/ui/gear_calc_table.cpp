@@ -7,6 +7,7 @@
 #include "interface_texts.h"
 #include "list_view_copy.h"
 #include "resource.h"
+#include "table_keys.h"
 #include "table_rows.h"
 #include "utf16.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 // The deviation r is the last column.
 constexpr int kDeviationColumn = kResultColumnCount - 1;
-
-bool OnlyControlHeld()
-{
-    return ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_MENU) >= 0;
-}
 
 void AppendItem(HMENU menu, UINT command, TextId text, bool enabled)
 {
@@ -58,21 +54,19 @@ MessageResult CGearCalcDialog::OnColumnClick(WPARAM, LPARAM notice)
 
 MessageResult CGearCalcDialog::OnTableKey(WPARAM, LPARAM notice)
 {
-    const WORD key = reinterpret_cast<const NMLVKEYDOWN*>(notice)->wVKey;
-    // Not every system makes the context-menu key a WM_CONTEXTMENU; its release
-    // goes to the menu, which then has the keyboard.
-    if (key == VK_APPS) return OnContextMenu(reinterpret_cast<WPARAM>(m_results.m_hWnd), -1);
-    if (!OnlyControlHeld()) return std::nullopt;
-    switch (key) {
-    case 'C':
+    switch (TableKeyOf(notice)) {
+    case TableKey::Copy:
         CopyRows();
         return 0;
-    case 'A':
+    case TableKey::SelectAll:
         SelectAllRows();
         return 0;
-    default:
-        return std::nullopt;
+    case TableKey::ContextMenu:
+        return OnContextMenu(reinterpret_cast<WPARAM>(m_results.m_hWnd), -1);
+    case TableKey::None:
+        break;
     }
+    return std::nullopt;
 }
 
 MessageResult CGearCalcDialog::OnContextMenu(WPARAM window, LPARAM point)
@@ -102,6 +96,7 @@ void CGearCalcDialog::ShowTableMenu(POINT screenPoint)
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendItem(menu, IDM_SORT_DEVIATION, TextId::SortByDeviationMenu, rows);
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendItem(menu, IDM_CHART, TextId::ChartMenu, true);
     // Saving is possible exactly when the save button is enabled.
     AppendItem(menu, IDC_BTN_SAVE, TextId::SaveMenu, ::IsWindowEnabled(m_saveButton.m_hWnd) != FALSE);
     // The chosen command arrives as WM_COMMAND once the menu has closed.

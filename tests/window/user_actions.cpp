@@ -163,16 +163,23 @@ int RowCount(HWND window)
 
 std::vector<std::vector<std::wstring>> TableCells(HWND window)
 {
-    const HWND list = Control(window, IDC_LIST_RESULTS);
+    return ListCells(window, IDC_LIST_RESULTS);
+}
+
+std::vector<std::vector<std::wstring>> ListCells(HWND window, int listId)
+{
+    const HWND list = Control(window, listId);
+    const HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
     std::vector<std::vector<std::wstring>> rows;
-    for (int row = 0; row < RowCount(window); ++row) {
+    for (int row = 0; row < static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); ++row) {
         std::vector<std::wstring>& cells = rows.emplace_back();
-        for (int column = 0; column < 7; ++column) {
-            wchar_t text[64] = {};
+        for (int column = 0; column < columns; ++column) {
+            wchar_t text[256] = {};
             LVITEMW item{};
             item.iSubItem = column;
             item.pszText = text;
-            item.cchTextMax = 64;
+            item.cchTextMax = 256;
             ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
             cells.emplace_back(text);
         }

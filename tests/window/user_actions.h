@@ -92,6 +92,8 @@ std::wstring ControlText(HWND window, int id);
 int RowCount(HWND window);
 // Every cell of the results table, row by row.
 std::vector<std::vector<std::wstring>> TableCells(HWND window);
+// Every cell of any list view of window, row by row.
+std::vector<std::vector<std::wstring>> ListCells(HWND window, int listId);
 // A bitmap's pixels, to compare pictures.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap);
 // The text and the icon of a message box.
