@@ -1,13 +1,16 @@
-# Wraps the CMake presets for the two commands of the README:
-#   make run   installs what is missing, builds and starts Zembix
-#   make test  installs what is missing, builds both builds and runs every test
-.PHONY: run test setup native windows test-native test-windows test-sanitizers fuzz bench bench-window screenshot screenshot-docs
+# Wraps the CMake presets for the commands of the README:
+#   make run      installs what is missing, builds and starts Zembix
+#   make test     installs what is missing, builds both builds and runs every test
+#   make dist     the Windows packages in dist/: a portable zip and an installer
+#   make install  zembix-cli and its manual page under $(DESTDIR)$(PREFIX)
+.PHONY: run test setup native windows test-native test-windows test-sanitizers test-dist dist install fuzz bench bench-window screenshot screenshot-docs
 FUZZ_SECONDS ?= 600
+PREFIX ?= /usr/local
 
 run: windows
 	scripts/run-zembix.sh
 
-test: native windows test-native test-windows test-sanitizers
+test: native windows test-native test-windows test-sanitizers test-dist
 
 setup:
 	@scripts/install-deps.sh
@@ -28,6 +31,16 @@ test-windows: windows
 
 test-sanitizers: setup
 	scripts/sanitizer-tests.sh
+
+dist: windows
+	@scripts/install-deps.sh dist
+	cmake --build --preset windows --target dist
+
+test-dist: dist
+	cmake --build --preset windows --target test-dist
+
+install: native
+	DESTDIR="$(DESTDIR)" cmake --install build/native --prefix "$(PREFIX)"
 
 fuzz: setup
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh

@@ -1,13 +1,17 @@
-// The shipped engine against the plain nested loops on the same searches, and the
-// change-gear chart against the engine run once per M (chart_bench.cpp). Run
-// with `make bench`; the last lines give the speed-up of each case, measured in
-// the same run.
+// The shipped engine against the plain nested loops on the same searches, the
+// change-gear chart against the engine run once per M (chart_bench.cpp), and
+// zembix-cli's search-and-print (cli_bench.cpp) against the engine alone. Run with
+// `make bench`; the last lines give the ratios, measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "auto_reset_event.h"
 #include "gear_search.h"
 #include "literal_search.h"
-#include "speedup_reporter.h"
 
 namespace {
 
@@ -60,15 +64,61 @@ void Literal(benchmark::State& state) { RunCase<true>(state); }
 void Engine(benchmark::State& state) { RunCase<false>(state); }
 
 BENCHMARK(Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Prints the usual table, then the ratio literal / engine per case.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                const double iterations = static_cast<double>(run.iterations);
+                m_seconds[run.run_name.function_name][run.report_label] = run.real_accumulated_time / iterations;
+                m_cpuSeconds[run.run_name.function_name][run.report_label] = run.cpu_accumulated_time / iterations;
+            }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nspeed-up of the engine over the plain loops, same run:\n");
+        for (const auto& [label, literal] : m_seconds["Literal"]) {
+            const auto engine = m_seconds["Engine"].find(label);
+            if (engine != m_seconds["Engine"].end() && engine->second > 0)
+                std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), literal / engine->second,
+                            literal * 1e3, engine->second * 1e3);
+        }
+        std::printf("\nspeed-up of the chart over the engine once per M, same run:\n");
+        for (const auto& [label, perM] : m_seconds["EnginePerM"]) {
+            const auto chart = m_seconds["Chart"].find(label);
+            if (chart != m_seconds["Chart"].end() && chart->second > 0)
+                std::printf("  %-48s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), perM / chart->second,
+                            perM * 1e3, chart->second * 1e3);
+        }
+        // The CPU time of the whole process, as the CLI's search runs on a thread of its own.
+        std::printf("\nzembix-cli's search-and-print against the engine alone, CPU time, same run (target: at most 1.5x):\n");
+        for (const char* function : {"Cli", "CliShort"})
+            for (const auto& [label, cli] : m_cpuSeconds[function]) {
+                const bool wide = label.find("20..219") != std::string::npos;
+                const double engine = m_cpuSeconds["Engine"][wide ? kCases[1].name : kCases[0].name];
+                if (engine > 0)
+                    std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms; wall clock %.3f ms)\n", label.c_str(),
+                                cli / engine, cli * 1e3, engine * 1e3, m_seconds[function][label] * 1e3);
+            }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_seconds;
+    std::map<std::string, std::map<std::string, double>> m_cpuSeconds;
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    SpeedupReporter reporter({{"Literal", "Engine", "the engine over the plain loops"},
-                              {"EnginePerM", "Chart", "the chart over the engine once per M"}});
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -26,11 +26,14 @@ public:
 
     void Row(const RowCells& cells, const GearSet&) override
     {
+        m_line.clear();
         for (size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) m_out << m_separator;
-            m_out << (column >= kFirstDecimalColumn ? WithDecimalPoint(cells[column]) : cells[column]);
+            if (column > 0) m_line += m_separator;
+            if (column >= kFirstDecimalColumn) AppendWithDecimalPoint(cells[column]);
+            else m_line += cells[column];
         }
-        m_out << '\n';
+        m_line += '\n';
+        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     }
 
     void End(SearchOutcome, int) override { m_out.flush(); }
@@ -38,19 +41,20 @@ public:
 private:
     // The window's digits, with '.' for the locale's separator: tsv and csv are
     // read by programs, which expect the same text under every locale.
-    std::string WithDecimalPoint(const std::string& cell) const
+    void AppendWithDecimalPoint(const std::string& cell)
     {
         const size_t at = m_localePoint.empty() ? std::string::npos : cell.find(m_localePoint);
-        if (at == std::string::npos) return cell;
-        std::string pointed(cell, 0, at);
-        pointed += '.';
-        pointed.append(cell, at + m_localePoint.size());
-        return pointed;
+        if (at == std::string::npos) {
+            m_line += cell;
+            return;
+        }
+        m_line.append(cell, 0, at).append(1, '.').append(cell, at + m_localePoint.size());
     }
 
     std::ostream& m_out;
     char m_separator;
     std::string m_localePoint;
+    std::string m_line;  // reused for each line written
 };
 
 }  // namespace

@@ -22,9 +22,20 @@ public:
         const auto [ratio, deviation] = ComputeRowValues(set);
         // Every line is ended at once (the comma leads the next set), so that a
         // progress line on the same terminal never lands in the middle of one.
-        m_out << (m_first ? "" : ",") << "{\"a\":" << Number(set.a) << ",\"b\":" << Number(set.b)
-             << ",\"c\":" << Number(set.c) << ",\"d\":" << Number(set.d) << ",\"i\":" << Number(ratio)
-             << ",\"r\":" << Number(deviation) << "}\n";
+        m_line.assign(m_first ? "{\"a\":" : ",{\"a\":");
+        AppendNumber(set.a);
+        m_line += ",\"b\":";
+        AppendNumber(set.b);
+        m_line += ",\"c\":";
+        AppendNumber(set.c);
+        m_line += ",\"d\":";
+        AppendNumber(set.d);
+        m_line += ",\"i\":";
+        AppendNumber(ratio);
+        m_line += ",\"r\":";
+        AppendNumber(deviation);
+        m_line += "}\n";
+        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
         m_first = false;
     }
 
@@ -39,14 +50,26 @@ private:
     // JSON has no infinities and no NaN (L or M may be given as such).
     static std::string Number(double value)
     {
-        if (!std::isfinite(value)) return "null";
-        char text[32];
-        const auto written = std::to_chars(text, text + sizeof text, value);
-        return std::string(text, written.ptr);
+        std::string text;
+        AppendNumber(text, value);
+        return text;
     }
+
+    static void AppendNumber(std::string& text, double value)
+    {
+        if (!std::isfinite(value)) {
+            text += "null";
+            return;
+        }
+        char digits[32];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+
+    void AppendNumber(double value) { AppendNumber(m_line, value); }
 
     std::ostream& m_out;
     bool m_first = true;
+    std::string m_line;  // reused for each line written
 };
 
 }  // namespace

@@ -1,35 +1,53 @@
 #include <clocale>
-#include <iostream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli_options.h"
 #include "console.h"
+#include "interrupts.h"
+#include "product_identity.h"
+#include "program_arguments.h"
 #include "search_command.h"
+#include "standard_stream.h"
 
-int main(int argc, char* argv[])
+namespace {
+
+int Run(const std::vector<std::string>& texts, StandardStream& out, StandardStream& err)
 {
-    // The cells and the report use the user's decimal separator, as the window does.
-    std::setlocale(LC_ALL, "");
-    const Utf8ConsoleOutput console;
-
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";
+        err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";
         return kExitUsage;
     }
     const CliOptions& options = std::get<CliOptions>(parsed);
     switch (options.action) {
     case CliAction::Help:
-        std::cout << UsageText();
+        out << UsageText();
         return kExitSuccess;
     case CliAction::Version:
-        std::cout << "zembix-cli " ZEMBIX_VERSION "\n";
+        out << "zembix-cli " ZEMBIX_VERSION "\n";
         return kExitSuccess;
     case CliAction::Search:
         break;
     }
-    return RunSearchCommand(options, CommandStreams{std::cout, std::cerr, StderrIsTerminal()});
+    return RunSearchCommand(options, CommandStreams{out, err, StderrIsTerminal()});
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t* argv[])
+#else
+int main(int argc, char* argv[])
+#endif
+{
+    TakeSignalsForLife();
+    // The cells and the report use the user's decimal separator, as the window does.
+    std::setlocale(LC_ALL, "");
+    StandardStream out(StandardChannel::Output);
+    StandardStream err(StandardChannel::Error);
+    const int status = Run(ProgramArguments(argc, argv), out, err);
+    return FinishStandardOutput(out, err, status);
 }

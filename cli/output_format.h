@@ -11,8 +11,8 @@
 
 enum class OutputFormat { Table, Tsv, Csv, Json };
 
-// Writes the sets of one search to standard output as they arrive: Begin before
-// the search starts, Row for each set in the order found, End once it has ended.
+// Writes the sets of one search to standard output: Begin before the search
+// starts, Row for each set in the order found, End once it has ended.
 class ResultPrinter {
 public:
     virtual ~ResultPrinter() = default;
@@ -25,8 +25,9 @@ public:
     virtual void End(SearchOutcome outcome, int foundCount) = 0;
 };
 
-// For people: aligned columns with the window's headings and cell texts, then
-// the window's count line in the given language.
+// For people: the window's headings and cell texts in columns right-aligned to
+// their widest cell, then the window's count line in the given language. The rows
+// go out at the end, with the count line; the other formats stream them.
 std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language);
 
 // A heading line and one line per set, fields split by separator. The cells come

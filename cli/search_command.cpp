@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "file_replace.h"
+#include "interrupts.h"
 #include "memory_table.h"
 #include "progress_line.h"
 #include "report.h"
 #include "report_language.h"
+#include "search_worker.h"
 #include "worker_search.h"
 
 namespace {
@@ -26,6 +28,7 @@ public:
         // Rows so far go out first, both so that they stream and so that the
         // progress line is drawn after them on a shared terminal.
         m_out.flush();
+        StopIfOutputFailed();
         if (m_progress) m_progress->Update(a, std::chrono::steady_clock::now() - m_start);
     }
 
@@ -35,6 +38,7 @@ public:
         // The report reads the rows back as the window's Save reads its list view.
         if (m_keptRows != nullptr) TableRowWriter(*m_keptRows).WriteRow(rowIndex, set);
         m_printer.Row(FormatRowCells(rowIndex, set), set);
+        StopIfOutputFailed();
         if (m_afterEachSet) m_afterEachSet();
     }
 
@@ -44,26 +48,44 @@ public:
     }
 
 private:
+    // Nobody can see the sets any more: the search ends, as it does on Ctrl+C.
+    void StopIfOutputFailed()
+    {
+        if (m_out.bad() && !m_stopped) {
+            m_stopped = true;
+            SearchWorkerThread::RequestCancel();
+        }
+    }
+
     ResultPrinter& m_printer;
     std::ostream& m_out;
     MemoryTable* m_keptRows;
     const std::function<void()>& m_afterEachSet;
     std::optional<ProgressLine> m_progress;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    bool m_stopped = false;
 };
 
 int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
 {
-    switch (ReplaceFileContents(path, BuildReport(g_params, language, rows))) {
+    const FileReplaceOutcome outcome = ReplaceFileContents(path, BuildReport(g_params, language, rows));
+    switch (outcome.result) {
     case FileReplaceResult::Written:
         return kExitSuccess;
     case FileReplaceResult::CannotCreate:
         err << "zembix-cli: cannot create the report file '" << path
             << "' (missing folder, no permission, or not a regular file)\n";
         break;
+    case FileReplaceResult::ReadOnly:
+        err << "zembix-cli: the report file '" << path << "' is read-only; it was left as it was\n";
+        break;
     case FileReplaceResult::WriteFailed:
-        err << "zembix-cli: cannot write the report file '" << path
-            << "' completely (disk full?); any earlier file of that name is unchanged\n";
+        err << "zembix-cli: cannot write the report file '" << path << "' completely (" << outcome.cause
+            << "); any earlier file of that name is unchanged\n";
+        break;
+    case FileReplaceResult::RenameFailed:
+        err << "zembix-cli: cannot put the complete report file '" << path << "' in place (" << outcome.cause
+            << "); any earlier file of that name is unchanged\n";
         break;
     }
     return kExitReportFailed;
@@ -91,9 +113,19 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     listener.Finish();
     printer->End(outcome, g_params.foundCount);
 
+    // Output that could not be written ends the command here, the report unwritten:
+    // the caller says why (see FinishStandardOutput).
+    streams.out.flush();
+    if (streams.out.bad()) return kExitWriteError;
+
     const bool cancelled = outcome == SearchOutcome::OUTCOME_CANCELLED;
     if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";
     if (options.reportPath && WriteReport(*options.reportPath, language, *keptRows, streams.err) != kExitSuccess)
         return kExitReportFailed;
-    return cancelled ? kExitCancelled : kExitSuccess;
+    // An interrupt after the search's end, while the report was written, say, is
+    // still answered as one: the user asked to stop.
+    const bool interrupted = InterruptReceived();
+    if (interrupted && !cancelled)
+        streams.err << "zembix-cli: interrupted after the search had ended; the sets listed are complete\n";
+    return cancelled || interrupted ? kExitCancelled : kExitSuccess;
 }

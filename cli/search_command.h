@@ -8,6 +8,7 @@
 // Exit statuses of zembix-cli.
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitReportFailed = 1;
+inline constexpr int kExitWriteError = 1;  // standard output could not be written
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitCancelled = 130;  // as a shell reports a process ended by Ctrl+C
 
@@ -18,7 +19,8 @@ struct CommandStreams {
 };
 
 // Runs the search of options, streams its sets to out, writes the report if one
-// was asked for and returns the exit status. afterEachSet, if given, runs on the
+// was asked for and returns the exit status. Once out fails (its badbit), the
+// search is cancelled and neither the report nor a message is written. afterEachSet, if given, runs on the
 // worker's thread after each set has been printed (tests cancel through it).
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
                      const std::function<void()>& afterEachSet = {});

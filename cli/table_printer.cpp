@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "interface_texts.h"
 #include "output_format.h"
@@ -8,30 +9,50 @@
 
 namespace {
 
-// Columns are right-aligned to fixed widths: the output is streamed, so the
-// widths cannot come from rows that have not been found yet.
+// The narrowest each column gets, which fits the usual cells: a row number below
+// 10,000, a ratio below 10 ("%11.11f"), a deviation below 10 ("%8.8f").
 constexpr int kRowNumberWidth = 5;
-constexpr int kRatioWidth = 13;      // "%11.11f" of a ratio below 10
-constexpr int kDeviationWidth = 10;  // "%8.8f" of a deviation below 10
+constexpr int kRatioWidth = 13;
+constexpr int kDeviationWidth = 10;
 constexpr const char* kGap = "  ";
 
+// Columns right-aligned to their widest cell. The widths are known only once every
+// row is, so the rows wait until the end, when the count line goes out anyway.
 class TablePrinter final : public ResultPrinter {
 public:
     TablePrinter(std::ostream& out, ReportLanguage language) : m_out(out), m_language(language) {}
 
     void Begin(const SearchParams& run) override
     {
-        const int teeth = std::max({3, Digits(run.minTeeth), Digits(run.maxTeeth)});
+        const size_t teeth = std::max({size_t{3}, Digits(run.minTeeth), Digits(run.maxTeeth)});
         m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
-        RowCells headings;
-        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
-        WriteLine(headings);
     }
 
-    void Row(const RowCells& cells, const GearSet&) override { WriteLine(cells); }
+    void Row(const RowCells& cells, const GearSet&) override
+    {
+        // Each cell ends with a zero byte, which no cell holds.
+        for (size_t column = 0; column < cells.size(); ++column) {
+            m_widths[column] = std::max(m_widths[column], cells[column].size());
+            m_rows.append(cells[column]).push_back('\0');
+        }
+    }
 
     void End(SearchOutcome, int foundCount) override
     {
+        Line headings;
+        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
+        WriteLine(headings);
+        const std::string_view rows = m_rows;
+        Line cells;
+        for (size_t at = 0; at < rows.size();) {
+            for (std::string_view& cell : cells) {
+                const size_t end = rows.find('\0', at);
+                cell = rows.substr(at, end - at);
+                at = end + 1;
+            }
+            WriteLine(cells);
+        }
+        m_rows.clear();
         // The window's status line after a search, with its count.
         const char* format = Text(TextId::StatusDone, m_language == ReportLanguage::English ? 1 : 0);
         m_out << '\n' << StringPrintf(format, foundCount) << '\n';
@@ -39,22 +60,27 @@ public:
     }
 
 private:
-    static int Digits(int value) { return static_cast<int>(std::to_string(value).size()); }
+    using Line = std::array<std::string_view, kResultColumnCount>;
 
-    void WriteLine(const RowCells& cells)
+    static size_t Digits(int value) { return std::to_string(value).size(); }
+
+    void WriteLine(const Line& cells)
     {
+        m_line.clear();
         for (size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) m_out << kGap;
-            const auto width = static_cast<size_t>(m_widths[column]);
-            if (cells[column].size() < width) m_out << std::string(width - cells[column].size(), ' ');
-            m_out << cells[column];
+            if (column > 0) m_line += kGap;
+            if (cells[column].size() < m_widths[column]) m_line.append(m_widths[column] - cells[column].size(), ' ');
+            m_line += cells[column];
         }
-        m_out << '\n';
+        m_line += '\n';
+        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     }
 
     std::ostream& m_out;
     ReportLanguage m_language;
-    std::array<int, kResultColumnCount> m_widths{};
+    std::array<size_t, kResultColumnCount> m_widths{};
+    std::string m_rows;  // the cells of every row so far
+    std::string m_line;  // reused for each line written
 };
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "worker_search.h"
 
-#include <atomic>
-
-#include "interrupt_watch.h"
+#include "interrupts.h"
 #include "result_slot.h"
 #include "search_worker.h"
 
@@ -11,7 +9,10 @@ namespace {
 // Stands where the window stands: each message is handled before Send returns.
 class DriverWindow final : public MessageTarget, private RowWriter {
 public:
-    DriverWindow(SearchListener& listener, std::int32_t minTeeth) : m_listener(listener), m_firstA(minTeeth) {}
+    DriverWindow(SearchListener& listener, std::int32_t minTeeth, WorkerWait& wait)
+        : m_listener(listener), m_firstA(minTeeth), m_wait(wait)
+    {
+    }
 
     std::intptr_t Send(unsigned message, std::intptr_t, std::intptr_t) override
     {
@@ -26,7 +27,7 @@ public:
         case WM_SEARCH_CANCELLED:
         case WM_SEARCH_FINISHED:
             m_outcome = message == WM_SEARCH_CANCELLED ? SearchOutcome::OUTCOME_CANCELLED : SearchOutcome::OUTCOME_FINISHED;
-            m_ended.store(true, std::memory_order_release);
+            m_wait.WorkerEnded();
             break;
         default:
             break;
@@ -34,7 +35,6 @@ public:
         return 0;
     }
 
-    const std::atomic<bool>& Ended() const { return m_ended; }
     SearchOutcome Outcome() const { return m_outcome; }
 
 private:
@@ -44,8 +44,9 @@ private:
     std::int64_t m_firstA;
     std::int64_t m_progressCount = 0;
     int m_rowCount = 0;
+    WorkerWait& m_wait;
+    // Read once the worker has been joined.
     SearchOutcome m_outcome = SearchOutcome::OUTCOME_FINISHED;
-    std::atomic<bool> m_ended{false};
 };
 
 }  // namespace
@@ -58,18 +59,20 @@ SearchOutcome RunWorkerSearch(const SearchParams& input, SearchListener& listene
     g_params.maxTeeth = input.maxTeeth;
     g_params.decimalPlaces = input.decimalPlaces;
 
-    DriverWindow window(listener, input.minTeeth);
+    WorkerWait wait;
+    DriverWindow window(listener, input.minTeeth, wait);
     SearchWorkerThread worker;
-    {
-        InterruptWatch watch;
-        if (worker.Start(window)) {
-            watch.JoinWorker(worker, window.Ended());
-            return window.Outcome();
-        }
+    if (worker.Start(window)) {
+        // The start clears any cancel request: one for an interrupt that came before is made again.
+        if (InterruptReceived()) SearchWorkerThread::RequestCancel();
+        wait.JoinWorker(worker);
+        return window.Outcome();
     }
-    // No thread to be had: the same worker runs here, and Ctrl+C ends the process
-    // as it usually does.
+    // No thread to be had: the same worker runs here. An interrupt still cancels
+    // it where interrupts are handled on a thread of their own (Windows); elsewhere
+    // it is noticed once the search has ended.
     g_cancelEvent.Reset();
+    if (InterruptReceived()) SearchWorkerThread::RequestCancel();
     SearchWorker(window);
     return window.Outcome();
 }

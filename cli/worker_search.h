@@ -21,6 +21,7 @@ protected:
 // Runs one search over the five inputs of input through the window's own path:
 // the worker thread, its messages and the result slot. The driver shares that
 // path rather than calling the engine directly so that it prints exactly what the
-// window lists: the same sets, in the same order, with the same digits. Ctrl+C meanwhile cancels it through g_cancelEvent.
-// g_params holds the run's results afterwards.
+// window lists: the same sets, in the same order, with the same digits. An
+// interrupt (see interrupts.h) cancels it through g_cancelEvent. g_params holds the
+// run's results afterwards.
 SearchOutcome RunWorkerSearch(const SearchParams& input, SearchListener& listener);

@@ -8,15 +8,18 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine64 fonts-wine xvfb xauth
   googletest libbenchmark-dev locales
+  groff-base
 )
 # Extra groups a target may ask for: "gui" for driving and photographing the window,
 # "images" for regenerating the committed pictures in res/ (the build never needs it),
-# "fuzz" for the libFuzzer programs of make fuzz (clang and its sanitizer runtimes).
+# "fuzz" for the libFuzzer programs of make fuzz (clang and its sanitizer runtimes),
+# "dist" for the installer of make dist (wixl).
 for group in "$@"; do
   case "$group" in
     gui) packages+=(xdotool x11-apps imagemagick) ;;
     images) packages+=(python3-pil fonts-dejavu-core fonts-dejavu-extra) ;;
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    dist) packages+=(wixl msitools) ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
@@ -34,8 +37,8 @@ as_root() {
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  as_root apt-get update -qq
-  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  as_root apt-get -o DPkg::Lock::Timeout=600 update -qq
+  as_root apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The Polish tests of the native build need the glibc locale.

@@ -21,3 +21,13 @@ BOOL CGearCalcApp::InitInstance()
     m_pMainWnd = nullptr;  // already so when the window was created; not when it could not be
     return FALSE;
 }
+
+std::wstring CGearCalcApp::HelpPageName() const
+{
+    return g_english == 1 ? L"zembix-en.html" : L"zembix-pl.html";
+}
+
+std::string CGearCalcApp::HelpFailedText() const
+{
+    return Text(TextId::HelpFailed);
+}

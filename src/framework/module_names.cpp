@@ -23,7 +23,7 @@ std::wstring ModuleBaseName(std::wstring_view modulePath)
     return std::wstring(modulePath.substr(start, ExtensionStart(modulePath) - start));
 }
 
-std::wstring HelpFilePath(std::wstring_view modulePath)
+std::wstring HelpFolderPath(std::wstring_view modulePath)
 {
-    return std::wstring(modulePath.substr(0, ExtensionStart(modulePath))) + L".HLP";
+    return std::wstring(modulePath.substr(0, NameStart(modulePath))) + L"help\\";
 }

@@ -5,5 +5,5 @@
 
 // "C:\\dir\\Zembix.exe" gives "Zembix".
 std::wstring ModuleBaseName(std::wstring_view modulePath);
-// "C:\\dir\\Zembix.exe" gives "C:\\dir\\Zembix.HLP".
-std::wstring HelpFilePath(std::wstring_view modulePath);
+// "C:\\dir\\Zembix.exe" gives "C:\\dir\\help\\", the folder of the help pages.
+std::wstring HelpFolderPath(std::wstring_view modulePath);

@@ -8,11 +8,6 @@ namespace {
 
 CWinApp* g_currentApp = nullptr;
 
-bool SystemHelpViewer(HWND owner, const std::wstring& helpFile, DWORD context)
-{
-    return ::WinHelpW(owner, helpFile.c_str(), HELP_CONTEXT, context) != FALSE;
-}
-
 std::wstring ModulePath()
 {
     std::wstring path(MAX_PATH, L'\0');
@@ -30,11 +25,11 @@ HWND MainWindowHandle()
 
 }  // namespace
 
-CWinApp::CWinApp() : m_helpViewer(&SystemHelpViewer)
+CWinApp::CWinApp() : m_helpViewer(&OpenHelpInBrowser)
 {
     const std::wstring path = ModulePath();
     m_appName = Utf16ToUtf8(ModuleBaseName(path));
-    m_helpFile = HelpFilePath(path);
+    m_helpFolder = HelpFolderPath(path);
     g_currentApp = this;
 }
 
@@ -58,7 +53,8 @@ int CWinApp::DoMessageBox(std::string_view text, UINT type)
 
 void CWinApp::WinHelp(DWORD context)
 {
-    if (!m_helpViewer(MainWindowHandle(), m_helpFile, context)) DoMessageBox("Failed to launch help.", MB_OK);
+    const HelpTopic topic{m_helpFolder + HelpPageName(), HelpAnchor(context)};
+    if (!m_helpViewer(MainWindowHandle(), topic)) DoMessageBox(HelpFailedText(), MB_OK);
 }
 
 UINT ApplicationMessageBoxStyle(UINT type)

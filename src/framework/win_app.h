@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "help_topic.h"
+
 class CWnd;
 
 // The application: its name, its main window, its message box and its help route.
 // One object per process; it registers itself while it lives.
 class CWinApp {
 public:
-    // Shows the help file's topic context; false when the viewer failed.
-    using HelpViewer = bool (*)(HWND owner, const std::wstring& helpFile, DWORD context);
+    // Shows a help topic; false when it could not be shown.
+    using HelpViewer = bool (*)(HWND owner, const HelpTopic& topic);
 
     CWinApp();
     virtual ~CWinApp();
@@ -24,15 +26,19 @@ public:
 
     // The module's file name without directory and extension.
     const std::string& AppName() const { return m_appName; }
-    // The module's full path with the extension ".HLP".
-    const std::wstring& HelpFile() const { return m_helpFile; }
+    // The folder "help" beside the module, with a trailing backslash.
+    const std::wstring& HelpFolder() const { return m_helpFolder; }
+    // The help page of the interface language shown, a file in HelpFolder().
+    virtual std::wstring HelpPageName() const = 0;
+    // The message shown when F1 could not open the help, in the language shown.
+    virtual std::string HelpFailedText() const = 0;
 
     // The application message box: captioned with the application's name, owned by
     // the main window (or the popup it has open); a box with buttons but without an
     // icon gets the exclamation icon. Returns the button pressed.
     int DoMessageBox(std::string_view text, UINT type);
-    // F1 in a dialog: the help viewer on the help file with context; on failure,
-    // a message box.
+    // F1 in a dialog: the help viewer on the help page, at the section named
+    // after context; on failure, a message box.
     void WinHelp(DWORD context);
     void SetHelpViewer(HelpViewer viewer) { m_helpViewer = viewer; }
 
@@ -42,7 +48,7 @@ public:
 
 private:
     std::string m_appName;
-    std::wstring m_helpFile;
+    std::wstring m_helpFolder;
     HelpViewer m_helpViewer;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "product_identity.h"
+
 // Who publishes Zembix: shown in the report's banner and in the About box.
-inline constexpr const char* kPublisherNotice = "Copyright (C) 2026 the Zembix developers";
-inline constexpr const char* kPublisherWebAddress = "https://zembix.example.org/";
-inline constexpr const char* kPublisherHostName = "zembix.example.org";
+inline constexpr const char* kPublisherNotice = ZEMBIX_PUBLISHER_NOTICE;
+inline constexpr const char* kPublisherWebAddress = ZEMBIX_PUBLISHER_WEB_ADDRESS;
+inline constexpr const char* kPublisherHostName = ZEMBIX_PUBLISHER_HOST_NAME;

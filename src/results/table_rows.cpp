@@ -1,23 +1,17 @@
 #include "table_rows.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "fixed_decimal.h"
 
 namespace {
 
-std::string Format(const char* format, int value)
+// "%d" of value.
+std::string Whole(int value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string Format(const char* format, double value)
-{
-    // Room for any double printed in full with eleven decimals.
-    char text[400];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    char text[16];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 }  // namespace
@@ -31,13 +25,13 @@ RowValues ComputeRowValues(const GearSet& set)
 RowCells FormatRowCells(int rowIndex, const GearSet& set)
 {
     const auto [ratio, deviation] = ComputeRowValues(set);
-    return RowCells{Format("%d", rowIndex + 1),
-                    Format("%d", static_cast<int>(set.a)),
-                    Format("%d", static_cast<int>(set.b)),
-                    Format("%d", static_cast<int>(set.c)),
-                    Format("%d", static_cast<int>(set.d)),
-                    Format("%11.11f", ratio),
-                    Format("%8.8f", deviation)};
+    return RowCells{Whole(rowIndex + 1),
+                    Whole(static_cast<int>(set.a)),
+                    Whole(static_cast<int>(set.b)),
+                    Whole(static_cast<int>(set.c)),
+                    Whole(static_cast<int>(set.d)),
+                    FormatFixed(ratio, 11),
+                    FormatFixed(deviation, 8)};
 }
 
 void TableRowWriter::WriteRow(int rowIndex, const GearSet& set)

@@ -25,9 +25,10 @@ struct RowValues {
 };
 RowValues ComputeRowValues(const GearSet& set);
 
-// The texts of one row, formatted by the C runtime under the current locale (a
-// decimal comma under Polish settings): the row number (rowIndex + 1), a, b, c, d
-// truncated, i = ((a / b) * c) / d with eleven decimals and r = |i - t| with eight.
+// The texts of one row, digit for digit as the C runtime's printf formats them
+// under the current locale (a decimal comma under Polish settings; see
+// FormatFixed): the row number (rowIndex + 1), a, b, c, d truncated, i = ((a / b)
+// * c) / d with eleven decimals ("%11.11f") and r = |i - t| with eight ("%8.8f").
 RowCells FormatRowCells(int rowIndex, const GearSet& set);
 
 // The table as a row is written into it: the list view in the window, plain

@@ -2,25 +2,25 @@
 
 ResultSlot g_resultSlot;
 
-ResultSlot::ResultSlot() : slotFree(true), slotFilled(false) {}
+ResultSlot::ResultSlot() : m_slotFree(true), m_slotFilled(false) {}
 
 ResultSlot::~ResultSlot() = default;
 
 void ResultSlot::Put(double a, double b, double c, double d, double targetRatio)
 {
-    slotFree.Wait();
-    payload = GearSet{a, b, c, d, targetRatio};
-    slotFilled.Set();
+    m_slotFree.Wait();
+    m_payload = GearSet{a, b, c, d, targetRatio};
+    m_slotFilled.Set();
 }
 
 void ResultSlot::TakeIntoRow(RowWriter& table, int rowIndex)
 {
-    slotFilled.Wait();
+    m_slotFilled.Wait();
     // The slot is freed even when writing the row throws, so that the worker never
     // waits for ever on a row that failed.
     struct FreeOnExit {
         AutoResetEvent& event;
         ~FreeOnExit() { event.Set(); }
-    } freeOnExit{slotFree};
-    table.WriteRow(rowIndex, payload);
+    } freeOnExit{m_slotFree};
+    table.WriteRow(rowIndex, m_payload);
 }

@@ -30,9 +30,9 @@ public:
     void TakeIntoRow(RowWriter& table, int rowIndex);
 
 private:
-    AutoResetEvent slotFree;    // signalled: the slot may be written
-    AutoResetEvent slotFilled;  // signalled: the slot holds a set not yet taken
-    GearSet payload;
+    AutoResetEvent m_slotFree;    // signalled: the slot may be written
+    AutoResetEvent m_slotFilled;  // signalled: the slot holds a set not yet taken
+    GearSet m_payload;
 };
 
 extern ResultSlot g_resultSlot;

@@ -7,7 +7,7 @@ int g_english = 0;
 
 namespace {
 
-constexpr std::array<TextPair, 79> kTexts{{
+constexpr std::array<TextPair, 80> kTexts{{
     {"Koniec pracy", "Close application"},
     {"Zapisz wyniki do pliku...", "Save results to a file..."},
     {"Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
@@ -33,6 +33,7 @@ constexpr std::array<TextPair, 79> kTexts{{
     // A full disk or a removed medium: the old file, if any, is still whole.
     {"Nie można zapisać całego pliku '%s'! Plik pozostał bez zmian.",
      "Cannot write the whole file '%s'! The file was left as it was."},
+    {"Nie można uruchomić pomocy.", "Failed to launch help."},
     {"Wprowadź wartość liczbową w pole 'Licznik L'", "Please enter numeric value into 'Numerator L'"},
     // Tooth counts are 32-bit: a larger one would wrap into another count.
     {"Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'min. liczba zębów koła zmianowego'",

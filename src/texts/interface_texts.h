@@ -26,6 +26,7 @@ enum class TextId {
     LowestRejected,
     CannotCreateReport,  // printf-style, %s = the file's full path
     ReportIncomplete,    // printf-style, %s = the file's full path
+    HelpFailed,
     NumeratorRejected,
     LowestTooLarge,
     HighestTooLarge,

@@ -22,13 +22,15 @@ void SaveToChosenFile(CWnd* owner, std::string_view defaultExtension, std::strin
     if (chooser.DoModal() != IDOK) return;
     const std::string path = chooser.GetPathName();
     // An existing file is replaced only by a complete one, never truncated.
-    switch (ReplaceFileContents(path, bytes())) {
+    switch (ReplaceFileContents(path, bytes()).result) {
     case FileReplaceResult::Written:
         return;
     case FileReplaceResult::CannotCreate:
+    case FileReplaceResult::ReadOnly:  // as the file could not be opened for writing
         AfxMessageBox(StringPrintf(Text(TextId::CannotCreateReport), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     case FileReplaceResult::WriteFailed:
+    case FileReplaceResult::RenameFailed:
         AfxMessageBox(StringPrintf(Text(TextId::ReportIncomplete), path.c_str()), MB_OK | MB_ICONERROR);
         return;
     }

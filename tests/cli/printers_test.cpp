@@ -65,6 +65,22 @@ TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
     EXPECT_EQ(lines[5], "Found 3 sets");
 }
 
+TEST(TablePrinter, WidensEachColumnToItsWidestCell)
+{
+    std::ostringstream out;
+    const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+    printer->Begin(SearchInputs(1, 1, 20, 40, 4));
+    printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, GearSet{});
+    printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, GearSet{});
+    printer->End(SearchOutcome::OUTCOME_FINISHED, 2);
+    EXPECT_EQ(out.str(),
+              "     #    a    b    c    d               i            r\n"
+              "     1   21   34   26   38   0.42260061920   0.00006541\n"
+              "123456   40   20   40   20  16.00000000000  15.57746479\n"
+              "\n"
+              "Found 2 sets\n");
+}
+
 TEST(DelimitedPrinters, WriteTheWindowsDigitsWithADecimalPointUnderAnyLocale)
 {
     LocaleGuard polish(LocaleGuard::Kind::Polish);

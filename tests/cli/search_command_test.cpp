@@ -127,6 +127,22 @@ TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
     EXPECT_EQ(folder.Entries(), 0u);
 }
 
+TEST(SearchCommand, AReadOnlyReportIsRefusedAndLeftAsItWas)
+{
+    TempFolder folder;
+    CliOptions options = Options(30, 71, 20, 40, 4);
+    options.reportPath = folder / "report.txt";
+    WriteFileBytes(*options.reportPath, "the previous report\n");
+    fs::permissions(PathFromUtf8(*options.reportPath), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const CommandRun run = RunCommand(options);
+    EXPECT_EQ(run.status, kExitReportFailed);
+    EXPECT_EQ(run.err, "zembix-cli: the report file '" + *options.reportPath + "' is read-only; it was left as it was\n");
+    EXPECT_EQ(ReadFileBytes(*options.reportPath), "the previous report\n");
+    EXPECT_EQ(folder.Entries(), 1u);
+    fs::permissions(PathFromUtf8(*options.reportPath), fs::perms::owner_write, fs::perm_options::add);
+}
+
 #ifndef _WIN32
 TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
 {
@@ -144,7 +160,7 @@ TEST(SearchCommand, AReportThatCannotBeWrittenLeavesTheOldFileAlone)
 
     EXPECT_EQ(run.status, kExitReportFailed);
     EXPECT_EQ(run.err, "zembix-cli: cannot write the report file '" + *options.reportPath +
-                           "' completely (disk full?); any earlier file of that name is unchanged\n");
+                           "' completely (File too large); any earlier file of that name is unchanged\n");
     EXPECT_EQ(ReadFileBytes(*options.reportPath), "the previous report\n");
     EXPECT_EQ(folder.Entries(), 1u);
 }
@@ -175,6 +191,39 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         EXPECT_NE(report.find("#3\ta=20\tb=20\tc=20\td=22\t"), std::string::npos);
         EXPECT_EQ(report.find("#4\t"), std::string::npos);
         EXPECT_NE(report.find("Number of sets found: 3\r\n"), std::string::npos);
+    }
+}
+
+TEST(SearchCommand, OutputThatCannotBeWrittenStopsTheSearchWithoutAReport)
+{
+    // Takes the first bytes, then fails as a full disk does.
+    class FullAfter final : public std::streambuf {
+    public:
+        explicit FullAfter(std::streamsize room) : m_room(room) {}
+
+    protected:
+        int_type overflow(int_type character) override
+        {
+            return m_room-- > 0 ? traits_type::not_eof(character) : traits_type::eof();
+        }
+
+    private:
+        std::streamsize m_room;
+    };
+    for (const OutputFormat format : {OutputFormat::Json, OutputFormat::Tsv, OutputFormat::Table}) {
+        TempFolder folder;
+        CliOptions options = Options(1, 1, 20, 60, 1, format);  // 90,169 sets in full
+        options.reportPath = folder / "report.txt";
+        FullAfter full(1000);
+        std::ostream out(&full);
+        std::ostringstream err;
+        const int status = RunSearchCommand(options, CommandStreams{out, err, false});
+        EXPECT_EQ(status, kExitWriteError);
+        EXPECT_EQ(err.str(), "") << "the caller names the failure";
+        EXPECT_EQ(folder.Entries(), 0u) << "no report";
+        if (format != OutputFormat::Table) {  // the table shows its rows only at the end
+            EXPECT_LT(g_params.foundCount, 1000) << "the search stops soon after the failure";
+        }
     }
 }
 

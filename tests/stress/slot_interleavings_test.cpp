@@ -1,7 +1,7 @@
 // Every interleaving of the worker's Put and the window's TakeIntoRow, for a few
 // hand-offs, with each event operation broken into the steps auto_reset_event.cpp
 // takes (the atomic flag, the mutex, the condition variable). In every reachable
-// state at most one of slotFree and slotFilled is signalled, and exactly one when
+// state at most one of the events m_slotFree and m_slotFilled is signalled, and exactly one when
 // neither side is inside an operation; no state blocks both sides before the last
 // hand-off (a lost wake-up); every set is read whole, once, in order. Variants
 // with a known fault must be caught, so that the exploration is known to bite.
@@ -20,7 +20,7 @@ enum class Fault { None, SetWithoutLock, FreeBeforeRead };
 enum OpKind : std::uint8_t { WAIT, SET, WRITE_BEGIN, WRITE_END, READ, SEND, AWAIT_SEND, REPLY };
 struct Op {
     OpKind kind;
-    std::uint8_t event;  // 0 slotFree, 1 slotFilled
+    std::uint8_t event;  // 0 m_slotFree, 1 m_slotFilled
     bool begins;         // first step of Put or TakeIntoRow
     bool ends;           // last step of Put or TakeIntoRow
 };
@@ -104,7 +104,7 @@ public:
     Outcome Run()
     {
         State start{};
-        start.events[0].signalled = true;  // slotFree is created signalled
+        start.events[0].signalled = true;  // m_slotFree is created signalled
         std::vector<State> pending{start};
         m_seen.insert(start.Key());
         while (!pending.empty() && m_outcome.violation.empty()) {

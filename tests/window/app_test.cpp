@@ -1,10 +1,16 @@
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "about_dialog.h"
+#include "help_topic.h"
 #include "interface_texts.h"
 #include "main_window.h"
 #include "module_names.h"
@@ -20,37 +26,92 @@ constexpr const wchar_t* kAppName = L"zembix_window_tests";
 
 struct HelpCall {
     HWND owner;
-    std::wstring file;
-    DWORD context;
+    HelpTopic topic;
 };
 std::vector<HelpCall> g_helpCalls;
 bool g_helpSucceeds = true;
 
-bool RecordHelp(HWND owner, const std::wstring& file, DWORD context)
+bool RecordHelp(HWND owner, const HelpTopic& topic)
 {
-    g_helpCalls.push_back({owner, file, context});
+    g_helpCalls.push_back({owner, topic});
     return g_helpSucceeds;
+}
+
+void PressF1()
+{
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = VK_F1;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+}
+
+// F1 in the main window, then in the About box opened from the system menu; then
+// next, in the main window again. Each step runs once the one before it has been handled.
+void PressF1InEachWindow(HWND window, std::function<void()> next)
+{
+    PressF1();
+    WhenModalOpens([window, next](HWND) {
+        WhenModalOpens([](HWND about) {
+            PressF1();
+            WhenModalOpens([about](HWND) { ::EndDialog(about, IDOK); });
+        });
+        ::SendMessageW(window, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, 0);
+        next();
+    });
+}
+
+std::string FileText(const std::wstring& path)
+{
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
 
-TEST(ModuleNames, NameAndHelpFileComeFromTheModulePath)
+TEST(ModuleNames, NameAndHelpFolderComeFromTheModulePath)
 {
     struct Case {
         const wchar_t* path;
         const wchar_t* name;
-        const wchar_t* helpFile;
+        const wchar_t* helpFolder;
     };
     const Case cases[] = {
-        {L"C:\\Program Files\\Zembix\\Zembix.exe", L"Zembix", L"C:\\Program Files\\Zembix\\Zembix.HLP"},
-        {L"C:\\tools.v2\\Gears.EXE", L"Gears", L"C:\\tools.v2\\Gears.HLP"},
-        {L"C:\\tools.v2\\Gears", L"Gears", L"C:\\tools.v2\\Gears.HLP"},
-        {L"Z:/home/user/zembix.exe", L"zembix", L"Z:/home/user/zembix.HLP"},
+        {L"C:\\Program Files\\Zembix\\Zembix.exe", L"Zembix", L"C:\\Program Files\\Zembix\\help\\"},
+        {L"C:\\tools.v2\\Gears.EXE", L"Gears", L"C:\\tools.v2\\help\\"},
+        {L"C:\\tools.v2\\Gears", L"Gears", L"C:\\tools.v2\\help\\"},
+        {L"Z:/home/user/zembix.exe", L"zembix", L"Z:/home/user/help\\"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ModuleBaseName(c.path), c.name);
-        EXPECT_EQ(HelpFilePath(c.path), c.helpFile);
+        EXPECT_EQ(HelpFolderPath(c.path), c.helpFolder);
     }
+}
+
+TEST(HelpTopic, AnchorsAndAddressesOfHelpPages)
+{
+    EXPECT_EQ(HelpAnchor(0x20066), L"context-0x20066");
+    EXPECT_EQ(HelpAnchor(0x20064), L"context-0x20064");
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* url;
+    };
+    const Case cases[] = {
+        {L"C:\\Program Files\\Zembix\\help\\zembix-pl.html",
+         L"file:///C:/Program%20Files/Zembix/help/zembix-pl.html"},
+        {L"D:\\Użytkownicy\\Łukasz\\help\\zembix-en.html",
+         L"file:///D:/U%C5%BCytkownicy/%C5%81ukasz/help/zembix-en.html"},
+        {L"C:\\a#b%c&d\\x.html", L"file:///C:/a%23b%25c%26d/x.html"},
+        {L"\\\\server\\share\\Zembix\\help\\zembix-pl.html", L"file://server/share/Zembix/help/zembix-pl.html"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FileUrl(c.path), c.url) << Utf16ToUtf8(c.path);
+}
+
+TEST(HelpTopic, AMissingPageIsNotOpened)
+{
+    EXPECT_FALSE(OpenHelpInBrowser(nullptr, {L"C:\\no such folder\\zembix-pl.html", L"context-0x20066"}));
 }
 
 TEST(ApplicationMessageBox, BoxesWithButtonsButNoIconGetTheExclamationIcon)
@@ -85,58 +146,66 @@ TEST_F(MainWindowTest, TheApplicationMessageBoxIsCaptionedWithTheModuleNameAndOw
     });
 }
 
-TEST_F(MainWindowTest, F1AsksTheHelpViewerForTheActiveDialogsTopic)
+TEST_F(MainWindowTest, F1OpensThePageOfTheLanguageShownAtTheSectionOfTheActiveWindow)
 {
     g_helpCalls.clear();
     g_helpSucceeds = true;
     app.SetHelpViewer(&RecordHelp);
-    const auto pressF1 = [] {
-        INPUT keys[2] = {};
-        for (INPUT& key : keys) {
-            key.type = INPUT_KEYBOARD;
-            key.ki.wVk = VK_F1;
-        }
-        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, keys, sizeof(INPUT));
-    };
     Run(
         [&](HWND window) {
-            pressF1();
-            // Each step runs once the keystroke before it has been handled.
-            WhenModalOpens([&, window](HWND) {
-                WhenModalOpens([&](HWND about) {
-                    pressF1();
-                    WhenModalOpens([about](HWND) { ::EndDialog(about, IDOK); });
-                });
-                ::SendMessageW(window, WM_SYSCOMMAND, ID_SYSMENU_ABOUT, 0);
-
-                ASSERT_EQ(g_helpCalls.size(), 2u);
-                EXPECT_EQ(g_helpCalls[0].context, 0x20066u);
-                EXPECT_EQ(g_helpCalls[1].context, 0x20064u);
-                for (const HelpCall& call : g_helpCalls) {
-                    EXPECT_EQ(call.owner, window);
-                    EXPECT_TRUE(call.file.ends_with(std::wstring(L"\\") + kAppName + L".HLP")) << Utf16ToUtf8(call.file);
-                }
-                ::EndDialog(window, IDOK);
+            PressF1InEachWindow(window, [&, window] {
+                ClickStatic(window, IDC_LANG_TEXT);
+                PressF1InEachWindow(window, [&, window] { ::EndDialog(window, IDOK); });
             });
         },
         false);
+
+    struct Expected {
+        const wchar_t* page;
+        const wchar_t* anchor;
+    };
+    const Expected expected[] = {
+        {L"zembix-pl.html", L"context-0x20066"},
+        {L"zembix-pl.html", L"context-0x20064"},
+        {L"zembix-en.html", L"context-0x20066"},
+        {L"zembix-en.html", L"context-0x20064"},
+    };
+    ASSERT_EQ(g_helpCalls.size(), std::size(expected));
+    for (size_t i = 0; i < g_helpCalls.size(); ++i) {
+        const HelpTopic& topic = g_helpCalls[i].topic;
+        SCOPED_TRACE(Utf16ToUtf8(topic.page) + "#" + Utf16ToUtf8(topic.anchor));
+        EXPECT_NE(g_helpCalls[i].owner, nullptr);
+        EXPECT_EQ(topic.page, app.HelpFolder() + expected[i].page);
+        EXPECT_EQ(topic.anchor, expected[i].anchor);
+        // The build puts the pages beside the program, each with every window's section.
+        EXPECT_NE(FileText(topic.page).find("id=\"" + Utf16ToUtf8(topic.anchor) + "\""), std::string::npos);
+    }
+    EXPECT_EQ(g_helpCalls[0].owner, g_helpCalls[1].owner);
 }
 
-TEST_F(MainWindowTest, AFailedHelpViewerIsReportedInAMessageBox)
+TEST_F(MainWindowTest, HelpThatCannotBeOpenedIsReportedInTheLanguageShown)
 {
     g_helpSucceeds = false;
     app.SetHelpViewer(&RecordHelp);
-    Run([](HWND window) {
-        bool shown = false;
-        WhenModalOpens([&](HWND box) {
-            shown = true;
-            EXPECT_EQ(WindowText(box), kAppName);
-            EXPECT_EQ(MessageBoxText(box), L"Failed to launch help.");
-            ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
-        ::SendMessageW(window, WM_HELP, 0, 0);
-        EXPECT_TRUE(shown);
+    struct Case {
+        bool english;
+        const wchar_t* message;
+    };
+    const Case cases[] = {{false, L"Nie można uruchomić pomocy."}, {true, L"Failed to launch help."}};
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            if (c.english) ClickStatic(window, IDC_LANG_TEXT);
+            bool shown = false;
+            WhenModalOpens([&](HWND box) {
+                shown = true;
+                EXPECT_EQ(WindowText(box), kAppName);
+                EXPECT_EQ(::GetWindow(box, GW_OWNER), window);
+                EXPECT_EQ(MessageBoxText(box), c.message);
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+            ::SendMessageW(window, WM_HELP, 0, 0);
+            EXPECT_TRUE(shown) << c.english;
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window.h"
+#include "product_identity.h"
 #include "resource.h"
 #include "utf16.h"
 
@@ -14,13 +15,18 @@ namespace {
 constexpr LANGID kPolish = MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT);
 constexpr LANGID kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
+std::vector<BYTE> VersionInfoOf(const std::wstring& path)
+{
+    std::vector<BYTE> data(::GetFileVersionInfoSizeW(path.c_str(), nullptr));
+    if (!data.empty()) ::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data());
+    return data;
+}
+
 std::vector<BYTE> OwnVersionInfo()
 {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::vector<BYTE> data(::GetFileVersionInfoSizeW(path, nullptr));
-    if (!data.empty()) ::GetFileVersionInfoW(path, 0, static_cast<DWORD>(data.size()), data.data());
-    return data;
+    return VersionInfoOf(path);
 }
 
 }  // namespace
@@ -132,4 +138,30 @@ TEST_F(MainWindowTest, DrawsItsControlsWithTheVisualStylesOfTheCommonControlsSix
         EXPECT_TRUE(::SendMessageW(::GetDlgItem(window, IDC_BTN_START), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
         EXPECT_GT(ideal.cx, 0);
     });
+}
+
+TEST(Resources, TheCommandLineDriverCarriesTheProjectsVersionAndPublisher)
+{
+    const std::vector<BYTE> info = VersionInfoOf(Utf8ToUtf16(ZEMBIX_CLI_PROGRAM));
+    ASSERT_FALSE(info.empty());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+    EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(MAKELONG(ZEMBIX_VERSION_MINOR, ZEMBIX_VERSION_MAJOR)));
+    EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(MAKELONG(ZEMBIX_VERSION_TWEAK, ZEMBIX_VERSION_PATCH)));
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+
+    const std::pair<const wchar_t*, const char*> fields[] = {
+        {L"CompanyName", ZEMBIX_PUBLISHER_NAME},     {L"FileDescription", "Zembix command-line driver"},
+        {L"FileVersion", ZEMBIX_VERSION},            {L"LegalCopyright", ZEMBIX_PUBLISHER_NOTICE},
+        {L"OriginalFilename", "zembix-cli.exe"},     {L"ProductName", "Zembix"},
+        {L"ProductVersion", ZEMBIX_VERSION},
+    };
+    for (const auto& [name, value] : fields) {
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+        wchar_t* text = nullptr;
+        ASSERT_TRUE(::VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &size)) << Utf16ToUtf8(name);
+        EXPECT_EQ(std::wstring(text), Utf8ToUtf16(value)) << Utf16ToUtf8(name);
+    }
 }
