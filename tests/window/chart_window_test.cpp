@@ -16,6 +16,7 @@
 #include "exact_ratio.h"
 #include "file_dialog.h"
 #include "gear_chart.h"
+#include "help_topic.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "resource.h"
@@ -447,4 +448,16 @@ TEST_F(ChartWindowTest, TheListSortsByAHeadingAndCopiesWithItsHeadings)
             EXPECT_EQ(ClipboardText(), text);
         });
     });
+}
+
+TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
+{
+    static std::vector<std::wstring> anchors;
+    anchors.clear();
+    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
+        anchors.push_back(topic.anchor);
+        return true;
+    });
+    Run([&](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
+    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20067"});
 }
