@@ -1,6 +1,7 @@
 #include "chart_dialog.h"
 
 #include <clocale>
+#include <initializer_list>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -192,11 +193,9 @@ void CChartDialog::SetRunning(bool running)
     m_running = running;
     m_startButton.SetWindowText(Text(running ? TextId::ChartCancelButton : TextId::ChartStartButton));
     m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
-    for (CWnd* input : {static_cast<CWnd*>(&m_numerator), static_cast<CWnd*>(&m_denominators),
-                        static_cast<CWnd*>(&m_rangeChoice), static_cast<CWnd*>(&m_ownedChoice),
-                        static_cast<CWnd*>(&m_lowest), static_cast<CWnd*>(&m_highest), static_cast<CWnd*>(&m_gearList),
-                        static_cast<CWnd*>(&m_places), static_cast<CWnd*>(&m_best),
-                        static_cast<CWnd*>(&m_useClearance), static_cast<CWnd*>(&m_clearance)})
+    for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
+                                                   &m_lowest, &m_highest, &m_gearList, &m_places, &m_best,
+                                                   &m_useClearance, &m_clearance})
         input->EnableWindow(!running);
     const bool shown = !running && m_inputs.has_value();
     m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
