@@ -6,6 +6,7 @@
 #include <string>
 
 #include "auto_reset_event.h"
+#include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_search.h"
 #include "table_rows.h"
@@ -20,13 +21,16 @@ constexpr int kHighestTeeth = 120;
 constexpr int kPlaces = 5;
 constexpr const char* kLabel = "L 24, M 10..300, teeth 20..120, 5 places";
 
-// Polls as the worker does (an atomic test of an event), counts the sets and
-// keeps the first of the least deviation.
+// Polls as the worker does (an atomic test of an event), and gives a chart row
+// what the toolkit gives it: the count of sets, of exact ones, and the first of
+// the least deviation.
 class BestOfRow final : public SearchHooks {
 public:
+    explicit BestOfRow(const ExactRatio& ratio) : m_ratio(ratio) {}
     void ReportProgress(double a) override { benchmark::DoNotOptimize(a); }
     void ReportFound(const GearSet& set) override
     {
+        exact += m_ratio.IsRealisedBy(set) ? 1 : 0;
         const double deviation = ComputeRowValues(set).deviation;
         if (found++ == 0 || deviation < bestDeviation) {
             best = set;
@@ -36,10 +40,12 @@ public:
     bool CancelRequested() override { return m_cancel.TryWait(); }
 
     long long found = 0;
+    long long exact = 0;
     GearSet best;
     double bestDeviation = 0.0;
 
 private:
+    const ExactRatio& m_ratio;
     AutoResetEvent m_cancel;
 };
 
@@ -48,14 +54,18 @@ void EnginePerM(benchmark::State& state)
     state.SetLabel(kLabel);
     for (auto _ : state) {
         long long sets = 0;
+        long long exact = 0;
         for (int m = kFirstM; m <= kLastM; ++m) {
             SearchParams params{kNumeratorL, static_cast<double>(m), kLowestTeeth, kHighestTeeth, kPlaces, 0.0, 0};
-            BestOfRow hooks;
+            const ExactRatio ratio = *ExactRatio::Of(*ParseExactDecimal("24"), *ParseExactDecimal(std::to_string(m)));
+            BestOfRow hooks(ratio);
             RunGearSetSearch(params, hooks);
             benchmark::DoNotOptimize(hooks.best);
             sets += hooks.found;
+            exact += hooks.exact;
         }
         state.counters["sets"] = static_cast<double>(sets);
+        state.counters["exact"] = static_cast<double>(exact);
     }
 }
 

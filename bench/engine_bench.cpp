@@ -1,7 +1,7 @@
-// The shipped engine against the plain nested loops on the same searches, the
-// change-gear chart against the engine run once per M (chart_bench.cpp), and
-// zembix-cli's search-and-print (cli_bench.cpp) against the engine alone. Run with
-// `make bench`; the last lines give the ratios, measured in the same run.
+// The shipped engine against the plain nested loops on the same searches,
+// zembix-cli's search-and-print (cli_bench.cpp) against the engine alone, and the
+// toolkit's change-gear chart against the engine run once per M (chart_bench.cpp).
+// Run with `make bench`; the last lines give the ratios, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,13 +89,6 @@ public:
                 std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), literal / engine->second,
                             literal * 1e3, engine->second * 1e3);
         }
-        std::printf("\nspeed-up of the chart over the engine once per M, same run:\n");
-        for (const auto& [label, perM] : m_seconds["EnginePerM"]) {
-            const auto chart = m_seconds["Chart"].find(label);
-            if (chart != m_seconds["Chart"].end() && chart->second > 0)
-                std::printf("  %-48s %8.1fx  (%.1f ms against %.3f ms)\n", label.c_str(), perM / chart->second,
-                            perM * 1e3, chart->second * 1e3);
-        }
         // The CPU time of the whole process, as the CLI's search runs on a thread of its own.
         std::printf("\nzembix-cli's search-and-print against the engine alone, CPU time, same run (target: at most 1.5x):\n");
         for (const char* function : {"Cli", "CliShort"})
@@ -106,6 +99,14 @@ public:
                     std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms; wall clock %.3f ms)\n", label.c_str(),
                                 cli / engine, cli * 1e3, engine * 1e3, m_seconds[function][label] * 1e3);
             }
+        std::printf("\nspeed-up of the chart over the engine once per M, CPU time, same run (target: at least 30x):\n");
+        for (const auto& [label, perM] : m_cpuSeconds["EnginePerM"]) {
+            const auto chart = m_cpuSeconds["Chart"].find(label);
+            if (chart != m_cpuSeconds["Chart"].end() && chart->second > 0)
+                std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms; wall clock %.1f ms against %.3f ms)\n",
+                            label.c_str(), perM / chart->second, perM * 1e3, chart->second * 1e3,
+                            m_seconds["EnginePerM"][label] * 1e3, m_seconds["Chart"][label] * 1e3);
+        }
     }
 
 private:

@@ -3,11 +3,21 @@
 #include <array>
 #include <bitset>
 
+#include "denominator_list.h"
+#include "list_items.h"
+#include "list_problems.h"
 #include "number_parsing.h"
+#include "quoted.h"
 
 namespace {
 
-enum class OptionId { Numerator, Denominator, Min, Max, Places, Format, Report, Lang, Help, Version };
+enum class OptionId {
+    Numerator, Denominator, Min, Max, Places, Format, Report, Lang,
+    Gears, Sort, Best, Clearance, Set, Help, Version
+};
+
+// Which commands take an option.
+enum CommandMask : unsigned { kSearch = 1, kCheck = 2, kChart = 4, kAll = 7 };
 
 struct OptionSpec {
     OptionId id;
@@ -15,19 +25,25 @@ struct OptionSpec {
     const char* longName;
     const char* shownName;  // how messages name it
     bool takesValue;
+    unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 10> kOptions{{
-    {OptionId::Numerator, "-L", "--numerator", "-L/--numerator", true},
-    {OptionId::Denominator, "-M", "--denominator", "-M/--denominator", true},
-    {OptionId::Min, nullptr, "--min", "--min", true},
-    {OptionId::Max, nullptr, "--max", "--max", true},
-    {OptionId::Places, nullptr, "--places", "--places", true},
-    {OptionId::Format, nullptr, "--format", "--format", true},
-    {OptionId::Report, nullptr, "--report", "--report", true},
-    {OptionId::Lang, nullptr, "--lang", "--lang", true},
-    {OptionId::Help, "-h", "--help", "--help", false},
-    {OptionId::Version, nullptr, "--version", "--version", false},
+constexpr std::array<OptionSpec, 15> kOptions{{
+    {OptionId::Numerator, "-L", "--numerator", "-L/--numerator", true, kAll},
+    {OptionId::Denominator, "-M", "--denominator", "-M/--denominator", true, kAll},
+    {OptionId::Min, nullptr, "--min", "--min", true, kSearch | kChart},
+    {OptionId::Max, nullptr, "--max", "--max", true, kSearch | kChart},
+    {OptionId::Places, nullptr, "--places", "--places", true, kAll},
+    {OptionId::Format, nullptr, "--format", "--format", true, kAll},
+    {OptionId::Report, nullptr, "--report", "--report", true, kSearch},
+    {OptionId::Lang, nullptr, "--lang", "--lang", true, kAll},
+    {OptionId::Gears, nullptr, "--gears", "--gears", true, kSearch | kChart},
+    {OptionId::Sort, nullptr, "--sort", "--sort", true, kSearch},
+    {OptionId::Best, nullptr, "--best", "--best", true, kSearch | kChart},
+    {OptionId::Clearance, nullptr, "--clearance", "--clearance", true, kAll},
+    {OptionId::Set, nullptr, "--set", "--set", true, kCheck},
+    {OptionId::Help, "-h", "--help", "--help", false, kAll},
+    {OptionId::Version, nullptr, "--version", "--version", false, kAll},
 }};
 
 // Options are looked up and marked as seen by their id.
@@ -39,38 +55,31 @@ constexpr bool InIdOrder()
 }
 static_assert(InIdOrder());
 
-// The options without which no search can run, in the order they are asked for.
-constexpr std::array<OptionId, 5> kRequired{OptionId::Numerator, OptionId::Denominator, OptionId::Min,
-                                            OptionId::Max, OptionId::Places};
+using Seen = std::bitset<kOptions.size()>;
 
 const OptionSpec& SpecOf(OptionId id)
 {
     return kOptions[static_cast<size_t>(id)];
 }
 
-// The user's word between quotes, with control characters shown as \xNN so that
-// the message stays on one line whatever the argument holds.
-std::string Quoted(std::string_view text)
+unsigned MaskOf(CliAction action)
 {
-    std::string quoted(1, '\'');
-    for (const char character : text) {
-        const auto code = static_cast<unsigned char>(character);
-        if (code < 0x20 || code == 0x7F) {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            quoted += "\\x";
-            quoted += kHex[code >> 4];
-            quoted += kHex[code & 0xF];
-        } else {
-            quoted += character;
-        }
-    }
-    quoted.push_back('\'');
-    return quoted;
+    return action == CliAction::Check ? kCheck : action == CliAction::Chart ? kChart : kSearch;
+}
+
+const char* CommandName(CliAction action)
+{
+    return action == CliAction::Check ? "check" : action == CliAction::Chart ? "table" : "a search";
 }
 
 UsageError Error(const OptionSpec& option, const std::string& what)
 {
     return UsageError{std::string(option.shownName) + ": " + what};
+}
+
+UsageError Error(OptionId id, const std::string& what)
+{
+    return Error(SpecOf(id), what);
 }
 
 std::optional<UsageError> NumberProblem(const OptionSpec& option, std::string_view text, NumberError error)
@@ -91,34 +100,88 @@ std::optional<UsageError> NumberProblem(const OptionSpec& option, std::string_vi
                                        : " is outside the 32-bit integer range"));
 }
 
+// A whole number of at least least.
+std::optional<UsageError> ApplyCount(const OptionSpec& option, std::string_view value, std::int32_t least,
+                                     std::int32_t& count)
+{
+    if (auto problem = NumberProblem(option, value, ParseInt32(value, count))) return problem;
+    if (count < least)
+        return Error(option, (least == 0 ? "must be 0 or more, got " : "must be greater than 0, got ") + Quoted(value));
+    return std::nullopt;
+}
+
+std::optional<UsageError> ApplyFormat(const OptionSpec& option, std::string_view value, CliOptions& options)
+{
+    struct Known {
+        const char* name;
+        OutputFormat format;
+        unsigned commands;
+    };
+    constexpr Known kFormats[] = {{"table", OutputFormat::Table, kAll},
+                                  {"tsv", OutputFormat::Tsv, kSearch | kChart},
+                                  {"csv", OutputFormat::Csv, kSearch | kChart},
+                                  {"json", OutputFormat::Json, kAll},
+                                  {"html", OutputFormat::Html, kChart}};
+    std::string names;
+    for (const Known& known : kFormats) {
+        if ((known.commands & MaskOf(options.action)) == 0) continue;
+        if (value == known.name) {
+            options.format = known.format;
+            return std::nullopt;
+        }
+        names += names.empty() ? "" : ", ";
+        names += known.name;
+    }
+    const size_t last = names.rfind(", ");
+    if (last != std::string::npos) names.replace(last, 2, " or ");
+    return Error(option, "unknown format " + Quoted(value) + " (use " + names + ")");
+}
+
+std::optional<UsageError> ApplySet(const OptionSpec& option, std::string_view value, GearSet& set)
+{
+    const auto items = SplitListItems(value);
+    const auto* counts = std::get_if<std::vector<std::string_view>>(&items);
+    std::int32_t teeth[4] = {};
+    bool good = counts != nullptr && counts->size() == 4;
+    for (size_t at = 0; good && at < 4; ++at)
+        good = ParseInt32((*counts)[at], teeth[at]) == NumberError::None && teeth[at] >= 1;
+    if (!good) return Error(option, "give four tooth counts A,B,C,D of at least 1, got " + Quoted(value));
+    set = GearSet{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]), 0.0};
+    return std::nullopt;
+}
+
 // Applies one option's value; an error message when the value is refused.
 std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value, CliOptions& options)
 {
     SearchParams& search = options.search;
     switch (option.id) {
     case OptionId::Numerator:
-        return NumberProblem(option, value, ParseDecimal(value, search.numeratorL));
-    case OptionId::Denominator:
+        if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.numeratorL))) return problem;
+        options.exactL = ParseExactDecimal(value);
+        return std::nullopt;
+    case OptionId::Denominator: {
+        if (options.action == CliAction::Chart) {
+            auto list = ParseDenominatorList(value);
+            if (const auto* problem = std::get_if<DenominatorListProblem>(&list))
+                return Error(option, DescribeProblem(*problem));
+            options.denominators = std::move(std::get<std::vector<TypedNumber>>(list));
+            return std::nullopt;
+        }
         if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.denominatorM))) return problem;
         // Written so that NaN, which compares false, is refused too.
         if (!(search.denominatorM > 0.0))
             return Error(option, "must be greater than 0, got " + Quoted(value));
+        options.exactM = ParseExactDecimal(value);
         return std::nullopt;
+    }
     case OptionId::Min:
-        if (auto problem = NumberProblem(option, value, ParseInt32(value, search.minTeeth))) return problem;
-        if (search.minTeeth <= 0) return Error(option, "must be greater than 0, got " + Quoted(value));
-        return std::nullopt;
+        return ApplyCount(option, value, 1, search.minTeeth);
     case OptionId::Max:
         return NumberProblem(option, value, ParseInt32(value, search.maxTeeth));
     case OptionId::Places:
         return NumberProblem(option, value, ParseInt32(value, search.decimalPlaces));
     case OptionId::Format:
-        if (value == "table") options.format = OutputFormat::Table;
-        else if (value == "tsv") options.format = OutputFormat::Tsv;
-        else if (value == "csv") options.format = OutputFormat::Csv;
-        else if (value == "json") options.format = OutputFormat::Json;
-        else return Error(option, "unknown format " + Quoted(value) + " (use table, tsv, csv or json)");
-        return std::nullopt;
+        return ApplyFormat(option, value, options);
     case OptionId::Report:
         if (value.empty()) return Error(option, "the file name is empty");
         options.reportPath = std::string(value);
@@ -128,6 +191,31 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         else if (value == "en") options.language = ReportLanguage::English;
         else return Error(option, "unknown language " + Quoted(value) + " (use pl or en)");
         return std::nullopt;
+    case OptionId::Gears: {
+        auto list = ParseGearList(value);
+        if (const auto* problem = std::get_if<GearListProblem>(&list)) return Error(option, DescribeProblem(*problem));
+        options.gears = std::move(std::get<GearInventory>(list));
+        return std::nullopt;
+    }
+    case OptionId::Sort:
+        if (value == "search") options.order = SetOrder::Search;
+        else if (value == "deviation") options.order = SetOrder::Deviation;
+        else return Error(option, "unknown order " + Quoted(value) + " (use search or deviation)");
+        return std::nullopt;
+    case OptionId::Best: {
+        std::int32_t best = 0;
+        if (auto problem = ApplyCount(option, value, 1, best)) return problem;
+        options.best = best;
+        return std::nullopt;
+    }
+    case OptionId::Clearance: {
+        std::int32_t clearance = 0;
+        if (auto problem = ApplyCount(option, value, 0, clearance)) return problem;
+        options.clearance = clearance;
+        return std::nullopt;
+    }
+    case OptionId::Set:
+        return ApplySet(option, value, options.set);
     case OptionId::Help:
     case OptionId::Version:
         break;
@@ -150,13 +238,64 @@ const OptionSpec* Lookup(std::string_view argument, std::optional<std::string_vi
     return nullptr;
 }
 
+std::optional<UsageError> Missing(const Seen& seen, std::initializer_list<OptionId> required)
+{
+    for (OptionId id : required)
+        if (!seen[static_cast<size_t>(id)]) return UsageError{"missing option " + std::string(SpecOf(id).shownName)};
+    return std::nullopt;
+}
+
+// What the options ask for as a whole, once each has been read.
+std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
+{
+    auto given = [&](OptionId id) { return seen[static_cast<size_t>(id)]; };
+    if (options.action == CliAction::Check) {
+        if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator, OptionId::Set})) return missing;
+        if (!given(OptionId::Places)) options.search.decimalPlaces = 5;
+    } else {
+        if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator})) return missing;
+        if (given(OptionId::Gears) && (given(OptionId::Min) || given(OptionId::Max)))
+            return Error(OptionId::Gears, "give either --gears or --min and --max, not both");
+        if (!given(OptionId::Gears))
+            if (auto missing = Missing(seen, {OptionId::Min, OptionId::Max})) return missing;
+        if (auto missing = Missing(seen, {OptionId::Places})) return missing;
+    }
+    if (options.action == CliAction::Search) {
+        // The window's report names a range of counts and lists every set in the
+        // search's order: it has no place for these.
+        for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance})
+            if (given(OptionId::Report) && given(id))
+                return Error(OptionId::Report, "cannot be given with " + std::string(SpecOf(id).shownName) +
+                                                   ", which the window's report cannot describe");
+        if (options.best && given(OptionId::Sort) && options.order == SetOrder::Search)
+            return Error(OptionId::Sort, "search order cannot go with --best, which takes the sets of least deviation");
+        if (options.best) options.order = SetOrder::Deviation;
+        return std::nullopt;
+    }
+    // Checks and charts say which sets are exact: L and M must be plain decimals.
+    if (!options.exactL) return Error(OptionId::Numerator, "must be a finite decimal number");
+    if (options.action == CliAction::Check && !options.exactM)
+        return Error(OptionId::Denominator, "must be a finite decimal number");
+    if (options.action == CliAction::Chart && options.Inventory().DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
+        return Error(OptionId::Max, "a chart takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
+                                        " tooth counts, --min to --max has " +
+                                        std::to_string(options.Inventory().DistinctTeethCount()));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CliOptions options;
-    std::bitset<kOptions.size()> seen;
-    for (size_t at = 0; at < arguments.size(); ++at) {
+    size_t at = 0;
+    if (!arguments.empty() && (arguments[0] == "check" || arguments[0] == "table")) {
+        options.action = arguments[0] == "check" ? CliAction::Check : CliAction::Chart;
+        at = 1;
+    }
+    const CliAction command = options.action;
+    Seen seen;
+    for (; at < arguments.size(); ++at) {
         std::optional<std::string_view> value;
         const OptionSpec* option = Lookup(arguments[at], value);
         if (option == nullptr) return UsageError{"unknown option " + Quoted(arguments[at])};
@@ -165,6 +304,8 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
             options.action = option->id == OptionId::Help ? CliAction::Help : CliAction::Version;
             return options;
         }
+        if ((option->commands & MaskOf(command)) == 0)
+            return Error(*option, std::string("not an option of ") + CommandName(command));
         if (!value) {
             if (at + 1 == arguments.size()) return Error(*option, "a value is missing");
             value = arguments[++at];
@@ -174,8 +315,7 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         seen[index] = true;
         if (auto problem = Apply(*option, *value, options)) return *problem;
     }
-    for (OptionId id : kRequired)
-        if (!seen[static_cast<size_t>(id)]) return UsageError{"missing option " + std::string(SpecOf(id).shownName)};
+    if (auto problem = CheckTogether(seen, options)) return *problem;
     return options;
 }
 
@@ -183,6 +323,13 @@ const char* UsageText()
 {
     return "Usage: zembix-cli -L VALUE -M VALUE --min N --max N --places N\n"
            "                  [--format table|tsv|csv|json] [--report FILE] [--lang pl|en]\n"
+           "       zembix-cli -L VALUE -M VALUE (--min N --max N | --gears LIST) --places N\n"
+           "                  [--sort search|deviation] [--best K] [--clearance K]\n"
+           "                  [--format table|tsv|csv|json] [--lang pl|en]\n"
+           "       zembix-cli check -L VALUE -M VALUE --set A,B,C,D [--places N] [--clearance K]\n"
+           "                  [--format table|json] [--lang pl|en]\n"
+           "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) --places N\n"
+           "                  [--best K] [--clearance K] [--format table|tsv|csv|json|html] [--lang pl|en]\n"
            "\n"
            "Finds every set of change gears a, b, c, d (a <= c, b <= d) with tooth counts\n"
            "from --min to --max whose ratio ((a / b) * c) / d differs from L / M by less\n"
@@ -197,8 +344,22 @@ const char* UsageText()
            "      --report FILE        also write the report file, as the window's Save does\n"
            "      --lang pl|en         language of the report and of the table's count line\n"
            "                           (default: Polish under a Polish locale, else English)\n"
+           "      --gears LIST         the gears the shop owns, instead of --min and --max:\n"
+           "                           N, NxK (K gears of N teeth) or A-B (one of each count),\n"
+           "                           separated by commas or blanks, e.g. '20-24, 25x2, 127'\n"
+           "      --sort ORDER         search (default: the window's order) or deviation\n"
+           "      --best K             only the K sets of least deviation\n"
+           "      --clearance K        only sets that can be mounted with K teeth to spare\n"
            "  -h, --help               show this text\n"
            "      --version            show the version\n"
+           "\n"
+           "check tells what one set does: its ratio and deviation, whether it is accepted\n"
+           "at --places (5 if not given), the most places it meets, whether it is exact, and\n"
+           "with --clearance how it mounts. --set takes the four counts in any order.\n"
+           "\n"
+           "table makes a change-gear chart: for each M of the LIST (numbers with '.', or\n"
+           "ranges A..B, separated by commas or blanks) the number of sets, how many are\n"
+           "exact, and the best --best (default 1). html is a page to print.\n"
            "\n"
            "Exit status: 0 done, 1 the report could not be written, 2 bad usage,\n"
            "130 cancelled with Ctrl+C (the sets found so far are printed).\n";

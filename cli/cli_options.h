@@ -1,25 +1,48 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "exact_ratio.h"
+#include "gear_chart.h"
+#include "gear_inventory.h"
 #include "output_format.h"
 #include "report.h"
 #include "search_params.h"
 
-enum class CliAction { Search, Help, Version };
+// A search (no command word), "check" of one set, "table" for a change-gear chart.
+enum class CliAction { Search, Check, Chart, Help, Version };
+
+// The order of a search's sets: the window's, or by deviation.
+enum class SetOrder { Search, Deviation };
 
 struct CliOptions {
     CliAction action = CliAction::Search;
-    // The five inputs; decimalPlaces as given, the search clamps it.
+    // L, M, --min, --max and --places; decimalPlaces as given, the search clamps it.
     SearchParams search;
+    // L and M as typed, when they are finite decimals (an infinity or NaN is not).
+    std::optional<ExactDecimal> exactL;
+    std::optional<ExactDecimal> exactM;
+    std::vector<TypedNumber> denominators;  // a chart's M, in the order given
+    std::optional<GearInventory> gears;     // --gears, in place of --min and --max
+    SetOrder order = SetOrder::Search;
+    std::optional<std::int32_t> best;       // --best K: the first K in deviation order
+    std::optional<std::int64_t> clearance;  // --clearance K, in teeth
+    GearSet set;                            // check's --set, in the order given
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> reportPath;
     // Unset: chosen from the user's locale.
     std::optional<ReportLanguage> language;
+
+    // The tooth counts a search or chart may use: --gears, or --min to --max.
+    GearInventory Inventory() const
+    {
+        return gears ? *gears : GearInventory::Range(search.minTeeth, search.maxTeeth);
+    }
 };
 
 // What is wrong with a command line, in one line that names the option.
@@ -27,8 +50,9 @@ struct UsageError {
     std::string message;
 };
 
-// Reads the arguments that follow the program name. Help or version ends the
-// reading where it stands; otherwise all five search values must be present.
+// Reads the arguments that follow the program name: an optional command word
+// (check, table) first, then options. Help or version ends the reading where it
+// stands; otherwise every value the command needs must be present.
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The text of --help.

@@ -15,7 +15,7 @@ public:
     {
     }
 
-    void Begin(const SearchParams&) override
+    void Begin(const SearchParams&, const GearInventory&) override
     {
         for (size_t column = 0; column < kResultColumns.size(); ++column) {
             if (column > 0) m_out << m_separator;
@@ -24,7 +24,7 @@ public:
         m_out << '\n';
     }
 
-    void Row(const RowCells& cells, const GearSet&) override
+    void Row(const RowCells& cells, const FoundSet&) override
     {
         m_line.clear();
         for (size_t column = 0; column < cells.size(); ++column) {
@@ -36,7 +36,7 @@ public:
         m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
     }
 
-    void End(SearchOutcome, int) override { m_out.flush(); }
+    void End(SearchOutcome, const SearchSummary&) override { m_out.flush(); }
 
 private:
     // The window's digits, with '.' for the locale's separator: tsv and csv are

@@ -1,6 +1,4 @@
-#include <charconv>
-#include <cmath>
-
+#include "json_sets.h"
 #include "output_format.h"
 
 namespace {
@@ -9,63 +7,46 @@ class JsonPrinter final : public ResultPrinter {
 public:
     explicit JsonPrinter(std::ostream& out) : m_out(out) {}
 
-    void Begin(const SearchParams& run) override
+    void Begin(const SearchParams& run, const GearInventory& gears) override
     {
-        m_out << "{\"numeratorL\":" << Number(run.numeratorL) << ",\"denominatorM\":" << Number(run.denominatorM)
-             << ",\"minTeeth\":" << run.minTeeth << ",\"maxTeeth\":" << run.maxTeeth
-             << ",\"decimalPlaces\":" << run.decimalPlaces << ",\"targetRatio\":" << Number(run.targetRatio)
-             << ",\"sets\":[\n";
+        m_line = "{\"numeratorL\":";
+        AppendJsonNumber(m_line, run.numeratorL);
+        m_line += ",\"denominatorM\":";
+        AppendJsonNumber(m_line, run.denominatorM);
+        AppendJsonTeeth(m_line, gears);
+        m_line += ",\"decimalPlaces\":" + std::to_string(run.decimalPlaces) + ",\"targetRatio\":";
+        AppendJsonNumber(m_line, run.targetRatio);
+        m_line += ",\"sets\":[\n";
+        Write();
     }
 
-    void Row(const RowCells&, const GearSet& set) override
+    void Row(const RowCells&, const FoundSet& found) override
     {
-        const auto [ratio, deviation] = ComputeRowValues(set);
         // Every line is ended at once (the comma leads the next set), so that a
         // progress line on the same terminal never lands in the middle of one.
-        m_line.assign(m_first ? "{\"a\":" : ",{\"a\":");
-        AppendNumber(set.a);
-        m_line += ",\"b\":";
-        AppendNumber(set.b);
-        m_line += ",\"c\":";
-        AppendNumber(set.c);
-        m_line += ",\"d\":";
-        AppendNumber(set.d);
-        m_line += ",\"i\":";
-        AppendNumber(ratio);
-        m_line += ",\"r\":";
-        AppendNumber(deviation);
-        m_line += "}\n";
-        m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+        m_line.assign(m_first ? "" : ",");
+        AppendJsonSet(m_line, found);
+        m_line += '\n';
+        Write();
         m_first = false;
     }
 
-    void End(SearchOutcome outcome, int foundCount) override
+    void End(SearchOutcome outcome, const SearchSummary& summary) override
     {
-        m_out << "],\"outcome\":\"" << (outcome == SearchOutcome::OUTCOME_CANCELLED ? "cancelled" : "finished")
-             << "\",\"foundCount\":" << foundCount << "}\n";
+        m_line = outcome == SearchOutcome::OUTCOME_CANCELLED ? "],\"outcome\":\"cancelled\"" : "],\"outcome\":\"finished\"";
+        m_line += ",\"foundCount\":" + std::to_string(summary.foundCount);
+        m_line += ",\"exactCount\":" + std::to_string(summary.exactCount) + ",\"exactBlockedBy\":[";
+        for (const std::uint64_t prime : summary.exactBlockedBy) {
+            if (prime != summary.exactBlockedBy.front()) m_line += ',';
+            m_line += std::to_string(prime);
+        }
+        m_line += "]}\n";
+        Write();
         m_out.flush();
     }
 
 private:
-    // JSON has no infinities and no NaN (L or M may be given as such).
-    static std::string Number(double value)
-    {
-        std::string text;
-        AppendNumber(text, value);
-        return text;
-    }
-
-    static void AppendNumber(std::string& text, double value)
-    {
-        if (!std::isfinite(value)) {
-            text += "null";
-            return;
-        }
-        char digits[32];
-        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    }
-
-    void AppendNumber(double value) { AppendNumber(m_line, value); }
+    void Write() { m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size())); }
 
     std::ostream& m_out;
     bool m_first = true;

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "check_command.h"
 #include "cli_options.h"
 #include "console.h"
 #include "interrupts.h"
@@ -29,6 +30,9 @@ int Run(const std::vector<std::string>& texts, StandardStream& out, StandardStre
     case CliAction::Version:
         out << "zembix-cli " ZEMBIX_VERSION "\n";
         return kExitSuccess;
+    case CliAction::Check:
+        return RunCheckCommand(options, CommandStreams{out, err, StderrIsTerminal()});
+    case CliAction::Chart:
     case CliAction::Search:
         break;
     }

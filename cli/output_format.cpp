@@ -12,6 +12,7 @@ std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& ou
     case OutputFormat::Json:
         return MakeJsonPrinter(out);
     case OutputFormat::Table:
+    case OutputFormat::Html:  // the parser allows it for charts only
         break;
     }
     return MakeTablePrinter(out, language);

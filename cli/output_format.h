@@ -2,32 +2,45 @@
 
 #include <memory>
 #include <ostream>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "found_set.h"
+#include "gear_inventory.h"
 #include "gear_search.h"
 #include "report.h"
 #include "search_params.h"
 #include "table_rows.h"
 
-enum class OutputFormat { Table, Tsv, Csv, Json };
+enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
+
+// What a search ends with, beside its outcome.
+struct SearchSummary {
+    int foundCount = 0;           // the sets that passed every filter, before --best cut the list
+    std::int64_t exactCount = 0;  // of which realise L / M exactly
+    std::vector<std::uint64_t> exactBlockedBy;  // the primes that keep any set from being exact
+};
 
 // Writes the sets of one search to standard output: Begin before the search
-// starts, Row for each set in the order found, End once it has ended.
+// starts, Row for each set as printed, End once it has ended.
 class ResultPrinter {
 public:
     virtual ~ResultPrinter() = default;
     // run holds the five inputs, the decimal places as the search clamps them and
-    // the target ratio it will use.
-    virtual void Begin(const SearchParams& run) = 0;
+    // the target ratio it will use; gears the counts it may use (--min to --max,
+    // or the gears owned).
+    virtual void Begin(const SearchParams& run, const GearInventory& gears) = 0;
     // cells are the set's table row as the window shows it, under the C locale
-    // of the moment.
-    virtual void Row(const RowCells& cells, const GearSet& set) = 0;
-    virtual void End(SearchOutcome outcome, int foundCount) = 0;
+    // of the moment, numbered as printed.
+    virtual void Row(const RowCells& cells, const FoundSet& found) = 0;
+    virtual void End(SearchOutcome outcome, const SearchSummary& summary) = 0;
 };
 
 // For people: the window's headings and cell texts in columns right-aligned to
-// their widest cell, then the window's count line in the given language. The rows
-// go out at the end, with the count line; the other formats stream them.
+// their widest cell, then the window's count line and a line on the exact sets
+// in the given language. The rows go out at the end, with the count line; the
+// other formats stream them.
 std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language);
 
 // A heading line and one line per set, fields split by separator. The cells come
@@ -35,7 +48,8 @@ std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguag
 std::unique_ptr<ResultPrinter> MakeDelimitedPrinter(std::ostream& out, char separator,
                                                     std::string localeDecimalPoint);
 
-// One JSON object; its numbers in the shortest form that reads back exactly.
+// One JSON object; its numbers in the shortest form that reads back exactly. Each
+// set tells whether it is exact, and with a clearance how it mounts.
 std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out);
 
 // The printer for a format, for the C locale of the moment.

@@ -3,22 +3,25 @@
 #include <chrono>
 #include <optional>
 
+#include "blocking_primes.h"
 #include "file_replace.h"
 #include "interrupts.h"
 #include "memory_table.h"
 #include "progress_line.h"
 #include "report.h"
+#include "ratio_index.h"
 #include "report_language.h"
 #include "search_worker.h"
+#include "set_listing.h"
 #include "worker_search.h"
 
 namespace {
 
 class CommandListener final : public SearchListener {
 public:
-    CommandListener(ResultPrinter& printer, const CommandStreams& streams, const SearchParams& run,
+    CommandListener(SetListing& listing, const CommandStreams& streams, const SearchParams& run,
                     MemoryTable* keptRows, const std::function<void()>& afterEachSet)
-        : m_printer(printer), m_out(streams.out), m_keptRows(keptRows), m_afterEachSet(afterEachSet)
+        : m_listing(listing), m_out(streams.out), m_keptRows(keptRows), m_afterEachSet(afterEachSet)
     {
         if (streams.showProgress) m_progress.emplace(streams.err, run.minTeeth, run.maxTeeth);
     }
@@ -37,7 +40,7 @@ public:
         if (m_progress) m_progress->Clear();
         // The report reads the rows back as the window's Save reads its list view.
         if (m_keptRows != nullptr) TableRowWriter(*m_keptRows).WriteRow(rowIndex, set);
-        m_printer.Row(FormatRowCells(rowIndex, set), set);
+        m_listing.Take(set);
         StopIfOutputFailed();
         if (m_afterEachSet) m_afterEachSet();
     }
@@ -57,7 +60,7 @@ private:
         }
     }
 
-    ResultPrinter& m_printer;
+    SetListing& m_listing;
     std::ostream& m_out;
     MemoryTable* m_keptRows;
     const std::function<void()>& m_afterEachSet;
@@ -91,6 +94,18 @@ int WriteReport(const std::string& path, ReportLanguage language, const MemoryTa
     return kExitReportFailed;
 }
 
+// The search over the gears the shop owns: not the window's (which knows only
+// ranges) but the toolkit's, which finds the very sets the window's search accepts
+// among the owned counts. An interrupt stops it, with nothing listed.
+SearchOutcome RunOwnedSearch(const SearchParams& run, const GearInventory& gears, SetListing& listing)
+{
+    const auto sets = FindSetsInSearchOrder(RatioIndex(gears), run.targetRatio, ToleranceForPlaces(run.decimalPlaces),
+                                            [] { return !InterruptReceived(); });
+    if (!sets) return SearchOutcome::OUTCOME_CANCELLED;
+    for (const GearSet& set : *sets) listing.Take(set);
+    return SearchOutcome::OUTCOME_FINISHED;
+}
+
 }  // namespace
 
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
@@ -104,14 +119,26 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     SearchParams run = options.search;
     run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
-    printer->Begin(run);
+    const GearInventory gears = options.Inventory();
+    printer->Begin(run, gears);
 
+    std::optional<ExactRatio> exact;
+    if (options.exactL && options.exactM) exact = ExactRatio::Of(*options.exactL, *options.exactM);
+    const SetAppraiser appraiser(exact, options.clearance);
+    SetListing listing(*printer, appraiser, options.order, options.best);
     std::optional<MemoryTable> keptRows;
     if (options.reportPath) keptRows.emplace();
-    CommandListener listener(*printer, streams, run, keptRows ? &*keptRows : nullptr, afterEachSet);
-    const SearchOutcome outcome = RunWorkerSearch(options.search, listener);
-    listener.Finish();
-    printer->End(outcome, g_params.foundCount);
+    SearchOutcome outcome = SearchOutcome::OUTCOME_FINISHED;
+    if (options.gears) {
+        outcome = RunOwnedSearch(run, gears, listing);
+    } else {
+        CommandListener listener(listing, streams, run, keptRows ? &*keptRows : nullptr, afterEachSet);
+        outcome = RunWorkerSearch(options.search, listener);
+        listener.Finish();
+    }
+    listing.Finish();
+    printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(),
+                                        exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
 
     // Output that could not be written ends the command here, the report unwritten:
     // the caller says why (see FinishStandardOutput).

@@ -6,6 +6,7 @@
 #include "interface_texts.h"
 #include "output_format.h"
 #include "string_printf.h"
+#include "toolkit_texts.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ class TablePrinter final : public ResultPrinter {
 public:
     TablePrinter(std::ostream& out, ReportLanguage language) : m_out(out), m_language(language) {}
 
-    void Begin(const SearchParams& run) override
+    void Begin(const SearchParams&, const GearInventory& gears) override
     {
-        const size_t teeth = std::max({size_t{3}, Digits(run.minTeeth), Digits(run.maxTeeth)});
+        const size_t teeth = std::max({size_t{3}, Digits(gears.Lowest()), Digits(gears.Highest())});
         m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
     }
 
-    void Row(const RowCells& cells, const GearSet&) override
+    void Row(const RowCells& cells, const FoundSet&) override
     {
         // Each cell ends with a zero byte, which no cell holds.
         for (size_t column = 0; column < cells.size(); ++column) {
@@ -37,7 +38,7 @@ public:
         }
     }
 
-    void End(SearchOutcome, int foundCount) override
+    void End(SearchOutcome, const SearchSummary& summary) override
     {
         Line headings;
         for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
@@ -53,14 +54,31 @@ public:
             WriteLine(cells);
         }
         m_rows.clear();
-        // The window's status line after a search, with its count.
-        const char* format = Text(TextId::StatusDone, m_language == ReportLanguage::English ? 1 : 0);
-        m_out << '\n' << StringPrintf(format, foundCount) << '\n';
+        // The window's status line after a search, with its count, and what is
+        // known of the exact sets.
+        const int english = m_language == ReportLanguage::English ? 1 : 0;
+        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, english), summary.foundCount) << '\n';
+        m_out << ExactSetsLine(summary, english) << '\n';
         m_out.flush();
     }
 
 private:
     using Line = std::array<std::string_view, kResultColumnCount>;
+
+    // How many sets are exact, or why none can be.
+    static std::string ExactSetsLine(const SearchSummary& summary, int english)
+    {
+        const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
+        if (primes.empty())
+            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, english), static_cast<int>(summary.exactCount));
+        std::string list;
+        for (const std::uint64_t prime : primes) {
+            if (!list.empty()) list += ", ";
+            list += std::to_string(prime);
+        }
+        const ToolkitTextId id = primes.size() == 1 ? ToolkitTextId::NoExactSetPrime : ToolkitTextId::NoExactSetPrimes;
+        return StringPrintf(ToolkitText(id, english), list.c_str());
+    }
 
     static size_t Digits(int value) { return std::to_string(value).size(); }
 

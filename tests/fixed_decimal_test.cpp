@@ -108,4 +108,13 @@ TEST(FixedDecimal, UsesTheLocalesDecimalSeparator)
     EXPECT_EQ(FormatFixed(0.000244140625, 11), "0,00024414062");
 }
 
+TEST(FixedDecimal, TakesAGivenSeparatorWhateverTheLocale)
+{
+    LocaleGuard polish(LocaleGuard::Kind::Polish);
+    ASSERT_TRUE(polish.Active());
+    EXPECT_EQ(FormatFixed(0.34285714285714286, 11, "."), "0.34285714286");
+    EXPECT_EQ(FormatFixed(0.34285714285714286, 11, ","), "0,34285714286");
+    EXPECT_EQ(FormatFixed(-2.5, 0, ","), "-2");
+}
+
 }  // namespace

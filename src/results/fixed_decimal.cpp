@@ -3,7 +3,6 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -15,6 +14,11 @@ constexpr int kMaxLength = 1 + 309 + 1 + kMaxPrecision;
 }  // namespace
 
 std::string FormatFixed(double value, int precision)
+{
+    return FormatFixed(value, precision, std::localeconv()->decimal_point);
+}
+
+std::string FormatFixed(double value, int precision, std::string_view separator)
 {
     if (precision < 0) precision = 0;
     if (precision > kMaxPrecision) precision = kMaxPrecision;
@@ -31,7 +35,6 @@ std::string FormatFixed(double value, int precision)
         return std::string(text.size() < width ? width - text.size() : 0, ' ').append(text);
     }
     const size_t point = text.find('.');
-    const char* separator = std::localeconv()->decimal_point;
-    if (point == std::string_view::npos || std::strcmp(separator, ".") == 0) return std::string(text);
+    if (point == std::string_view::npos || separator == ".") return std::string(text);
     return std::string(text.substr(0, point)).append(separator).append(text.substr(point + 1));
 }

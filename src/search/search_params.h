@@ -30,10 +30,15 @@ struct GearSet {
 };
 
 // The ratio a set realises, always grouped ((a / b) * c) / d: other groupings
-// round differently and change which sets lie within the tolerance.
+// round differently and change which sets lie within the tolerance. (Callers
+// that hold a / b already, computed as such, finish it with RealisedRatioOf.)
+inline double RealisedRatioOf(double aOverB, double c, double d)
+{
+    return (aOverB * c) / d;
+}
 inline double RealisedRatio(double a, double b, double c, double d)
 {
-    return ((a / b) * c) / d;
+    return RealisedRatioOf(a / b, c, d);
 }
 
 // Whether a realised ratio lies within the tolerance of the target: strictly

@@ -1,7 +1,9 @@
 #include "chart_cells.h"
 
+#include "fixed_decimal.h"
 #include "gear_search.h"
 #include "number_text.h"
+#include "string_printf.h"
 #include "table_rows.h"
 
 std::vector<ChartLine> ChartLines(const Chart& chart)
@@ -27,14 +29,14 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     const GearSet& set = line.found->set;
     const RowValues values = ComputeRowValues(set);
     for (const double teeth : {set.a, set.b, set.c, set.d}) cells.push_back(std::to_string(static_cast<std::int32_t>(teeth)));
-    cells.push_back(FixedNumber(values.ratio, 11, point));
-    cells.push_back(FixedNumber(values.deviation, 8, point));
+    const std::string separator(1, point);
+    cells.push_back(FormatFixed(values.ratio, 11, separator));
+    cells.push_back(FormatFixed(values.deviation, 8, separator));
     cells.push_back(line.found->exact ? style.exact : style.inexact);
     if (withClearance) {
         const Mounting& way = *line.found->mount;
         if (style.mountInOneCell) {
-            cells.push_back(std::to_string(way.x1) + ":" + std::to_string(way.y1) + ", " + std::to_string(way.x2) + ":" +
-                            std::to_string(way.y2));
+            cells.push_back(DescribeMounting(way));
         } else {
             for (const std::int32_t teeth : {way.x1, way.y1, way.x2, way.y2}) cells.push_back(std::to_string(teeth));
         }
@@ -42,18 +44,14 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     return cells;
 }
 
-std::string FillFormat(const char* format, const std::string& value)
-{
-    std::string text = format;
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint)
 {
     const GearInventory& gears = inputs.inventory;
+    const std::string places = std::to_string(ClampDecimalPlaces(inputs.decimalPlaces));
+    const std::string clearance =
+        inputs.clearance ? StringPrintf(texts.clearanceFormat, std::to_string(*inputs.clearance).c_str()) : texts.noClearance;
     return "L = " + ShortestNumber(inputs.numeratorL.value, decimalPoint) + "; " +
-           FillFormat(texts.placesFormat, std::to_string(ClampDecimalPlaces(inputs.decimalPlaces))) + "; " +
-           FillFormat(gears.IsRange() ? texts.rangeGearsFormat : texts.ownedGearsFormat, gears.Describe()) + "; " +
-           (inputs.clearance ? FillFormat(texts.clearanceFormat, std::to_string(*inputs.clearance)) : texts.noClearance);
+           StringPrintf(texts.placesFormat, places.c_str()) + "; " +
+           StringPrintf(gears.IsRange() ? texts.rangeGearsFormat : texts.ownedGearsFormat, gears.Describe().c_str()) +
+           "; " + clearance;
 }

@@ -35,6 +35,3 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
 
 // The heading line of the inputs: L, places, gears and clearance, joined by "; ".
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint);
-
-// format with its one "%s" replaced by value.
-std::string FillFormat(const char* format, const std::string& value);

@@ -5,7 +5,7 @@
 #include "gear_chart.h"
 
 // The language-dependent texts of a chart (the interface texts fill them in).
-// A "%s" in a format stands for its one value.
+// Each format is printf-style, with one %s.
 struct ChartTexts {
     const char* htmlLanguage;      // "pl", "en"
     char decimalPoint;             // of the printable chart's numbers
@@ -21,10 +21,6 @@ struct ChartTexts {
     const char* mountHeading;
     const char* yes;
 };
-
-// One set as an object of the search's JSON: a, b, c, d, i, r, exact, and mount
-// when the set has an arrangement.
-std::string JsonSetObject(const FoundSet& found);
 
 // The chart for programs: one object with the inputs and one row per M.
 std::string ChartJson(const ChartInputs& inputs, const Chart& chart);

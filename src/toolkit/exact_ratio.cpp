@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "wide_product.h"
+
 namespace {
 
 constexpr std::uint32_t kLimbBase = 1000000000;
@@ -50,18 +52,6 @@ std::optional<std::uint64_t> ToUint64(const std::vector<std::uint32_t>& limbs)
         value = value * kLimbBase + *limb;
     }
     return value;
-}
-
-// x × y as a 128-bit number {high, low}, from 32-bit halves.
-std::pair<std::uint64_t, std::uint64_t> WideProduct(std::uint64_t x, std::uint64_t y)
-{
-    const std::uint64_t xLow = x & 0xFFFFFFFF, xHigh = x >> 32;
-    const std::uint64_t yLow = y & 0xFFFFFFFF, yHigh = y >> 32;
-    const std::uint64_t lowLow = xLow * yLow;
-    const std::uint64_t highLow = xHigh * yLow;
-    const std::uint64_t lowHigh = xLow * yHigh;
-    const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFFFFFF) + (lowHigh & 0xFFFFFFFF);
-    return {xHigh * yHigh + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
 }
 
 }  // namespace
@@ -129,7 +119,7 @@ std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const E
 
 bool ExactRatio::IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const
 {
-    return WideProduct(drivers, m_terms->denominator) == WideProduct(driven, m_terms->numerator);
+    return MultiplyWide(drivers, m_terms->denominator) == MultiplyWide(driven, m_terms->numerator);
 }
 
 bool ExactRatio::IsRealisedInDigits(const GearSet& set) const

@@ -17,19 +17,24 @@ public:
     // deviation: the set's r, |i - t|. The set is copied only when it is kept.
     void Offer(const GearSet& set, double deviation, bool exact, const std::optional<Mounting>& mount)
     {
+        // Whether it comes before the last kept, worked out without branches (in
+        // rows of exact sets most deviations tie, at random), so that the one
+        // branch is nearly always not taken.
+        const bool earlier = (deviation < m_lastDeviation) |
+                             ((deviation == m_lastDeviation) & InSearchOrder(set, m_lastSet));
+        if (!earlier) return;
         if (m_heap.size() == m_count) {
-            // The heap's front is the last of those kept.
-            const Ranked& last = m_heap.front();
-            // One branch, nearly always taken: most sets come after the last kept.
-            const bool earlier = (deviation < last.deviation) |
-                                 ((deviation == last.deviation) & InSearchOrder(set, last.found.set));
-            if (!earlier) return;
             std::pop_heap(m_heap.begin(), m_heap.end(), Earlier);
             m_heap.back() = Ranked{FoundSet{set, exact, mount}, deviation};
         } else {
             m_heap.push_back(Ranked{FoundSet{set, exact, mount}, deviation});
         }
         std::push_heap(m_heap.begin(), m_heap.end(), Earlier);
+        if (m_heap.size() == m_count) {
+            // The heap's front is the last of those kept.
+            m_lastDeviation = m_heap.front().deviation;
+            m_lastSet = m_heap.front().found.set;
+        }
     }
 
     std::vector<FoundSet> InOrder()
@@ -55,6 +60,9 @@ private:
 
     std::size_t m_count;
     std::vector<Ranked> m_heap;
+    // The last kept, once count are; until then nothing is after it.
+    double m_lastDeviation = INFINITY;
+    GearSet m_lastSet;
 };
 
 }  // namespace
@@ -77,15 +85,21 @@ Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress)
         row.targetRatio = TargetRatio(inputs.numeratorL.value, denominator.value);
         const SetAppraiser appraiser(ExactRatio::Of(inputs.numeratorL.exact, denominator.exact), inputs.clearance);
         BestSets best(inputs.bestCount);
-        const bool done = index.ForEachAcceptedSet(row.targetRatio, tolerance, [&](const GearSet& set, double ratio) {
+        // Counted in locals, which stay in registers through the walk.
+        const double target = row.targetRatio;
+        std::int64_t found = 0;
+        std::int64_t exactFound = 0;
+        const bool done = index.ForEachAcceptedSet(target, tolerance, [&](const GearSet& set, double ratio) {
             std::optional<Mounting> mount;
             if (!appraiser.Mountable(set, mount)) return;
             const bool exact = appraiser.IsExact(set);
-            ++row.foundCount;
-            row.exactCount += exact ? 1 : 0;
+            ++found;
+            exactFound += exact ? 1 : 0;
             // The row's r, as ComputeRowValues works it out.
-            best.Offer(set, std::fabs(ratio - row.targetRatio), exact, mount);
+            best.Offer(set, std::fabs(ratio - target), exact, mount);
         }, keepGoing);
+        row.foundCount = found;
+        row.exactCount = exactFound;
         if (!done) {
             chart.complete = false;
             return chart;

@@ -12,3 +12,9 @@ std::optional<Mounting> FindMounting(const GearSet& set, std::int64_t clearance)
     }
     return std::nullopt;
 }
+
+std::string DescribeMounting(const Mounting& way)
+{
+    return std::to_string(way.x1) + ":" + std::to_string(way.y1) + ", " + std::to_string(way.x2) + ":" +
+           std::to_string(way.y2);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "search_params.h"
 
@@ -19,3 +20,6 @@ struct Mounting {
 // (a, b, c, d), (c, b, a, d), (a, d, c, b) and (c, d, a, b) are tried in turn.
 // nullopt when none fits.
 std::optional<Mounting> FindMounting(const GearSet& set, std::int64_t clearance);
+
+// The arrangement as the chart and the check show it: "x1:y1, x2:y2".
+std::string DescribeMounting(const Mounting& way);

@@ -12,74 +12,194 @@ namespace {
 // difference from t and the window's own ends can stray from the exact values.
 constexpr double kMargin = 0x1p-40;
 
+// Products up to this have their rank looked up, in a table of this many entries.
+constexpr std::uint64_t kMaxRankedProduct = std::uint64_t{1} << 22;
+
 }  // namespace
 
 RatioIndex::RatioIndex(const GearInventory& inventory) : m_inventory(inventory)
 {
-    struct Entry {
-        std::uint64_t product;
-        Pair pair;
-    };
     const std::vector<std::int32_t> teeth = inventory.DistinctTeeth();
-    std::vector<Entry> entries;
-    entries.reserve(teeth.size() * (teeth.size() + 1) / 2);
-    for (std::size_t low = 0; low < teeth.size(); ++low)
-        for (std::size_t high = low; high < teeth.size(); ++high)
-            entries.push_back(Entry{static_cast<std::uint64_t>(teeth[low]) * static_cast<std::uint64_t>(teeth[high]),
-                                    Pair{static_cast<double>(teeth[low]), static_cast<double>(teeth[high])}});
-    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
-        return x.product != y.product ? x.product < y.product : x.pair.low < y.pair.low;
-    });
-    m_pairs.reserve(entries.size());
-    for (std::size_t at = 0; at < entries.size(); ++at) {
-        if (at == 0 || entries[at].product != entries[at - 1].product) {
-            m_products.push_back(static_cast<double>(entries[at].product));
-            m_firstPairOf.push_back(static_cast<std::uint32_t>(at));
+    m_distinctTeeth = teeth.size();
+    auto forEachPair = [&](auto visit) {
+        for (std::size_t low = 0; low < teeth.size(); ++low)
+            for (std::size_t high = low; high < teeth.size(); ++high)
+                visit(static_cast<std::uint64_t>(teeth[low]) * static_cast<std::uint64_t>(teeth[high]),
+                      Pair{static_cast<double>(teeth[low]), static_cast<double>(teeth[high]), static_cast<std::uint32_t>(low)});
+    };
+    m_pairs.resize(teeth.size() * (teeth.size() + 1) / 2);
+    const std::uint64_t greatest = teeth.empty() ? 0 : static_cast<std::uint64_t>(teeth.back()) * static_cast<std::uint64_t>(teeth.back());
+    if (!teeth.empty() && greatest < kMaxRankedProduct) {
+        // Small whole products: the pairs are placed by counting, and each whole
+        // number's rank among the products is kept for the walks.
+        std::vector<std::uint32_t> pairsAt(static_cast<std::size_t>(greatest) + 2, 0);
+        forEachPair([&](std::uint64_t product, const Pair&) { ++pairsAt[static_cast<std::size_t>(product)]; });
+        m_productsBelow.resize(pairsAt.size());
+        std::uint32_t placed = 0;
+        for (std::size_t value = 0; value < pairsAt.size(); ++value) {
+            m_productsBelow[value] = static_cast<std::uint32_t>(m_products.size());
+            const std::uint32_t pairs = pairsAt[value];
+            pairsAt[value] = placed;
+            if (pairs == 0) continue;
+            m_products.push_back(static_cast<double>(value));
+            m_firstPairOf.push_back(placed);
+            placed += pairs;
         }
-        m_pairs.push_back(entries[at].pair);
+        // In the order visited, so ascending by the lower count within a product.
+        forEachPair([&](std::uint64_t product, const Pair& pair) { m_pairs[pairsAt[static_cast<std::size_t>(product)]++] = pair; });
+    } else {
+        std::vector<std::pair<std::uint64_t, Pair>> entries;
+        entries.reserve(m_pairs.size());
+        forEachPair([&](std::uint64_t product, const Pair& pair) { entries.emplace_back(product, pair); });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (at == 0 || entries[at].first != entries[at - 1].first) {
+                m_products.push_back(static_cast<double>(entries[at].first));
+                m_firstPairOf.push_back(static_cast<std::uint32_t>(at));
+            }
+            m_pairs[at] = entries[at].second;
+        }
     }
     m_firstPairOf.push_back(static_cast<std::uint32_t>(m_pairs.size()));
     m_products.push_back(INFINITY);
+    m_quotients.resize(m_distinctTeeth * m_distinctTeeth);
+    for (std::size_t a = 0; a < m_distinctTeeth; ++a)
+        for (std::size_t b = 0; b < m_distinctTeeth; ++b)
+            m_quotients[a * m_distinctTeeth + b] = static_cast<double>(teeth[a]) / static_cast<double>(teeth[b]);
 }
 
 RatioIndex::Window RatioIndex::WindowFor(double target, double tolerance) const
 {
-    const Window none{0.0, 0.0, 0, 0};
+    const Window none{0.0, 0.0, 0, 0, 0, 0};
     const auto products = m_products.end() - 1;  // less the closing infinity
     if (!std::isfinite(target) || !(tolerance > 0.0) || products == m_products.begin()) return none;
     const double high = (target + tolerance * (1.0 + kMargin)) * (1.0 + kMargin);
     if (!(high > 0.0)) return none;
     const double lowEdge = target - tolerance * (1.0 + kMargin);
     const double low = lowEdge > 0.0 ? lowEdge * (1.0 - kMargin) : 0.0;
-    // Q × high must reach the least product, and Q × low must not pass the greatest.
+    // A Q can meet a P only if Q × high reaches the least product and Q × low
+    // does not pass the greatest; a P only if it lies between least × low and
+    // greatest × high.
     const double least = m_products.front();
     const double greatest = *(products - 1);
-    const auto begin = std::partition_point(m_products.begin(), products, [&](double q) { return q * high < least; });
-    const auto end = std::partition_point(begin, products, [&](double q) { return q * low <= greatest; });
-    return Window{low, high, static_cast<std::size_t>(begin - m_products.begin()),
-                  static_cast<std::size_t>(end - m_products.begin())};
+    auto index = [&](std::vector<double>::const_iterator at) { return static_cast<std::size_t>(at - m_products.begin()); };
+    const auto qBegin = std::partition_point(m_products.begin(), products, [&](double q) { return q * high < least; });
+    const auto qEnd = std::partition_point(qBegin, products, [&](double q) { return q * low <= greatest; });
+    const auto pBegin = std::partition_point(m_products.begin(), products, [&](double p) { return p < least * low; });
+    const auto pEnd = std::partition_point(pBegin, products, [&](double p) { return p <= greatest * high; });
+    return Window{low, high, index(qBegin), index(qEnd), index(pBegin), index(pEnd)};
 }
+
+namespace {
+
+// Sweeps the outer products from begin to end; for each, the inner products
+// past which below no longer holds and within still does, [first, last), follow
+// it up (both predicates hold for a prefix of the inner products, and the
+// prefixes grow with the outer product). emit gets each non-empty window.
+template <class Below, class Within, class Emit>
+bool Sweep(const std::vector<double>& products, std::size_t begin, std::size_t end, Below below, Within within,
+           Emit emit, const KeepGoing& keepGoing, std::uint32_t stepsPerPoll)
+{
+    const std::size_t count = products.size() - 1;  // less the closing infinity
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t outer = begin; outer < end; ++outer) {
+        if (outer % stepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
+        const double value = products[outer];
+        while (first < count && below(products[first], value)) ++first;
+        if (first == count) break;  // and so for every greater outer product
+        if (!within(products[first], value)) continue;  // most windows are empty
+        if (last < first) last = first;
+        while (last < count && within(products[last], value)) ++last;
+        emit(outer, first, last);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool RatioIndex::FindCandidates(const Window& window, std::vector<CandidateBlock>& blocks,
                                 const KeepGoing& keepGoing) const
 {
-    const std::size_t count = m_products.size() - 1;
-    std::size_t first = 0;  // the window of P for the current Q: [first, end)
-    std::size_t end = 0;
-    for (std::size_t q = window.qBegin; q < window.qEnd; ++q) {
-        if (q % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
-        const double from = m_products[q] * window.low;
-        const double to = m_products[q] * window.high;
-        // The products end in +infinity, which stops this loop.
-        while (m_products[first] < from) ++first;
-        if (first == count) break;  // and so for every greater Q
-        if (m_products[first] > to) continue;  // most windows hold no product
-        if (end < first) end = first;
-        while (end < count && m_products[end] <= to) ++end;
-        // The pairs of every P in the window lie side by side.
-        blocks.push_back(CandidateBlock{m_firstPairOf[first], m_firstPairOf[end], m_firstPairOf[q], m_firstPairOf[q + 1]});
+    // P × Q lies in the window when Q × low <= P <= Q × high.
+    const double low = window.low;
+    const double high = window.high;
+    blocks.reserve(std::min(window.qEnd - window.qBegin, window.pEnd - window.pBegin));
+    auto emit = [&](std::size_t p, std::size_t pEnd, std::size_t q, std::size_t qEnd) {
+        blocks.push_back(CandidateBlock{m_firstPairOf[p], m_firstPairOf[pEnd], m_firstPairOf[q], m_firstPairOf[qEnd]});
+    };
+    if (!m_productsBelow.empty()) {
+        // Every product a small whole number: the ends of each window are looked
+        // up in m_productsBelow, near enough for a step or two with the window's
+        // own tests to settle them, and no window waits for the one before. The
+        // shorter list is swept.
+        const std::size_t count = m_products.size() - 1;
+        const double lastRanked = static_cast<double>(m_productsBelow.size() - 1);
+        // Where the products stop lying below x, give or take: at least the
+        // products below the whole number before x's whole part.
+        auto guess = [&](double x) -> std::size_t {
+            if (!(x >= 2.0)) return 0;
+            if (x >= lastRanked) return count;
+            return m_productsBelow[static_cast<std::size_t>(x) - 1];
+        };
+        // holds is true for a prefix of the products: the three after at are
+        // tested side by side, none waiting for another, and the rare longer
+        // run is walked. The closing infinity fails every test.
+        auto settle = [&](std::size_t at, auto holds) {
+            const std::size_t steps = (holds(m_products[at]) ? 1 : 0) +
+                                      (holds(m_products[std::min(at + 1, count)]) ? 1 : 0) +
+                                      (holds(m_products[std::min(at + 2, count)]) ? 1 : 0);
+            at = std::min(at + steps, count);
+            while (at < count && holds(m_products[at])) ++at;
+            return at;
+        };
+        if (window.qEnd - window.qBegin <= window.pEnd - window.pBegin) {
+            // P are whole numbers: those below from are those below its whole
+            // part, and that whole part if it is a product below from; likewise
+            // for those up to to.
+            auto rankOf = [&](double x, auto holds) -> std::size_t {
+                if (!(x < lastRanked)) return count;
+                const std::uint32_t at = m_productsBelow[static_cast<std::size_t>(x)];
+                return at + (holds(m_products[at]) ? 1 : 0);
+            };
+            for (std::size_t q = window.qBegin; q < window.qEnd; ++q) {
+                if (q % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
+                const double from = m_products[q] * low;
+                const double to = m_products[q] * high;
+                const std::size_t first = rankOf(from, [&](double p) { return p < from; });
+                const std::size_t last = rankOf(to, [&](double p) { return p <= to; });
+                if (first < last) emit(first, last, q, q + 1);
+            }
+        } else {
+            // Guesses need no exact quotient: the reciprocals will do.
+            const double perHigh = 1.0 / high;
+            const double perLow = low > 0.0 ? 1.0 / low : INFINITY;
+            for (std::size_t p = window.pBegin; p < window.pEnd; ++p) {
+                if (p % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
+                const double product = m_products[p];
+                const std::size_t first = settle(guess(product * perHigh), [&](double q) { return q * high < product; });
+                const std::size_t last = settle(guess(product * perLow), [&](double q) { return q * low <= product; });
+                if (first < last) emit(p, p + 1, first, last);
+            }
+        }
+        return true;
     }
-    return true;
+    // Otherwise a sweep, each window following the last. The same pairs are found
+    // whether the Q are swept with their windows of P or the other way round, so
+    // the shorter list is swept.
+    if (window.qEnd - window.qBegin <= window.pEnd - window.pBegin) {
+        return Sweep(
+            m_products, window.qBegin, window.qEnd, [&](double p, double q) { return p < q * low; },
+            [&](double p, double q) { return p <= q * high; },
+            [&](std::size_t q, std::size_t pFirst, std::size_t pLast) { emit(pFirst, pLast, q, q + 1); }, keepGoing,
+            kStepsPerPoll);
+    }
+    return Sweep(
+        m_products, window.pBegin, window.pEnd, [&](double q, double p) { return q * high < p; },
+        [&](double q, double p) { return q * low <= p; },
+        [&](std::size_t p, std::size_t qFirst, std::size_t qLast) { emit(p, p + 1, qFirst, qLast); }, keepGoing,
+        kStepsPerPoll);
 }
 
 std::optional<std::vector<GearSet>> FindSetsInSearchOrder(const RatioIndex& index, double target, double tolerance,

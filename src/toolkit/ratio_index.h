@@ -38,15 +38,17 @@ private:
     struct Pair {
         double low;  // whole counts, held as the search holds them
         double high;
+        std::uint32_t lowAt;  // low's place among the distinct counts
     };
 
     // The products' ratios P / Q that can belong to an accepted set lie within
-    // [low, high], and only the Q from qBegin to qEnd can meet such a P.
+    // [low, high]; only the Q from qBegin to qEnd, and the P from pBegin to pEnd,
+    // can be part of one.
     struct Window {
         double low;
         double high;
-        std::size_t qBegin;
-        std::size_t qEnd;
+        std::size_t qBegin, qEnd;
+        std::size_t pBegin, pEnd;
     };
     Window WindowFor(double target, double tolerance) const;
 
@@ -56,8 +58,8 @@ private:
         std::uint32_t acBegin, acEnd;
         std::uint32_t bdBegin, bdEnd;
     };
-    // One sweep over the Q of the window, each Q's window of P following it up;
-    // false when keepGoing stopped it.
+    // One sweep over the products, each one's window of partners following it
+    // up; false when keepGoing stopped it.
     bool FindCandidates(const Window& window, std::vector<CandidateBlock>& blocks, const KeepGoing& keepGoing) const;
 
     // Between polls of keepGoing: products swept, or candidates confirmed.
@@ -67,6 +69,13 @@ private:
     std::vector<double> m_products;            // every distinct product, ascending, then +infinity
     std::vector<std::uint32_t> m_firstPairOf;  // into m_pairs, one more entry than the products
     std::vector<Pair> m_pairs;                 // grouped by product, in the order of m_products
+    // a / b for every two counts, at a × m_distinctTeeth + b by their places:
+    // a load instead of a division for every candidate.
+    std::vector<double> m_quotients;
+    std::size_t m_distinctTeeth = 0;
+    // When every product is a whole number below 2^22: for each whole number,
+    // how many products lie below it. Empty otherwise.
+    std::vector<std::uint32_t> m_productsBelow;
 };
 
 template <class Found>
@@ -78,11 +87,15 @@ bool RatioIndex::ForEachAcceptedSet(double target, double tolerance, Found&& fou
     std::uint32_t steps = 0;
     for (const CandidateBlock& block : blocks) {
         for (std::uint32_t bd = block.bdBegin; bd < block.bdEnd; ++bd) {
+            const Pair& bAndD = m_pairs[bd];
             for (std::uint32_t ac = block.acBegin; ac < block.acEnd; ++ac) {
                 if (++steps % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
-                const GearSet set{m_pairs[ac].low, m_pairs[bd].low, m_pairs[ac].high, m_pairs[bd].high, target};
+                const Pair& aAndC = m_pairs[ac];
+                const GearSet set{aAndC.low, bAndD.low, aAndC.high, bAndD.high, target};
+                // The ratio as RealisedRatio has it, with a / b from the table.
+                const double ratio =
+                    RealisedRatioOf(m_quotients[aAndC.lowAt * m_distinctTeeth + bAndD.lowAt], set.c, set.d);
                 // a <= c and b <= d hold by the pairs' order: the rest of the search's test.
-                const double ratio = RealisedRatio(set.a, set.b, set.c, set.d);
                 if (DeviationAccepted(ratio, target, tolerance) && (everyCountAtWill || m_inventory.Permits(set)))
                     found(set, ratio);
             }

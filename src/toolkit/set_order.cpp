@@ -1,7 +1,5 @@
 #include "set_order.h"
 
-#include <algorithm>
-
 #include "table_rows.h"
 
 bool InDeviationOrder(const GearSet& x, const GearSet& y)
@@ -10,9 +8,4 @@ bool InDeviationOrder(const GearSet& x, const GearSet& y)
     const double deviationY = ComputeRowValues(y).deviation;
     if (deviationX != deviationY) return deviationX < deviationY;
     return InSearchOrder(x, y);
-}
-
-void SortByDeviation(std::vector<GearSet>& sets)
-{
-    std::sort(sets.begin(), sets.end(), InDeviationOrder);
 }

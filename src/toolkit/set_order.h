@@ -8,11 +8,10 @@
 // Worked out without branches: a chart asks it of sets in no order at all.
 inline bool InSearchOrder(const GearSet& x, const GearSet& y)
 {
-    return (x.a < y.a) | ((x.a == y.a) & ((x.b < y.b) | ((x.b == y.b) & ((x.c < y.c) | ((x.c == y.c) & (x.d < y.d))))));
+    // (Where a < a' fails, a <= a' is a = a': counts are never NaN.)
+    return (x.a < y.a) | ((x.a <= y.a) & ((x.b < y.b) | ((x.b <= y.b) & ((x.c < y.c) | ((x.c <= y.c) & (x.d < y.d))))));
 }
 
 // Ascending deviation r = |i - t|, the double the row shows; equal deviations
 // keep the search order.
 bool InDeviationOrder(const GearSet& x, const GearSet& y);
-
-void SortByDeviation(std::vector<GearSet>& sets);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart_cells.h"
-#include "chart_texts.h"
+#include "toolkit_texts.h"
 #include "chart_writers.h"
 #include "clipboard.h"
 #include "denominator_list.h"
@@ -373,7 +373,7 @@ void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
-                     [this] { return ChartHtml(*m_inputs, m_chart, PrintableChartTexts(g_english)); });
+                     [this] { return ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english)); });
 }
 
 MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)

@@ -198,3 +198,105 @@ TEST(ParseCommandLine, TakesAnyArgumentAfterAnOptionAsItsValue)
 }
 
 }  // namespace
+
+TEST(ParseCommandLine, ReadsTheToolkitsOptions)
+{
+    const auto search = Parse("-L 24 -M 127 --gears 20-24,25x2 --places 5 --sort deviation --clearance 15");
+    ASSERT_TRUE(std::holds_alternative<CliOptions>(search)) << std::get<UsageError>(search).message;
+    const CliOptions& options = std::get<CliOptions>(search);
+    EXPECT_EQ(options.action, CliAction::Search);
+    ASSERT_TRUE(options.gears.has_value());
+    EXPECT_EQ(options.gears->Describe(), "20-24, 25x2");
+    EXPECT_EQ(options.Inventory().Describe(), "20-24, 25x2");
+    EXPECT_EQ(options.order, SetOrder::Deviation);
+    EXPECT_EQ(options.clearance, 15);
+    EXPECT_FALSE(options.best.has_value());
+    EXPECT_EQ(options.exactL->digits, "24");
+    EXPECT_EQ(options.exactM->digits, "127");
+
+    // --best implies the order of deviation.
+    const CliOptions best = std::get<CliOptions>(Parse(std::string(kExample) + " --best 3"));
+    EXPECT_EQ(best.best, 3);
+    EXPECT_EQ(best.order, SetOrder::Deviation);
+    EXPECT_EQ(best.Inventory().Describe(), "20..40");
+
+    const auto check = Parse(std::vector<std::string>{"check", "-L", "24,5", "-M", "71", "--set", "49, 71 20,40"});
+    ASSERT_TRUE(std::holds_alternative<CliOptions>(check)) << std::get<UsageError>(check).message;
+    const CliOptions& checked = std::get<CliOptions>(check);
+    EXPECT_EQ(checked.action, CliAction::Check);
+    EXPECT_EQ(checked.search.decimalPlaces, 5);  // not given: five
+    EXPECT_EQ((std::vector<double>{checked.set.a, checked.set.b, checked.set.c, checked.set.d}),
+              (std::vector<double>{49, 71, 20, 40}));
+    EXPECT_EQ(std::get<CliOptions>(Parse("check -L 1 -M 1 --set 1,1,1,1 --places 9 --format json")).search.decimalPlaces, 9);
+
+    const auto chart = Parse("table -L 24 -M 10..12,127 --min 20 --max 120 --places 5 --best 2 --format html --lang en");
+    ASSERT_TRUE(std::holds_alternative<CliOptions>(chart)) << std::get<UsageError>(chart).message;
+    const CliOptions& charted = std::get<CliOptions>(chart);
+    EXPECT_EQ(charted.action, CliAction::Chart);
+    ASSERT_EQ(charted.denominators.size(), 4u);
+    EXPECT_EQ(charted.denominators[3].value, 127.0);
+    EXPECT_EQ(charted.format, OutputFormat::Html);
+    EXPECT_EQ(charted.best, 2);
+}
+
+TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
+{
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"-L 24 -M 71 --gears 20-24 --min 20 --places 5", "--gears: give either --gears or --min and --max, not both"},
+        {"-L 24 -M 71 --max 40 --gears 20-24 --places 5", "--gears: give either --gears or --min and --max, not both"},
+        {"-L 24 -M 71 --gears= --places 5", "--gears: the list of gears is empty"},
+        {"-L 24 -M 71 --gears 20,,30 --places 5", "--gears: '20,,30' has an empty item"},
+        {"-L 24 -M 71 --gears 20x0 --places 5", "--gears: '20x0' owns no gear: K must be at least 1"},
+        {"-L 24 -M 71 --gears 0 --places 5", "--gears: '0' has a tooth count below 1"},
+        {"-L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' is a range from high to low"},
+        {"-L 24 -M 71 --gears 20-x --places 5", "--gears: '20-x' is none of N, NxK and A-B (whole numbers)"},
+        {"-L 24 -M 71 --gears 1-3000 --places 5",
+         "--gears: '1-3000' makes more than 2000 different tooth counts or 1000000 gears"},
+        {"-L 24 -M 71 --gears 9999999999 --places 5", "--gears: '9999999999' has a number beyond 2147483647"},
+        {"-L 24 -M 71 --gears 20-40", "missing option --places"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0", "--best: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best x", "--best: 'x' is not a number"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance -1", "--clearance: must be 0 or more, got '-1'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort size", "--sort: unknown order 'size' (use search or deviation)"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort search --best 2",
+         "--sort: search order cannot go with --best, which takes the sets of least deviation"},
+        {"-L 24 -M 71 --gears 20-40 --places 5 --report r.txt",
+         "--report: cannot be given with --gears, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort search --report r.txt",
+         "--report: cannot be given with --sort, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 1 --report r.txt",
+         "--report: cannot be given with --best, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance 0 --report r.txt",
+         "--report: cannot be given with --clearance, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --set 1,2,3,4", "--set: not an option of a search"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --format html",
+         "--format: unknown format 'html' (use table, tsv, csv or json)"},
+        {"check -L 24 -M 71 --set 20,30,40", "--set: give four tooth counts A,B,C,D of at least 1, got '20,30,40'"},
+        {"check -L 24 -M 71 --set 20,30,40,50,60", "--set: give four tooth counts A,B,C,D of at least 1, got '20,30,40,50,60'"},
+        {"check -L 24 -M 71 --set 20,0,40,50", "--set: give four tooth counts A,B,C,D of at least 1, got '20,0,40,50'"},
+        {"check -L 24 -M 71 --set 20,x,40,50", "--set: give four tooth counts A,B,C,D of at least 1, got '20,x,40,50'"},
+        {"check -L 24 -M 71", "missing option --set"},
+        {"check -L 24 -M 71 --set 1,2,3,4 --min 20", "--min: not an option of check"},
+        {"check -L 24 -M 71 --set 1,2,3,4 --format csv", "--format: unknown format 'csv' (use table or json)"},
+        {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number"},
+        {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number"},
+        {"table -L 24 -M 10..20 --min 20 --max 120", "missing option --places"},
+        {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
+        {"table -L 24 -M 10,0 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0'"},
+        {"table -L 24 -M 10..5 --min 20 --max 120 --places 5", "-M/--denominator: '10..5' is a range from high to low"},
+        {"table -L 24 -M 71,5 --min 20 --max 120 --places 5 --sort deviation", "--sort: not an option of table"},
+        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --report r.txt", "--report: not an option of table"},
+        {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},
+        {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number"},
+        {"table -L 24 -M 71 --gears 20-24 --max 120 --places 5", "--gears: give either --gears or --min and --max, not both"},
+    };
+    for (const Case& test : cases) {
+        const auto parsed = Parse(test.line);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << test.line;
+        EXPECT_EQ(std::get<UsageError>(parsed).message, test.message) << test.line;
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -16,16 +17,17 @@
 namespace {
 
 // Prints a whole search through a printer, the sets as the search reports them
-// and the cells as the window formats them under the current locale.
+// and the cells as the window formats them under the current locale; none exact,
+// for the primes given.
 std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams params,
-                  SearchOutcome outcome = SearchOutcome::OUTCOME_FINISHED)
+                  std::vector<std::uint64_t> blockedBy = {})
 {
     RecordingHooks hooks(params);
     RunGearSetSearch(params, hooks);
-    printer.Begin(params);
+    printer.Begin(params, GearInventory::Range(params.minTeeth, params.maxTeeth));
     for (size_t row = 0; row < hooks.found.size(); ++row)
-        printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), hooks.found[row]);
-    printer.End(outcome, params.foundCount);
+        printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), FoundSet{hooks.found[row]});
+    printer.End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{params.foundCount, 0, std::move(blockedBy)});
     return out.str();
 }
 
@@ -43,13 +45,14 @@ TEST(TablePrinter, ShowsTheWindowsCellsAndCountInTheUsersLocaleAndLanguage)
     ASSERT_TRUE(polish.Active());
     std::ostringstream out;
     const auto printer = MakePrinter(OutputFormat::Table, out, ReportLanguage::Polish);
-    EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4)),
+    EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4), {71}),
               "    #    a    b    c    d              i           r\n"
               "    1   21   34   26   38  0,42260061920  0,00006541\n"
               "    2   22   37   27   38  0,42247510669  0,00006010\n"
               "    3   26   40   26   40  0,42250000000  0,00003521\n"
               "\n"
-              "Znaleziono 3 zestawów\n");
+              "Znaleziono 3 zestawów\n"
+              "Żaden zestaw nie może być dokładny: liczba pierwsza 71 nie dzieli żadnej z dostępnych liczb zębów\n");
 }
 
 TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
@@ -58,8 +61,8 @@ TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
     std::ostringstream out;
     const auto printer = MakeTablePrinter(out, ReportLanguage::English);
     const std::vector<std::string> lines = Lines(Print(*printer, out, SearchInputs(1, 1, 123456, 123457, 10)));
-    // headings, the sets (a = b with c = d), an empty line, the count
-    ASSERT_EQ(lines.size(), 1u + 3u + 2u);
+    // headings, the sets (a = b with c = d), an empty line, the count, the exact sets
+    ASSERT_EQ(lines.size(), 1u + 3u + 3u);
     EXPECT_EQ(lines[0], "    #       a       b       c       d              i           r");
     for (size_t row = 1; row <= 3; ++row) EXPECT_EQ(lines[row].size(), lines[0].size()) << lines[row];
     EXPECT_EQ(lines[5], "Found 3 sets");
@@ -69,16 +72,42 @@ TEST(TablePrinter, WidensEachColumnToItsWidestCell)
 {
     std::ostringstream out;
     const auto printer = MakeTablePrinter(out, ReportLanguage::English);
-    printer->Begin(SearchInputs(1, 1, 20, 40, 4));
-    printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, GearSet{});
-    printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, GearSet{});
-    printer->End(SearchOutcome::OUTCOME_FINISHED, 2);
+    printer->Begin(SearchInputs(1, 1, 20, 40, 4), GearInventory::Range(20, 40));
+    printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, FoundSet{});
+    printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, FoundSet{});
+    printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{2, 1, {}});
     EXPECT_EQ(out.str(),
               "     #    a    b    c    d               i            r\n"
               "     1   21   34   26   38   0.42260061920   0.00006541\n"
               "123456   40   20   40   20  16.00000000000  15.57746479\n"
               "\n"
-              "Found 2 sets\n");
+              "Found 2 sets\n"
+              "Of which exact (i = L/M): 1\n");
+}
+
+TEST(TablePrinter, EndsWithTheExactSetsOrThePrimesThatRuleThemOut)
+{
+    struct Case {
+        ReportLanguage language;
+        SearchSummary summary;
+        const char* line;
+    } const cases[] = {
+        {ReportLanguage::English, {5, 2, {}}, "Of which exact (i = L/M): 2"},
+        {ReportLanguage::Polish, {5, 0, {}}, "W tym dokładnych (i = L/M): 0"},
+        {ReportLanguage::English, {5, 0, {127}},
+         "No set can be exact: the prime 127 divides none of the available tooth counts"},
+        {ReportLanguage::English, {0, 0, {127, 131}},
+         "No set can be exact: the primes 127, 131 divide none of the available tooth counts"},
+        {ReportLanguage::Polish, {0, 0, {7, 11}},
+         "Żaden zestaw nie może być dokładny: liczby pierwsze 7, 11 nie dzielą żadnej z dostępnych liczb zębów"},
+    };
+    for (const Case& test : cases) {
+        std::ostringstream out;
+        const auto printer = MakeTablePrinter(out, test.language);
+        printer->Begin(SearchInputs(1, 1, 20, 40, 4), GearInventory::Range(20, 40));
+        printer->End(SearchOutcome::OUTCOME_FINISHED, test.summary);
+        EXPECT_EQ(Lines(out.str()).back(), test.line);
+    }
 }
 
 TEST(DelimitedPrinters, WriteTheWindowsDigitsWithADecimalPointUnderAnyLocale)
@@ -109,7 +138,7 @@ TEST(DelimitedPrinters, ReplaceOnlyTheSeparatorTheyWereGiven)
     // A separator of more than one byte, as some locales have, and a cell without one.
     std::ostringstream out;
     const auto printer = MakeDelimitedPrinter(out, ';', "\xC2\xB7");
-    printer->Row(RowCells{"1", "2", "3", "4", "5", "1\xC2\xB7" "25", "inf"}, GearSet{});
+    printer->Row(RowCells{"1", "2", "3", "4", "5", "1\xC2\xB7" "25", "inf"}, FoundSet{});
     EXPECT_EQ(out.str(), "1;2;3;4;5;1.25;inf\n");
 }
 
@@ -127,16 +156,33 @@ TEST(JsonPrinter, WritesOneObjectWithTheClampedPlacesAndTheOutcome)
     SearchParams run = SearchInputs(2.5, 2.5, 20, 21, 0);
     run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
-    printer->Begin(run);
-    printer->Row(RowCells{}, GearSet{20, 21, 21, 20, 1.0});
-    printer->Row(RowCells{}, GearSet{20, 20, 20, 20, 1.0});
-    printer->End(SearchOutcome::OUTCOME_CANCELLED, 2);
+    printer->Begin(run, GearInventory::Range(20, 21));
+    printer->Row(RowCells{}, FoundSet{GearSet{20, 21, 21, 20, 1.0}, true, std::nullopt});
+    printer->Row(RowCells{}, FoundSet{GearSet{20, 20, 20, 20, 1.0}, true, std::nullopt});
+    printer->End(SearchOutcome::OUTCOME_CANCELLED, SearchSummary{2, 2, {}});
     EXPECT_EQ(out.str(),
               "{\"numeratorL\":2.5,\"denominatorM\":2.5,\"minTeeth\":20,\"maxTeeth\":21,\"decimalPlaces\":1,"
               "\"targetRatio\":1,\"sets\":[\n"
-              "{\"a\":20,\"b\":21,\"c\":21,\"d\":20,\"i\":1,\"r\":0}\n"
-              ",{\"a\":20,\"b\":20,\"c\":20,\"d\":20,\"i\":1,\"r\":0}\n"
-              "],\"outcome\":\"cancelled\",\"foundCount\":2}\n");
+              "{\"a\":20,\"b\":21,\"c\":21,\"d\":20,\"i\":1,\"r\":0,\"exact\":true}\n"
+              ",{\"a\":20,\"b\":20,\"c\":20,\"d\":20,\"i\":1,\"r\":0,\"exact\":true}\n"
+              "],\"outcome\":\"cancelled\",\"foundCount\":2,\"exactCount\":2,\"exactBlockedBy\":[]}\n");
+}
+
+TEST(JsonPrinter, OwnedGearsMountingsAndThePrimesThatRuleOutExactSets)
+{
+    std::ostringstream out;
+    const auto printer = MakeJsonPrinter(out);
+    SearchParams run = SearchInputs(24, 127, 0, 0, 4);
+    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
+    printer->Begin(run, GearInventory::Owned({{20, 1}, {25, 2}, {30, 1}}));
+    printer->Row(RowCells{}, FoundSet{GearSet{20, 25, 25, 30, run.targetRatio}, false, Mounting{20, 30, 25, 25}});
+    printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{1, 0, {127}});
+    EXPECT_EQ(out.str(),
+              "{\"numeratorL\":24,\"denominatorM\":127,\"gears\":[20,25,25,30],\"decimalPlaces\":4,"
+              "\"targetRatio\":0.1889763779527559,\"sets\":[\n"
+              "{\"a\":20,\"b\":25,\"c\":25,\"d\":30,\"i\":0.6666666666666666,\"r\":0.4776902887139107,"
+              "\"exact\":false,\"mount\":[20,30,25,25]}\n"
+              "],\"outcome\":\"finished\",\"foundCount\":1,\"exactCount\":0,\"exactBlockedBy\":[127]}\n");
 }
 
 TEST(JsonPrinter, NumbersReadBackAsTheSameDoubles)
@@ -144,7 +190,7 @@ TEST(JsonPrinter, NumbersReadBackAsTheSameDoubles)
     std::ostringstream out;
     const auto printer = MakeJsonPrinter(out);
     const GearSet set{21, 34, 26, 38, TargetRatio(30, 71)};
-    printer->Row(RowCells{}, set);
+    printer->Row(RowCells{}, FoundSet{set});
     const std::string text = out.str();
     auto valueOf = [&](const char* key) {
         const size_t from = text.find(std::string("\"") + key + "\":") + 4;
@@ -155,7 +201,7 @@ TEST(JsonPrinter, NumbersReadBackAsTheSameDoubles)
     const double ratio = ((21.0 / 34.0) * 26.0) / 38.0;
     EXPECT_EQ(valueOf("i"), ratio);
     EXPECT_EQ(valueOf("r"), std::fabs(ratio - set.targetRatio));
-    EXPECT_NE(text.find("\"i\":0.42260061919504643,\"r\":6.540792744080814e-05}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"i\":0.42260061919504643,\"r\":6.540792744080814e-05,"), std::string::npos) << text;
 }
 
 TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
@@ -164,11 +210,12 @@ TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
     const auto printer = MakeJsonPrinter(out);
     SearchParams run = SearchInputs(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1, 0, 3);
     run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
-    printer->Begin(run);
-    printer->End(SearchOutcome::OUTCOME_FINISHED, 0);
+    printer->Begin(run, GearInventory::Range(1, 0));
+    printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{});
     EXPECT_EQ(out.str(),
               "{\"numeratorL\":null,\"denominatorM\":null,\"minTeeth\":1,\"maxTeeth\":0,\"decimalPlaces\":3,"
-              "\"targetRatio\":null,\"sets\":[\n],\"outcome\":\"finished\",\"foundCount\":0}\n");
+              "\"targetRatio\":null,\"sets\":[\n],\"outcome\":\"finished\",\"foundCount\":0,\"exactCount\":0,"
+              "\"exactBlockedBy\":[]}\n");
 }
 
 }  // namespace

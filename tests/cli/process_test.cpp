@@ -33,7 +33,7 @@ std::vector<std::string> With(std::vector<std::string> arguments, std::initializ
 int FoundCount(const std::string& json)
 {
     std::smatch match;
-    EXPECT_TRUE(std::regex_search(json, match, std::regex("\\],\"outcome\":\"(\\w+)\",\"foundCount\":(\\d+)\\}\n$")))
+    EXPECT_TRUE(std::regex_search(json, match, std::regex("\\],\"outcome\":\"(\\w+)\",\"foundCount\":(\\d+),\"exactCount\":\\d+,\"exactBlockedBy\":\\[[\\d,]*\\]\\}\n$")))
         << json.substr(json.size() > 200 ? json.size() - 200 : 0);
     if (match.empty()) return -1;
     const int found = std::stoi(match[2]);

@@ -8,6 +8,7 @@
 #include "file_size_limit.h"
 #include "locale_guard.h"
 #include "memory_table.h"
+#include "number_text.h"
 #include "search_worker.h"
 #include "temp_folder.h"
 
@@ -23,6 +24,9 @@ CliOptions Options(double l, double m, int lo, int hi, int places, OutputFormat 
     options.search.minTeeth = lo;
     options.search.maxTeeth = hi;
     options.search.decimalPlaces = places;
+    // As the command line gives them: L and M also as the decimals typed.
+    options.exactL = ParseExactDecimal(ShortestNumber(l));
+    options.exactM = ParseExactDecimal(ShortestNumber(m));
     options.format = format;
     return options;
 }
@@ -121,7 +125,7 @@ TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
         EXPECT_EQ(run.status, kExitReportFailed) << path;
         EXPECT_EQ(run.err, "zembix-cli: cannot create the report file '" + path +
                                "' (missing folder, no permission, or not a regular file)\n");
-        EXPECT_NE(run.out.find("\"foundCount\":3}"), std::string::npos) << "the sets are printed all the same";
+        EXPECT_NE(run.out.find("\"foundCount\":3,"), std::string::npos) << "the sets are printed all the same";
     }
     EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(folder.Entries(), 0u);
@@ -172,8 +176,8 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
     // and the poll after it sees the cancel request of the first one.
     LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
     const std::pair<OutputFormat, const char*> cases[] = {
-        {OutputFormat::Json, "],\"outcome\":\"cancelled\",\"foundCount\":3}\n"},
-        {OutputFormat::Table, "\nFound 3 sets\n"},
+        {OutputFormat::Json, "],\"outcome\":\"cancelled\",\"foundCount\":3,\"exactCount\":1,\"exactBlockedBy\":[]}\n"},
+        {OutputFormat::Table, "\nFound 3 sets\nOf which exact (i = L/M): 1\n"},
         {OutputFormat::Csv, "3,20,20,20,22,0.90909090909,0.09090909\n"},
     };
     for (const auto& [format, ending] : cases) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,9 +81,16 @@ public:
     double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_random); }
 
     // A range, or a random part of one with one to three gears of each count.
+    // Now and then with counts so great that their products pass 2^22 (kept in
+    // a list, not ranked by whole numbers) or even 2^53 (not exact in a double).
     GearInventory Inventory()
     {
-        const int lo = Pick(1, 60);
+        int lo = Pick(1, 60);
+        switch (Pick(0, 9)) {
+        case 0: lo = Pick(2040, 3000); break;
+        case 1: lo = std::numeric_limits<std::int32_t>::max() - 30 - Pick(0, 1000); break;
+        default: break;
+        }
         const int hi = lo + Pick(0, 22);
         if (Pick(0, 2) == 0) return GearInventory::Range(lo, hi);
         std::vector<OwnedGears> owned;

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_texts.h"
+#include "toolkit_texts.h"
 #include "chart_writers.h"
 #include "denominator_list.h"
 #include "exact_ratio.h"
@@ -285,7 +285,7 @@ TEST_F(ChartWindowTest, SavesTheChartAsCsvAndAsThePrintablePageOfTheLanguageShow
                 const std::string html = folder / "tabela.html";
                 g_choice = Utf8ToUtf16(html);
                 Click(chart, IDC_CHART_SAVE_HTML);
-                EXPECT_EQ(ReadFileBytes(html), ChartHtml(expected.inputs, expected.chart, PrintableChartTexts(english)));
+                EXPECT_EQ(ReadFileBytes(html), ChartHtml(expected.inputs, expected.chart, ChartTextsIn(english)));
             });
         }
     });

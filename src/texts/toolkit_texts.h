@@ -1,0 +1,36 @@
+#pragma once
+
+#include "chart_writers.h"
+
+// The texts of the machinist's toolkit: the exact sets, a set's check and the
+// change-gear chart, in Polish and English (UTF-8, some printf-style).
+enum class ToolkitTextId {
+    ExactSetsCount,    // %d: how many of the sets found are exact
+    NoExactSetPrime,   // %s: the one prime that divides none of the tooth counts
+    NoExactSetPrimes,  // %s: the primes, ", " between them
+    CheckSet,          // %s: the four counts as given
+    CheckAccepted,     // %d: decimal places, then %s: yes or no
+    CheckPlacesMet,    // %d: the most decimal places met, 0 for none
+    CheckExact,        // %s: yes or no
+    CheckMounting,     // %d: the clearance, then %s: the arrangement, or that none fits
+    NoArrangement,
+    Yes,
+    No,
+    ChartTitle,
+    ChartPlaces,       // %s: decimal places
+    ChartRangeGears,   // %s: lowest..highest
+    ChartOwnedGears,   // %s: the gears owned
+    ChartClearance,    // %s: the clearance in teeth
+    ChartNoClearance,
+    ChartSetsHeading,
+    ChartExactHeading,
+    ChartExactSetHeading,
+    ChartMountHeading,
+};
+
+// The text in the given language (0 Polish, 1 English).
+const char* ToolkitText(ToolkitTextId id, int english);
+
+// A chart's texts in the given language, with the decimal point of that language
+// for the printable chart.
+ChartTexts ChartTextsIn(int english);

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "blocking_primes.h"
+#include "exact_ratio.h"
+#include "prime_factors.h"
+
+namespace {
+
+std::optional<ExactRatio> RatioOf(const char* l, const char* m)
+{
+    return ExactRatio::Of(*ParseExactDecimal(l), *ParseExactDecimal(m));
+}
+
+}  // namespace
+
+TEST(ExactDecimal, ReadsTheDigitsAsTyped)
+{
+    struct Case {
+        const char* text;
+        bool negative;
+        const char* digits;
+        std::int32_t exponent;
+    } const cases[] = {
+        {"24", false, "24", 0},       {"24.50", false, "245", -1},  {"0,5", false, "5", -1},
+        {"-1.25", true, "125", -2},   {"1e3", false, "1", 3},       {".5", false, "5", -1},
+        {"5.", false, "5", 0},        {"0012300", false, "123", 2}, {"1.5E-2", false, "15", -3},
+        {"-0.000", false, "", 0},     {"0e99999999999", false, "", 0},
+        {"123456789012345678901234567890", false, "12345678901234567890123456789", 1},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseExactDecimal(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(parsed->negative, c.negative) << c.text;
+        EXPECT_EQ(parsed->digits, c.digits) << c.text;
+        EXPECT_EQ(parsed->exponent, c.exponent) << c.text;
+    }
+}
+
+TEST(ExactDecimal, RefusesWhatIsNotAFiniteDecimal)
+{
+    for (const char* text : {"", "-", ".", ",", "e5", "1e", "1e+", "1e-", "inf", "-inf", "nan", "1,5,", "1.5.",
+                             "+1", " 1", "1 ", "0x10", "1_0", "1e100001", "1e-100001", "--1", "1e5.5"})
+        EXPECT_FALSE(ParseExactDecimal(text).has_value()) << "'" << text << "'";
+}
+
+TEST(ExactRatio, TellsExactSetsInIntegers)
+{
+    struct Case {
+        const char* l;
+        const char* m;
+        GearSet set;
+        bool exact;
+    } const cases[] = {
+        {"24", "71", {24, 71, 40, 40}, true},
+        {"24", "71", {25, 43, 25, 43}, false},  // 625 / 1849, the best of 20..60 at five places
+        {"24,5", "71", {49, 71, 20, 40}, true},
+        {"24.5", "71", {49, 71, 21, 40}, false},
+        {"30", "12", {25, 20, 40, 20}, true},
+        {"1e-1", "3", {1, 30, 20, 20}, true},
+        {"-24", "71", {24, 71, 40, 40}, false},  // a negative L is realised by no set
+        {"0", "71", {24, 71, 40, 40}, false},
+        // Terms beyond 32 bits: the low 64 bits of a·c·q and b·d·p agree, the rest do not.
+        {"1", "1099511627777", {4096, 4096, 4096, 4096}, false},
+        {"18446744073709551557", "1", {20, 20, 20, 20}, false},
+        // Whole L and M beyond 64 bits: the digits themselves are multiplied.
+        {"123456789012345678901234567890", "123456789012345678901234567890", {20, 21, 21, 20}, true},
+        {"123456789012345678901234567890", "123456789012345678901234567890", {20, 21, 22, 20}, false},
+        {"2.00000000000000000000002", "1.00000000000000000000001", {40, 20, 30, 30}, true},
+        {"2.00000000000000000000002", "1.00000000000000000000001", {41, 20, 30, 30}, false},
+        {"1e30", "2e30", {20, 40, 30, 30}, true},
+    };
+    for (const Case& c : cases) {
+        const auto ratio = RatioOf(c.l, c.m);
+        ASSERT_TRUE(ratio.has_value()) << c.l << " / " << c.m;
+        EXPECT_EQ(ratio->IsRealisedBy(c.set), c.exact) << c.l << " / " << c.m << ": " << c.set.a << ", " << c.set.b
+                                                       << ", " << c.set.c << ", " << c.set.d;
+    }
+    EXPECT_FALSE(RatioOf("24", "0").has_value());
+}
+
+TEST(ExactRatio, LowestTermsWhenPositiveAndWithinSixtyFourBits)
+{
+    struct Case {
+        const char* l;
+        const char* m;
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> terms;
+    } const cases[] = {
+        {"24", "71", std::pair<std::uint64_t, std::uint64_t>{24, 71}},
+        {"24.5", "71", std::pair<std::uint64_t, std::uint64_t>{49, 142}},
+        {"30", "12", std::pair<std::uint64_t, std::uint64_t>{5, 2}},
+        {"-7", "-14", std::pair<std::uint64_t, std::uint64_t>{1, 2}},
+        {"1e30", "2e30", std::pair<std::uint64_t, std::uint64_t>{1, 2}},
+        {"-3", "4", std::nullopt},
+        {"0", "4", std::nullopt},
+        {"1e-30", "1", std::nullopt},
+        {"123456789012345678901234567890", "123456789012345678901234567890", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto terms = RatioOf(c.l, c.m)->InLowestTerms();
+        ASSERT_EQ(terms.has_value(), c.terms.has_value()) << c.l << " / " << c.m;
+        if (terms) {
+            EXPECT_EQ(std::make_pair(terms->numerator, terms->denominator), *c.terms) << c.l << " / " << c.m;
+        }
+    }
+}
+
+TEST(PrimeFactors, EveryDistinctPrimeOfAnySixtyFourBitNumber)
+{
+    struct Case {
+        std::uint64_t n;
+        std::vector<std::uint64_t> primes;
+    } const cases[] = {
+        {0, {}},
+        {1, {}},
+        {2, {2}},
+        {12, {2, 3}},
+        {127, {127}},
+        {561, {3, 11, 17}},  // a Carmichael number
+        {1000003, {1000003}},
+        {2305843009213693951, {2305843009213693951}},    // 2^61 - 1
+        {18446744073709551557u, {18446744073709551557u}},  // the greatest 64-bit prime
+        {18446744030759878681u, {4294967291}},            // the greatest 32-bit prime, squared
+        {18446743979220271189u, {4294967279, 4294967291}},
+        {18446744073709551615u, {3, 5, 17, 257, 641, 65537, 6700417}},  // 2^64 - 1
+        {999999000001, {999999000001}},
+        {1000036000099, {1000003, 1000033}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DistinctPrimeFactors(c.n), c.primes) << c.n;
+}
+
+TEST(PrimeFactors, RandomNumbersAreRebuiltFromTheirPrimes)
+{
+    std::mt19937_64 random(1234);
+    auto below = [&](std::uint64_t limit) { return std::uniform_int_distribution<std::uint64_t>(2, limit)(random); };
+    for (int i = 0; i < 1000; ++i) {
+        // Any number, a product of two 32-bit numbers, or of a small and a great one.
+        const std::uint64_t n = i % 3 == 0 ? below(UINT64_MAX) : i % 3 == 1 ? below(UINT32_MAX) * below(UINT32_MAX)
+                                                                            : below(1000) * below(UINT64_MAX / 1000);
+        std::uint64_t rest = n;
+        for (const std::uint64_t p : DistinctPrimeFactors(n)) {
+            ASSERT_EQ(rest % p, 0u) << n << " " << p;
+            while (rest % p == 0) rest /= p;
+            // A factor small enough to check by trial division is prime.
+            for (std::uint64_t d = 2; p <= UINT32_MAX && d * d <= p; ++d) ASSERT_NE(p % d, 0u) << n << " " << p;
+        }
+        EXPECT_EQ(rest, 1u) << n;
+    }
+}
+
+TEST(BlockingPrimes, PrimesOfTheRatioThatDivideNoToothCount)
+{
+    struct Case {
+        const char* l;
+        const char* m;
+        GearInventory gears;
+        std::vector<std::uint64_t> blocking;
+    } const cases[] = {
+        {"24", "127", GearInventory::Range(20, 120), {127}},  // the classic: no gear of 127 teeth
+        {"24", "127", GearInventory::Range(20, 127), {}},
+        {"24", "71", GearInventory::Range(20, 120), {}},
+        {"24", "71", GearInventory::Owned({{20, 1}, {30, 1}, {70, 1}}), {71}},
+        {"24", "71", GearInventory::Range(72, 200), {}},  // 142 has the 71
+        {"24", "71", GearInventory::Range(72, 141), {71}},
+        {"7", "3", GearInventory::Owned({{20, 2}, {40, 1}}), {3, 7}},
+        {"127", "254", GearInventory::Range(20, 120), {}},  // 1/2 in lowest terms
+        {"-24", "127", GearInventory::Range(20, 120), {}},
+        {"1e-30", "127", GearInventory::Range(20, 120), {}},  // too fine to factor: no reason given
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrimesBlockingExactSets(*RatioOf(c.l, c.m), c.gears), c.blocking) << c.l << " / " << c.m;
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "gear_inventory.h"
+
+namespace {
+
+using Kind = GearListProblem::Kind;
+
+}  // namespace
+
+TEST(GearList, ReadsCountsMultiplesAndRanges)
+{
+    struct Case {
+        const char* text;
+        std::vector<OwnedGears> owned;
+        const char* described;
+    } const cases[] = {
+        {"40", {{40, 1}}, "40"},
+        {"40x2", {{40, 2}}, "40x2"},
+        {"40,40", {{40, 2}}, "40x2"},
+        {"20-24", {{20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 1}}, "20-24"},
+        {" 30 , 20\t25x3,20 ", {{20, 2}, {25, 3}, {30, 1}}, "20x2, 25x3, 30"},
+        {"20-22, 25x2, 30-31 127", {{20, 1}, {21, 1}, {22, 1}, {25, 2}, {30, 1}, {31, 1}, {127, 1}},
+         "20-22, 25x2, 30-31, 127"},
+        {"5-5,6x1", {{5, 1}, {6, 1}}, "5-6"},
+        {"2147483647x1000000", {{2147483647, 1000000}}, "2147483647x1000000"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseGearList(c.text);
+        ASSERT_TRUE(std::holds_alternative<GearInventory>(parsed)) << c.text;
+        const GearInventory& gears = std::get<GearInventory>(parsed);
+        EXPECT_EQ(gears.Owned(), c.owned) << c.text;
+        EXPECT_EQ(gears.Describe(), c.described) << c.text;
+        EXPECT_FALSE(gears.IsRange());
+        // The description reads back as the same gears.
+        EXPECT_EQ(std::get<GearInventory>(ParseGearList(gears.Describe())).Owned(), c.owned) << c.text;
+    }
+}
+
+TEST(GearList, RefusesEveryMalformedList)
+{
+    struct Case {
+        const char* text;
+        Kind kind;
+        const char* item;
+    } const cases[] = {
+        {"", Kind::Empty, ""},
+        {"  \t ", Kind::Empty, "  \t "},
+        {"20,,30", Kind::EmptyItem, "20,,30"},
+        {",20", Kind::EmptyItem, ",20"},
+        {"20,", Kind::EmptyItem, "20,"},
+        {"20, ,30", Kind::EmptyItem, "20, ,30"},
+        {"20a", Kind::Malformed, "20a"},
+        {"-5", Kind::Malformed, "-5"},
+        {"20-", Kind::Malformed, "20-"},
+        {"x2", Kind::Malformed, "x2"},
+        {"20x", Kind::Malformed, "20x"},
+        {"20X2", Kind::Malformed, "20X2"},
+        {"20-30x2", Kind::Malformed, "20-30x2"},
+        {"1-2-3", Kind::Malformed, "1-2-3"},
+        {"+20", Kind::Malformed, "+20"},
+        {"20.5", Kind::Malformed, "20.5"},
+        {"0", Kind::BelowOne, "0"},
+        {"0x3", Kind::BelowOne, "0x3"},
+        {"0-5", Kind::BelowOne, "0-5"},
+        {"20x0", Kind::NoGears, "20x0"},
+        {"30-20", Kind::ReversedRange, "30-20"},
+        {"2147483648", Kind::TooLarge, "2147483648"},
+        {"20x99999999999", Kind::TooLarge, "20x99999999999"},
+        {"1-2001", Kind::TooMany, "1-2001"},  // more counts than a chart keeps pairs of
+        {"1-1000, 1001-2001", Kind::TooMany, "1001-2001"},
+        {"20x1000001", Kind::TooMany, "20x1000001"},  // more gears than a list can hold
+        {"20x999999 21x2", Kind::TooMany, "21x2"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseGearList(c.text);
+        ASSERT_TRUE(std::holds_alternative<GearListProblem>(parsed)) << c.text;
+        EXPECT_EQ(std::get<GearListProblem>(parsed).kind, c.kind) << c.text;
+        EXPECT_EQ(std::get<GearListProblem>(parsed).item, c.item) << c.text;
+    }
+}
+
+TEST(GearList, TakesTheMostItHolds)
+{
+    EXPECT_EQ(std::get<GearInventory>(ParseGearList("1-2000")).DistinctTeethCount(), 2000);
+    EXPECT_EQ(std::get<GearInventory>(ParseGearList("20x999999 21")).Owned().front().gears, 999999);
+}
+
+TEST(GearInventory, PermitsOnlySetsTheShopOwns)
+{
+    const GearInventory owned = GearInventory::Owned({{20, 1}, {30, 2}, {40, 4}});
+    const GearInventory range = GearInventory::Range(20, 40);
+    struct Case {
+        GearSet set;
+        bool byOwned;
+        bool byRange;
+    } const cases[] = {
+        {{20, 30, 30, 40}, true, true},
+        {{20, 30, 20, 40}, false, true},  // a = c takes two gears of 20
+        {{30, 30, 30, 40}, false, true},  // three of 30, two owned
+        {{40, 40, 40, 40}, true, true},   // four of 40, four owned
+        {{20, 25, 30, 40}, false, true},  // 25 not owned, but in the range
+        {{20, 30, 30, 41}, false, false},
+        {{19, 30, 30, 40}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(owned.Permits(c.set), c.byOwned) << c.set.a << ", " << c.set.b << ", " << c.set.c << ", " << c.set.d;
+        EXPECT_EQ(range.Permits(c.set), c.byRange) << c.set.a << ", " << c.set.b << ", " << c.set.c << ", " << c.set.d;
+    }
+}
+
+TEST(GearInventory, KnowsWhichDivisorsSomeCountHas)
+{
+    struct Case {
+        GearInventory gears;
+        std::uint64_t divisor;
+        bool some;
+    } const cases[] = {
+        {GearInventory::Range(20, 120), 127, false}, {GearInventory::Range(20, 127), 127, true},
+        {GearInventory::Range(72, 141), 71, false},  {GearInventory::Range(72, 142), 71, true},
+        {GearInventory::Range(50, 40), 2, false},    {GearInventory::Owned({{21, 1}, {35, 1}}), 7, true},
+        {GearInventory::Owned({{21, 1}, {35, 1}}), 2, false}, {GearInventory::Range(1, 1), 1, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.gears.AnyTeethDivisibleBy(c.divisor), c.some) << c.gears.Describe() << " / " << c.divisor;
+}
