@@ -59,3 +59,7 @@ screenshot-docs: windows
 	@scripts/install-deps.sh gui
 	scripts/screenshot.sh --finished-search build/windows/src/app/Zembix.exe docs/screenshot.png
 	scripts/screenshot.sh --finished-search --dpi 192 build/windows/src/app/Zembix.exe docs/screenshot-200.png
+	scripts/screenshot.sh --sorted build/windows/src/app/Zembix.exe docs/table-sorted.png
+	scripts/screenshot.sh --english --sorted build/windows/src/app/Zembix.exe docs/table-sorted-en.png
+	scripts/screenshot.sh --finished-search --chart build/windows/src/app/Zembix.exe docs/chart.png
+	scripts/screenshot.sh --english --finished-search --chart build/windows/src/app/Zembix.exe docs/chart-en.png

@@ -5,6 +5,7 @@
 #define IDD_ABOUT 100
 #define IDS_ABOUT_MENU 101
 #define IDD_MAIN 102
+#define IDD_CHART 103
 
 // Icon and bitmaps. Each bitmap is also drawn at 150 and 200 %, under its own
 // id plus 0x1000 and 0x2000 (the dialog layer picks the drawing by that rule).
@@ -41,9 +42,47 @@
 #define IDC_LANG_FLAG 1021
 #define IDC_ABOUT_TEXT 1023
 
+// Controls of IDD_CHART, the change-gear chart.
+#define IDC_CHART_LBL_L 1100
+#define IDC_CHART_L 1101
+#define IDC_CHART_LBL_M 1102
+#define IDC_CHART_M 1103
+#define IDC_CHART_GRP_GEARS 1104
+#define IDC_CHART_RANGE 1105
+#define IDC_CHART_OWNED 1106
+#define IDC_CHART_LBL_MIN 1107
+#define IDC_CHART_MIN 1108
+#define IDC_CHART_LBL_MAX 1109
+#define IDC_CHART_MAX 1110
+#define IDC_CHART_LBL_GEARS 1111
+#define IDC_CHART_GEARS 1112
+#define IDC_CHART_LBL_PLACES 1113
+#define IDC_CHART_PLACES 1114
+#define IDC_CHART_LBL_BEST 1115
+#define IDC_CHART_BEST 1116
+#define IDC_CHART_USE_CLEARANCE 1117
+#define IDC_CHART_LBL_CLEARANCE 1118
+#define IDC_CHART_CLEARANCE 1119
+#define IDC_CHART_START 1120
+#define IDC_CHART_LBL_LIST 1121
+#define IDC_CHART_LIST 1122
+#define IDC_CHART_STATUS 1123
+#define IDC_CHART_PROGRESS 1124
+#define IDC_CHART_COPY 1125
+#define IDC_CHART_SAVE_CSV 1126
+#define IDC_CHART_SAVE_HTML 1127
+
 // Controls of IDD_ABOUT (a different dialog: 1007 is IDC_BTN_SAVE only in IDD_MAIN).
 #define IDC_WEB_LINK 1007
 
-// The About item appended to the main window's system menu. The system keeps the
-// four low bits of a system command for itself.
+// The About and chart items appended to the main window's system menu. The
+// system keeps the four low bits of a system command for itself.
 #define ID_SYSMENU_ABOUT 0x0010
+#define ID_SYSMENU_CHART 0x0020
+
+// Commands of the results table's context menu, sent as WM_COMMAND with code 0
+// (its save item sends IDC_BTN_SAVE, as the button does).
+#define IDM_COPY 40001
+#define IDM_SELECT_ALL 40002
+#define IDM_SORT_DEVIATION 40003
+#define IDM_CHART 40004

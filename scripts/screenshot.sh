@@ -2,17 +2,27 @@
 # Draws the Zembix window on a virtual X display and saves a picture of it:
 # Xvfb, Wine's X11 driver with its virtual desktop (which draws the caption, as no
 # window manager runs), ImageMagick's import.
-# Usage: screenshot.sh [--finished-search] [--dpi N] [exe] [png]
+# Usage: screenshot.sh [--english] [--finished-search] [--sorted] [--chart] [--dpi N] [exe] [png]
+#   --english          switches the window to English first (a click on the switch).
 #   --finished-search  types L 30, M 71, teeth 20 to 40 and 4 places (xdotool),
 #                      presses Enter and waits for the search to end first.
+#   --sorted           then sorts the table by deviation from its context menu (Shift+F10).
+#   --chart            then opens the change-gear chart from the system menu and
+#                      makes the chart of M 60 to 75 and 127, two best sets each.
 #   --dpi N            a screen of N DPI (96, the default, is 100 %; 192 is 200 %).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 search=0
+english=0
+sorted=0
+chart=0
 dpi=96
 while [ $# -gt 0 ]; do
   case "$1" in
+    --english) english=1; shift ;;
     --finished-search) search=1; shift ;;
+    --sorted) search=1; sorted=1; shift ;;
+    --chart) chart=1; shift ;;
     --dpi) dpi=$2; shift 2 ;;
     *) break ;;
   esac
@@ -21,7 +31,7 @@ exe=${1:-$here/../build/windows/src/app/Zembix.exe}
 out=${2:-$here/../build/screenshot.png}
 [ -f "$exe" ] || { echo "screenshot: $exe is not built" >&2; exit 1; }
 tools=(Xvfb import convert)
-[ $search -eq 0 ] || tools+=(xdotool)
+[ $((search + english + chart)) -eq 0 ] || tools+=(xdotool)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/install-deps.sh gui)" >&2; exit 1; }
 done
@@ -77,11 +87,21 @@ wait_until_still() {
 
 "$WINE" "$exe" >/dev/null 2>&1 &
 wait_until_still
-if [ $search -eq 1 ]; then
+if [ $((search + english + chart)) -gt 0 ]; then
   # Keys go to the virtual desktop's active window, the Zembix window; the focus
-  # starts in L. Each field's text is selected and typed over, then Tab.
+  # starts in L.
   desktop=$(xdotool search --name 'Wine desktop' | head -n 1)
   xdotool windowfocus --sync "$desktop"
+fi
+if [ $english -eq 1 ]; then
+  # The switch's text, at (389, 280) of the template's 472 x 302 dialog units,
+  # found from the window's place on the desktop.
+  read -r width height left top < <(import -window root png:- | convert - -trim -format '%w %h %X %Y\n' info: | tr -d '+')
+  xdotool mousemove $((left + width * 822 / 1000)) $((top + height * 926 / 1000)) click 1
+  wait_until_still
+fi
+if [ $search -eq 1 ]; then
+  # Each field's text is selected and typed over, then Tab.
   for value in 30 71 20 40 4; do
     xdotool key --delay 50 Home shift+End
     xdotool type --delay 50 "$value"
@@ -90,6 +110,29 @@ if [ $search -eq 1 ]; then
   xdotool key Return
   wait_until_still
 fi
+if [ $sorted -eq 1 ]; then
+  # The focus is on the start button: Tab to the table, its menu, Sort by deviation.
+  xdotool key Tab shift+F10
+  sleep 1
+  xdotool key $([ $english -eq 1 ] && echo d || echo o)
+  wait_until_still
+fi
+if [ $chart -eq 1 ]; then
+  # The system menu's last item, by its access key; the focus starts in L.
+  xdotool key alt+space
+  sleep 1
+  xdotool key $([ $english -eq 1 ] && echo h || echo t)
+  wait_until_still
+  xdotool key Tab
+  xdotool type --delay 50 "60..75, 127"
+  for _ in 1 2 3 4 5 6; do xdotool key Tab; done
+  xdotool key --delay 50 Home shift+End
+  xdotool type --delay 50 "2"
+  xdotool key Return
+  wait_until_still
+fi
+# The pointer out of the way, so that nothing shows it is over.
+[ $((search + english + chart)) -eq 0 ] || { xdotool mousemove 0 0; wait_until_still; }
 mkdir -p "$(dirname "$out")"
 # Only the window: the desktop around it is one colour.
 import -window root "$out"

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <iterator>
+
 #include "utf16.h"
 
 int CListCtrl::InsertColumn(int column, std::string_view heading, int format, int width)
@@ -13,14 +15,71 @@ int CListCtrl::InsertColumn(int column, std::string_view heading, int format, in
     return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc)));
 }
 
-int CListCtrl::InsertItem(int item, std::string_view text)
+int CListCtrl::GetColumnCount() const
+{
+    return static_cast<int>(::SendMessageW(Header(), HDM_GETITEMCOUNT, 0, 0));
+}
+
+std::string CListCtrl::GetColumnHeading(int column) const
+{
+    wchar_t text[256] = {};
+    LVCOLUMNW lvc{};
+    lvc.mask = LVCF_TEXT;
+    lvc.pszText = text;
+    lvc.cchTextMax = static_cast<int>(std::size(text));
+    if (SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc)) == 0) return {};
+    return Utf16ToUtf8(lvc.pszText);
+}
+
+void CListCtrl::SetSortArrow(int column, bool ascending)
+{
+    const HWND header = Header();
+    for (int index = 0; index < GetColumnCount(); ++index) {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (index == column) item.fmt |= ascending ? HDF_SORTUP : HDF_SORTDOWN;
+        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+int CListCtrl::InsertItem(int item, std::string_view text, LPARAM data)
 {
     std::wstring wide = Utf8ToUtf16(text);
     LVITEMW lvi{};
-    lvi.mask = LVIF_TEXT;
+    lvi.mask = LVIF_TEXT | LVIF_PARAM;
     lvi.iItem = item;
     lvi.pszText = wide.data();
+    lvi.lParam = data;
     return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&lvi)));
+}
+
+LPARAM CListCtrl::GetItemData(int item) const
+{
+    LVITEMW lvi{};
+    lvi.mask = LVIF_PARAM;
+    lvi.iItem = item;
+    SendMessage(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&lvi));
+    return lvi.lParam;
+}
+
+std::vector<int> CListCtrl::GetSelectedItems() const
+{
+    std::vector<int> selected;
+    int item = -1;
+    while ((item = static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), LVNI_SELECTED))) >= 0)
+        selected.push_back(item);
+    return selected;
+}
+
+void CListCtrl::SelectAll()
+{
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    // Item -1 stands for every item.
+    SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
 }
 
 bool CListCtrl::SetItemText(int item, int subItem, std::string_view text)

@@ -135,6 +135,10 @@ MessageResult CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     for (const MessageMapEntry& entry : GetMessageMap()) {
         if (entry.message != message) continue;
         if (message == WM_COMMAND && (entry.id != LOWORD(wParam) || entry.code != HIWORD(wParam))) continue;
+        if (message == WM_NOTIFY) {
+            const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
+            if (entry.id != header.idFrom || entry.code != header.code) continue;
+        }
         if (MessageResult result = entry.handler(*this, wParam, lParam)) return result;
         break;
     }

@@ -10,8 +10,9 @@ class CDialog;
 // to the default processing.
 using MessageResult = std::optional<LRESULT>;
 
-// One entry of a dialog's message map. For WM_COMMAND the entry matches one
-// control id and one notification code; for every other message, the message.
+// One entry of a dialog's message map. For WM_COMMAND and WM_NOTIFY the entry
+// matches one control id and one notification code; for every other message,
+// the message.
 struct MessageMapEntry {
     UINT message;
     UINT id;
@@ -51,6 +52,14 @@ template <auto member>
 constexpr MessageMapEntry OnCommand(UINT id, UINT code)
 {
     return {WM_COMMAND, id, code, &message_map_detail::CallCommand<member>};
+}
+
+// WM_NOTIFY with notification code from control id runs member(wParam, lParam),
+// a MessageResult member of the dialog class; lParam points to the NMHDR.
+template <auto member>
+constexpr MessageMapEntry OnNotify(UINT id, UINT code)
+{
+    return {WM_NOTIFY, id, code, &message_map_detail::CallMessage<member>};
 }
 
 // message runs member(wParam, lParam), a MessageResult member of the dialog class.

@@ -27,6 +27,75 @@ enum class TextId {
     CannotCreateReport,  // printf-style, %s = the file's full path
     ReportIncomplete,    // printf-style, %s = the file's full path
     HelpFailed,
+    NumeratorRejected,
+    LowestTooLarge,
+    HighestTooLarge,
+    HighestTooSmall,
+    // The results table's context menu; '&' marks the access key, a tab the shortcut.
+    CopyMenu,
+    SelectAllMenu,
+    SortByDeviationMenu,
+    ChartMenu,  // the system menu's too
+    SaveMenu,
+    // The change-gear chart window; '&' marks the access keys.
+    ChartCaption,
+    ChartNumeratorLabel,
+    ChartDenominatorsLabel,
+    ChartGearsGroup,
+    ChartRangeChoice,
+    ChartFromLabel,
+    ChartToLabel,
+    ChartOwnedChoice,
+    ChartGearListLabel,
+    ChartPlacesLabel,
+    ChartBestLabel,
+    ChartClearanceChoice,
+    ChartTeethLabel,
+    ChartStartButton,
+    ChartCancelButton,
+    ChartResultsLabel,
+    ChartCopyButton,
+    ChartSaveCsvButton,
+    ChartSaveHtmlButton,
+    ChartCloseButton,
+    // The chart's last two columns and the words of its last.
+    ChartSetsHeading,
+    ChartExactHeading,
+    ChartYes,
+    ChartNo,
+    // printf-style: the rows done, the rows in all
+    ChartStatusRunning,
+    // printf-style: the rows
+    ChartStatusDone,
+    // printf-style: the rows done, the rows in all
+    ChartStatusCancelled,
+    // The list of M refused; %s is the item at fault.
+    DenominatorsEmpty,
+    DenominatorsEmptyItem,
+    DenominatorsNotANumber,
+    DenominatorsOutOfRange,
+    DenominatorsNotPositive,
+    DenominatorsReversed,
+    DenominatorsTooMany,
+    // The list of gears refused; %s is the item at fault.
+    GearsEmpty,
+    GearsEmptyItem,
+    GearsMalformed,
+    GearsTooLarge,
+    GearsBelowOne,
+    GearsNoGears,
+    GearsReversed,
+    GearsTooMany,
+    // The other fields of the chart window refused.
+    ChartLowestRejected,
+    ChartHighestRejected,
+    ChartRangeTooLarge,
+    ChartPlacesRejected,
+    ChartBestRejected,
+    ChartClearanceRejected,
+    // The save dialog's file types: "Name|pattern|...||".
+    ChartCsvFilter,
+    ChartHtmlFilter,
 };
 
 struct TextPair {

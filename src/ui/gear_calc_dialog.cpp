@@ -4,6 +4,7 @@
 #include <string>
 
 #include "about_dialog.h"
+#include "chart_dialog.h"
 #include "dpi.h"
 #include "interface_texts.h"
 #include "resource.h"
@@ -35,6 +36,13 @@ std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
         OnCommand<&CGearCalcDialog::SaveReport>(IDC_BTN_SAVE, BN_CLICKED),
         OnMessage<&CGearCalcDialog::OnTimer>(WM_TIMER),
         OnMessage<&CGearCalcDialog::OnDestroy>(WM_DESTROY),
+        OnNotify<&CGearCalcDialog::OnColumnClick>(IDC_LIST_RESULTS, LVN_COLUMNCLICK),
+        OnNotify<&CGearCalcDialog::OnTableKey>(IDC_LIST_RESULTS, LVN_KEYDOWN),
+        OnMessage<&CGearCalcDialog::OnContextMenu>(WM_CONTEXTMENU),
+        OnCommand<&CGearCalcDialog::CopyRows>(IDM_COPY, 0),
+        OnCommand<&CGearCalcDialog::SelectAllRows>(IDM_SELECT_ALL, 0),
+        OnCommand<&CGearCalcDialog::SortByDeviation>(IDM_SORT_DEVIATION, 0),
+        OnCommand<&CGearCalcDialog::ShowChartWindow>(IDM_CHART, 0),
     };
     return kMap;
 }
@@ -68,7 +76,7 @@ void CGearCalcDialog::DoDataExchange(CDataExchange* pDX)
 BOOL CGearCalcDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    AppendAboutToSystemMenu();
+    AppendToSystemMenu();
     g_cancelEvent.Reset();
     m_workerWindow.SetWindow(m_hWnd);
     InitResultColumns();
@@ -83,14 +91,21 @@ BOOL CGearCalcDialog::OnInitDialog()
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L
 }
 
-void CGearCalcDialog::AppendAboutToSystemMenu()
+void CGearCalcDialog::AppendToSystemMenu()
 {
     HMENU menu = ::GetSystemMenu(m_hWnd, FALSE);
     if (menu == nullptr) return;
-    const std::string text = LoadResourceString(IDS_ABOUT_MENU);
-    if (text.empty()) return;
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_ABOUT, Utf8ToUtf16(text).c_str());
+    const std::string about = LoadResourceString(IDS_ABOUT_MENU);
+    if (!about.empty()) ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_ABOUT, Utf8ToUtf16(about).c_str());
+    ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_CHART, Utf8ToUtf16(Text(TextId::ChartMenu)).c_str());
+}
+
+void CGearCalcDialog::ShowChartWindow()
+{
+    CChartDialog chart(this, {m_editNumerator.GetWindowText(), m_editLowest.GetWindowText(),
+                              m_editHighest.GetWindowText(), m_editDecimals.GetWindowText()});
+    chart.DoModal();
 }
 
 void CGearCalcDialog::InitResultColumns()
@@ -160,9 +175,16 @@ void CGearCalcDialog::ShowAboutBox()
 
 MessageResult CGearCalcDialog::OnSysCommand(WPARAM command, LPARAM)
 {
-    if ((command & 0xFFF0) != ID_SYSMENU_ABOUT) return std::nullopt;
-    ShowAboutBox();
-    return 0;
+    switch (command & 0xFFF0) {
+    case ID_SYSMENU_ABOUT:
+        ShowAboutBox();
+        return 0;
+    case ID_SYSMENU_CHART:
+        ShowChartWindow();
+        return 0;
+    default:
+        return std::nullopt;
+    }
 }
 
 MessageResult CGearCalcDialog::OnPaint(WPARAM, LPARAM)

@@ -9,6 +9,7 @@
 #include "dialog.h"
 #include "icon.h"
 #include "interface_texts.h"
+#include "list_view_sort.h"
 #include "search_worker.h"
 #include "window_message_target_win32.h"
 
@@ -42,7 +43,9 @@ protected:
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void AppendAboutToSystemMenu();
+    // A separator, the About item and the chart item.
+    void AppendToSystemMenu();
+    void ShowChartWindow();
     void InitResultColumns();
     // The icons, the flags and the table's column widths for the window's DPI.
     void DrawForDpi();
@@ -58,12 +61,21 @@ private:
     // given how long the last drawing took (milliseconds).
     void DrawTableLater(ULONGLONG lastDrawing = 0);
     void DrawTableNow();
+    // The table's tools; a sort chosen during a search is applied at its end.
+    void SortRows();
+    void SortByDeviation();
+    void CopyRows();
+    void SelectAllRows();
+    void ShowTableMenu(POINT screenPoint);
 
     MessageResult OnSysCommand(WPARAM command, LPARAM);
     MessageResult OnPaint(WPARAM, LPARAM);
     MessageResult OnQueryDragIcon(WPARAM, LPARAM);
     MessageResult OnTimer(WPARAM timer, LPARAM);
     MessageResult OnDestroy(WPARAM, LPARAM);
+    MessageResult OnColumnClick(WPARAM, LPARAM notice);
+    MessageResult OnTableKey(WPARAM, LPARAM notice);
+    MessageResult OnContextMenu(WPARAM window, LPARAM point);
 
     CStatic m_aboutText;
     CButton m_quitButton;
@@ -91,6 +103,7 @@ private:
     CBitmap m_bmpFlagPl;
     CBitmap m_bmpFlagUk;
     UiState m_state = UiState::STATE_IDLE;
+    ListViewSortOrder m_sortOrder;
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
     // Both outlive every worker: the window awaits a running one when it closes.

@@ -3,6 +3,8 @@
 
 #include "gear_calc_dialog.h"
 #include "interface_texts.h"
+#include "resource.h"
+#include "utf16.h"
 
 void CGearCalcDialog::SwitchLanguage()
 {
@@ -17,5 +19,8 @@ void CGearCalcDialog::SwitchLanguage()
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
     ShowLanguageFlag();
     m_aboutText.SetWindowText(Text(TextId::AboutText));
+    if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE))
+        ::ModifyMenuW(menu, ID_SYSMENU_CHART, MF_BYCOMMAND | MF_STRING, ID_SYSMENU_CHART,
+                      Utf8ToUtf16(Text(TextId::ChartMenu)).c_str());
     SetUiState(m_state);
 }

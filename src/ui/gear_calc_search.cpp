@@ -1,9 +1,13 @@
 // The main window's searches: start and cancel, the worker's messages, and the
 // wait for a running worker when the window closes.
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "gear_calc_dialog.h"
+#include "gear_search.h"
+#include "leading_number.h"
 #include "list_view_table.h"
 #include "result_slot.h"
 #include "search_params.h"
@@ -42,20 +46,39 @@ void CGearCalcDialog::StartOrCancel()
         SearchWorkerThread::RequestCancel();
         return;
     }
-    // Read under the locale set at start-up: a decimal comma under Polish settings.
-    const double numerator = std::atof(m_editNumerator.GetWindowText().c_str());
-    const double denominator = std::atof(m_editDenominator.GetWindowText().c_str());
-    if (!(denominator > 0.0)) {  // NaN too
+    // Read as atof and atoi read, but with either decimal separator under every
+    // locale, and with tooth counts refused rather than wrapped when they do not
+    // fit in 32 bits.
+    double numerator = 0.0;
+    if (!ReadLeadingDecimal(m_editNumerator.GetWindowText(), numerator) || !std::isfinite(numerator)) {
+        RejectInput(TextId::NumeratorRejected, m_editNumerator);
+        return;
+    }
+    double denominator = 0.0;
+    const bool denominatorRead = ReadLeadingDecimal(m_editDenominator.GetWindowText(), denominator);
+    if (!denominatorRead || !(denominator > 0.0) || !std::isfinite(denominator)) {  // NaN too
         RejectInput(TextId::DenominatorRejected, m_editDenominator);
         return;
     }
-    const int lowest = std::atoi(m_editLowest.GetWindowText().c_str());
+    std::int32_t lowest = 0;
+    const IntegerFit lowestFit = ReadLeadingInt32(m_editLowest.GetWindowText(), lowest);
     if (lowest <= 0) {
         RejectInput(TextId::LowestRejected, m_editLowest);
         return;
     }
-    const int highest = std::atoi(m_editHighest.GetWindowText().c_str());
-    const int places = std::atoi(m_editDecimals.GetWindowText().c_str());
+    if (lowestFit == IntegerFit::TooLarge) {
+        RejectInput(TextId::LowestTooLarge, m_editLowest);
+        return;
+    }
+    std::int32_t highest = 0;
+    const IntegerFit highestFit = ReadLeadingInt32(m_editHighest.GetWindowText(), highest);
+    if (highestFit == IntegerFit::TooLarge || highestFit == IntegerFit::TooSmall) {
+        RejectInput(highestFit == IntegerFit::TooLarge ? TextId::HighestTooLarge : TextId::HighestTooSmall, m_editHighest);
+        return;
+    }
+    // Any count of places is taken; the search brings it into 1..10.
+    std::int32_t places = 0;
+    ReadLeadingInt32(m_editDecimals.GetWindowText(), places);
 
     // Only an accepted start touches g_params, so the table, the report and the
     // parameters always belong to the same search.
@@ -72,10 +95,18 @@ void CGearCalcDialog::StartOrCancel()
         g_params = previous;
         return;
     }
+    // The field shows the places the search uses.
+    const std::string placesUsed = std::to_string(ClampDecimalPlaces(places));
+    if (m_editDecimals.GetWindowText() != placesUsed) m_editDecimals.SetWindowText(placesUsed);
     ClearResultRows();
+    // The new rows arrive in search order: no arrow until they are sorted.
+    m_results.SetSortArrow(-1, true);
     // The bar takes the low 16 bits of each bound.
     m_progress.SetRange(static_cast<short>(lowest & 0xFFFF), static_cast<short>(highest & 0xFFFF));
     m_progress.SetPos(lowest);
+    // Before the inputs are disabled: a disabled field that has the focus takes
+    // the keyboard with it. On the button, Enter and Space cancel the search.
+    GotoDlgCtrl(m_startButton);
     SetUiState(UiState::STATE_SEARCHING);
     DrawTableLater();
 }
@@ -103,8 +134,10 @@ MessageResult CGearCalcDialog::DefaultProcessing(UINT message, WPARAM wParam, LP
     case WM_SEARCH_CANCELLED:
     case WM_SEARCH_FINISHED:
         ::KillTimer(m_hWnd, kTableDrawingTimer);
-        DrawTableNow();
         SetUiState(UiState::STATE_DONE);
+        // The order last chosen, by a heading click during the search too.
+        SortRows();
+        DrawTableNow();
         break;
     default:
         break;

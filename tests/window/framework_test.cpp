@@ -37,6 +37,7 @@ protected:
     {
         static constexpr MessageMapEntry kMap[] = {
             OnCommand<&ProbeDialog::OnLink>(IDC_WEB_LINK, BN_CLICKED),
+            OnNotify<&ProbeDialog::OnLinkNotice>(IDC_WEB_LINK, NM_CLICK),
             OnMessage<&ProbeDialog::OnMapped>(kMappedMessage),
             OnMessage<&ProbeDialog::OnDeclined>(kDeclinedMessage),
             OnMessage<&ProbeDialog::OnThrowing>(kThrowingMessage),
@@ -57,6 +58,10 @@ protected:
 
 private:
     void OnLink() { ++linkClicks; }
+    MessageResult OnLinkNotice(WPARAM, LPARAM notice)
+    {
+        return static_cast<LRESULT>(reinterpret_cast<const NMHDR*>(notice)->idFrom + 1);
+    }
     MessageResult OnMapped(WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam + static_cast<WPARAM>(lParam)); }
     MessageResult OnDeclined(WPARAM, LPARAM) { return std::nullopt; }
     MessageResult OnThrowing(WPARAM, LPARAM) { throw std::runtime_error("handler failed"); }
@@ -73,6 +78,13 @@ TEST(Dialog, DispatchesThroughItsMapThenTheStandardHandlingThenDefaultProcessing
         ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_WEB_LINK, BN_CLICKED), link);
         ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_WEB_LINK, BN_DOUBLECLICKED), link);  // another code
         EXPECT_EQ(dialog.linkClicks, 1);
+        // A notice matches its control and its code.
+        NMHDR notice{dialog.link.m_hWnd, IDC_WEB_LINK, NM_CLICK};
+        EXPECT_EQ(::SendMessageW(window, WM_NOTIFY, IDC_WEB_LINK, reinterpret_cast<LPARAM>(&notice)), IDC_WEB_LINK + 1);
+        notice.code = NM_RCLICK;
+        EXPECT_EQ(::SendMessageW(window, WM_NOTIFY, IDC_WEB_LINK, reinterpret_cast<LPARAM>(&notice)), 0);
+        notice = {dialog.link.m_hWnd, IDOK, NM_CLICK};
+        EXPECT_EQ(::SendMessageW(window, WM_NOTIFY, IDOK, reinterpret_cast<LPARAM>(&notice)), 0);
         EXPECT_EQ(::SendMessageW(window, kMappedMessage, 40, 2), 42);
         EXPECT_EQ(::SendMessageW(window, kUnmappedMessage, 0, 0), 7);
         ::SendMessageW(window, kDeclinedMessage, 0, 0);

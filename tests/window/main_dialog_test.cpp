@@ -189,17 +189,28 @@ TEST_F(MainWindowTest, ShowsItsIconInTheCaptionTheTaskbarAndWhenDragged)
     });
 }
 
-TEST_F(MainWindowTest, AppendsTheAboutItemAfterASeparatorToTheSystemMenu)
+TEST_F(MainWindowTest, AppendsTheAboutAndTheChartItemsAfterASeparatorToTheSystemMenu)
 {
     Run([](HWND window) {
         HMENU menu = ::GetSystemMenu(window, FALSE);
         const int count = ::GetMenuItemCount(menu);
-        ASSERT_GE(count, 2);
-        EXPECT_EQ(::GetMenuState(menu, static_cast<UINT>(count - 2), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
-        EXPECT_EQ(::GetMenuItemID(menu, count - 1), static_cast<UINT>(ID_SYSMENU_ABOUT));
-        wchar_t text[64] = {};
-        ::GetMenuStringW(menu, static_cast<UINT>(count - 1), text, 64, MF_BYPOSITION);
-        EXPECT_STREQ(text, L"&About Zembix...");
+        ASSERT_GE(count, 3);
+        EXPECT_EQ(::GetMenuState(menu, static_cast<UINT>(count - 3), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+        EXPECT_EQ(::GetMenuItemID(menu, count - 2), static_cast<UINT>(ID_SYSMENU_ABOUT));
+        EXPECT_EQ(::GetMenuItemID(menu, count - 1), static_cast<UINT>(ID_SYSMENU_CHART));
+        const auto text = [menu](int position) {
+            wchar_t text[64] = {};
+            ::GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+            return std::wstring(text);
+        };
+        EXPECT_EQ(text(count - 2), L"&About Zembix...");
+        // The chart item in the language shown.
+        EXPECT_EQ(text(count - 1), L"&Tabela kół zmianowych...");
+        ClickStatic(window, IDC_LANG_TEXT);
+        EXPECT_EQ(text(count - 1), L"Change-gear c&hart...");
+        EXPECT_EQ(text(count - 2), L"&About Zembix...");
+        ClickStatic(window, IDC_LANG_TEXT);
+        EXPECT_EQ(text(count - 1), L"&Tabela kół zmianowych...");
     });
 }
 

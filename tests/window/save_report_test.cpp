@@ -138,6 +138,41 @@ TEST_F(SaveReportTest, WritesTheReportOfTheTableInTheLanguageShown)
     });
 }
 
+TEST_F(SaveReportTest, WritesTheRowsInTheOrderShown)
+{
+    Run([this](HWND window) {
+        SearchThreeSets(window);
+        ClickHeading(window, IDC_LIST_RESULTS, 0);
+        ClickHeading(window, IDC_LIST_RESULTS, 0);
+        const std::string path = folder / "raport.txt";
+        g_choice = Utf8ToUtf16(path);
+        // From the context menu, as from the button.
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_BTN_SAVE, 0), 0);
+        const std::string report = ReadFileBytes(path);
+        const size_t third = report.find("\r\n#3\ta=26\tb=40\tc=26\td=40\t");
+        const size_t second = report.find("\r\n#2\ta=22\tb=37\tc=27\td=38\t");
+        const size_t first = report.find("\r\n#1\ta=21\tb=34\tc=26\td=38\t");
+        EXPECT_LT(third, second);
+        EXPECT_LT(second, first);
+        EXPECT_NE(first, std::string::npos);
+    });
+}
+
+TEST_F(SaveReportTest, NothingIsSavedWhileASearchRuns)
+{
+    Run([this](HWND window) {
+        TypeSearch(window, kFlood);
+        Click(window, IDC_BTN_START);
+        ASSERT_TRUE(HandleMessagesUntil([window] { return RowCount(window) > 0; }));
+        g_choice = Utf8ToUtf16(folder / "raport.txt");
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_BTN_SAVE, 0), 0);
+        EXPECT_TRUE(g_requests.empty());
+        Click(window, IDC_BTN_START);
+        ASSERT_TRUE(AwaitSearchEnd(window));
+        EXPECT_EQ(folder.Entries(), 0u);
+    });
+}
+
 TEST_F(SaveReportTest, ACancelledSaveDialogWritesAndShowsNothing)
 {
     Run([this](HWND window) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "interface_texts.h"
+#include "locale_guard.h"
 #include "main_window.h"
 #include "resource.h"
 #include "search_examples.h"
@@ -102,6 +103,7 @@ TEST_F(MainWindowTest, ARejectedStartTellsWhyPutsTheFocusInTheFieldAndChangesNot
         const wchar_t* message;
         int field;
     };
+    const wchar_t* const lRejected = L"Wprowadź wartość liczbową w pole 'Licznik L'";
     const wchar_t* const mRejected = L"Wprowadź wartość większą od 0,0 w pole 'Mianownik M'";
     const wchar_t* const lowestRejected =
         L"Wprowadź wartość całkowitą większą od 0 w pole 'min. liczba zębów koła zmianowego'";
@@ -114,6 +116,28 @@ TEST_F(MainWindowTest, ARejectedStartTellsWhyPutsTheFocusInTheFieldAndChangesNot
         {"lowest empty", false, {L"99", L"71", L"", L"50", L"5"}, lowestRejected, IDC_EDIT_MIN},
         {"lowest negative", false, {L"99", L"71", L"-3", L"50", L"5"}, lowestRejected, IDC_EDIT_MIN},
         {"lowest text", false, {L"99", L"71", L"x", L"50", L"5"}, lowestRejected, IDC_EDIT_MIN},
+        {"L text, M wrong too: only L is told", false, {L"abc", L"0", L"10", L"50", L"5"}, lRejected, IDC_EDIT_L},
+        {"L empty", false, {L"", L"71", L"10", L"50", L"5"}, lRejected, IDC_EDIT_L},
+        {"L beyond every double", false, {L"1e999", L"71", L"10", L"50", L"5"}, lRejected, IDC_EDIT_L},
+        {"M beyond every double", false, {L"99", L"1e999", L"10", L"50", L"5"}, mRejected, IDC_EDIT_M},
+        // Wrapped to 32 bits, these counts would search from 1215752191, or from 20 to 40.
+        {"lowest beyond 32 bits", false, {L"99", L"71", L"99999999999", L"50", L"5"},
+         L"Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'min. liczba zębów koła zmianowego'",
+         IDC_EDIT_MIN},
+        {"highest beyond 32 bits", false, {L"99", L"71", L"20", L"4294967336", L"5"},
+         L"Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'max. liczba zębów koła zmianowego'",
+         IDC_EDIT_MAX},
+        {"highest below 32 bits", false, {L"99", L"71", L"20", L"-4294967336", L"5"},
+         L"Wprowadź wartość całkowitą nie mniejszą od -2147483648 w pole 'max. liczba zębów koła zmianowego'",
+         IDC_EDIT_MAX},
+        {"L, in English", true, {L"x", L"71", L"10", L"50", L"5"}, L"Please enter numeric value into 'Numerator L'",
+         IDC_EDIT_L},
+        {"lowest beyond 32 bits, in English", true, {L"99", L"71", L"2147483648", L"50", L"5"},
+         L"Please enter integer value not greater than 2147483647 into 'Lowest change gear'", IDC_EDIT_MIN},
+        {"highest beyond 32 bits, in English", true, {L"99", L"71", L"20", L"2147483648", L"5"},
+         L"Please enter integer value not greater than 2147483647 into 'Highest change gear'", IDC_EDIT_MAX},
+        {"highest below 32 bits, in English", true, {L"99", L"71", L"20", L"-2147483649", L"5"},
+         L"Please enter integer value not less than -2147483648 into 'Highest change gear'", IDC_EDIT_MAX},
         {"M, in English", true, {L"99", L"0", L"10", L"50", L"5"},
          L"Please enter value greater than 0,0 into 'Denominator M'", IDC_EDIT_M},
         {"lowest, in English", true, {L"99", L"71", L"0", L"50", L"5"},
@@ -126,7 +150,7 @@ TEST_F(MainWindowTest, ARejectedStartTellsWhyPutsTheFocusInTheFieldAndChangesNot
                                 {IDC_EDIT_MIN, c.input.lowest}, {IDC_EDIT_MAX, c.input.highest},
                                 {IDC_EDIT_DECIMALS, c.input.places}})
             PasteInto(window, id, text);
-        ::SetFocus(::GetDlgItem(window, IDC_EDIT_L));
+        ::SetFocus(::GetDlgItem(window, IDC_EDIT_DECIMALS));
         int boxes = 0;
         WhenModalOpens([&](HWND box) {
             ++boxes;
@@ -159,6 +183,73 @@ TEST_F(MainWindowTest, ARejectedStartTellsWhyPutsTheFocusInTheFieldAndChangesNot
             EXPECT_TRUE(Enabled(window, IDC_BTN_SAVE));
         }
     });
+}
+
+TEST_F(MainWindowTest, EitherDecimalSeparatorReadsTheSameUnderEveryLocale)
+{
+    struct Case {
+        const wchar_t* numerator;
+        const wchar_t* denominator;
+    };
+    const Case cases[] = {{L"24.5", L"71,25"}, {L"24,5", L"71.25"}, {L" 24.5 L", L"71,25 zębów"}};
+    Run([&](HWND window) {
+        for (LocaleGuard::Kind kind : {LocaleGuard::Kind::DecimalPoint, LocaleGuard::Kind::Polish}) {
+            LocaleGuard locale(kind);
+            ASSERT_TRUE(locale.Active());
+            for (const Case& c : cases) {
+                SCOPED_TRACE(Utf16ToUtf8(c.numerator) + " / " + Utf16ToUtf8(c.denominator));
+                RunSearch(window, {c.numerator, c.denominator, L"20", L"21", L"1"});
+                EXPECT_EQ(g_params.numeratorL, 24.5);
+                EXPECT_EQ(g_params.denominatorM, 71.25);
+            }
+        }
+    });
+}
+
+TEST_F(MainWindowTest, ThePlacesFieldShowsThePlacesTheSearchUses)
+{
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {{L"0", L"1"},   {L"99", L"10"}, {L"", L"1"},        {L"x", L"1"},
+                          {L"-7", L"1"},  {L"04", L"4"},  {L"99999999999", L"10"}, {L"4", L"4"}};
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Utf16ToUtf8(c.typed));
+            TypeSearch(window, kEightSets);
+            PasteInto(window, IDC_EDIT_DECIMALS, c.typed);
+            Click(window, IDC_BTN_START);
+            EXPECT_EQ(ControlText(window, IDC_EDIT_DECIMALS), c.shown);
+            ASSERT_TRUE(AwaitSearchEnd(window));
+            EXPECT_EQ(ControlText(window, IDC_EDIT_DECIMALS), c.shown);
+            EXPECT_EQ(std::to_wstring(g_params.decimalPlaces), c.shown);
+        }
+    });
+}
+
+TEST_F(MainWindowTest, TheKeyboardWorksDuringAndAfterASearchStartedWithEnter)
+{
+    const INT_PTR result = Run(
+        [](HWND window) {
+            const HWND start = ::GetDlgItem(window, IDC_BTN_START);
+            TypeSearch(window, kFlood);
+            ::SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(window, IDC_EDIT_DECIMALS)), TRUE);
+            PressKey(VK_RETURN);
+            ASSERT_TRUE(HandleMessagesUntil([window] { return RowCount(window) >= 20; }));
+            EXPECT_EQ(::GetFocus(), start);
+            // Enter again cancels.
+            PressKey(VK_RETURN);
+            ASSERT_TRUE(AwaitSearchEnd(window));
+            EXPECT_LT(RowCount(window), kFloodSets);
+            EXPECT_EQ(::GetFocus(), start);
+            // Tab goes on to the table; Escape still closes the window.
+            PressKey(VK_TAB);
+            EXPECT_TRUE(HandleMessagesUntil([window] { return ::GetFocus() == ::GetDlgItem(window, IDC_LIST_RESULTS); }));
+            PressKey(VK_ESCAPE);
+        },
+        false);
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(MainWindowTest, ACancelledSearchKeepsItsRowsAndShowsTheirCount)

@@ -2,11 +2,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "resource.h"
+#include "utf16.h"
 
 namespace {
 
@@ -160,16 +163,23 @@ int RowCount(HWND window)
 
 std::vector<std::vector<std::wstring>> TableCells(HWND window)
 {
-    const HWND list = Control(window, IDC_LIST_RESULTS);
+    return ListCells(window, IDC_LIST_RESULTS);
+}
+
+std::vector<std::vector<std::wstring>> ListCells(HWND window, int listId)
+{
+    const HWND list = Control(window, listId);
+    const HWND header = reinterpret_cast<HWND>(::SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
     std::vector<std::vector<std::wstring>> rows;
-    for (int row = 0; row < RowCount(window); ++row) {
+    for (int row = 0; row < static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); ++row) {
         std::vector<std::wstring>& cells = rows.emplace_back();
-        for (int column = 0; column < 7; ++column) {
-            wchar_t text[64] = {};
+        for (int column = 0; column < columns; ++column) {
+            wchar_t text[256] = {};
             LVITEMW item{};
             item.iSubItem = column;
             item.pszText = text;
-            item.cchTextMax = 64;
+            item.cchTextMax = 256;
             ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
             cells.emplace_back(text);
         }
@@ -208,4 +218,114 @@ HICON MessageBoxIcon(HWND box)
     for (HWND child : ChildrenOf(box))
         if (IsStaticOfType(child, SS_ICON)) return reinterpret_cast<HICON>(::SendMessageW(child, STM_GETICON, 0, 0));
     return nullptr;
+}
+
+HeldKeys::HeldKeys(std::initializer_list<BYTE> keys)
+{
+    ::GetKeyboardState(m_before);
+    BYTE held[256];
+    std::copy(std::begin(m_before), std::end(m_before), std::begin(held));
+    for (BYTE key : keys) held[key] = 0x80;
+    ::SetKeyboardState(held);
+}
+
+HeldKeys::~HeldKeys()
+{
+    ::SetKeyboardState(m_before);
+}
+
+void PressSystemKey(WPARAM virtualKey)
+{
+    HWND target = ::GetFocus();
+    if (target == nullptr) target = ::GetActiveWindow();
+    ::PostMessageW(target, WM_SYSKEYDOWN, virtualKey, 1);
+    ::PostMessageW(target, WM_SYSKEYUP, virtualKey, static_cast<LPARAM>(0xC0000001u));
+}
+
+void ClickAt(HWND control, POINT point, bool right)
+{
+    // Posted, as the mouse delivers them: a control may wait in a loop of its
+    // own for the release after the press.
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    ::PostMessageW(control, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, at);
+    ::PostMessageW(control, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+}
+
+void ClickHeading(HWND window, int listId, int column)
+{
+    const HWND header = reinterpret_cast<HWND>(::SendMessageW(Control(window, listId), LVM_GETHEADER, 0, 0));
+    RECT heading{};
+    ::SendMessageW(header, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&heading));
+    ClickAt(header, {(heading.left + heading.right) / 2, (heading.top + heading.bottom) / 2});
+    HandleMessagesUntil([] { return HIWORD(::GetQueueStatus(QS_POSTMESSAGE)) == 0; });
+}
+
+std::vector<MenuItemLook> ShownMenu(const std::function<void()>& open, wchar_t accessKey)
+{
+    const auto menuWindow = [] {
+        const HWND popup = ::FindWindowW(L"#32768", nullptr);
+        return popup != nullptr && ::IsWindowVisible(popup) ? popup : nullptr;
+    };
+    std::vector<MenuItemLook> items;
+    bool closed = false;
+    // Read from within the menu's own loop.
+    WhenTrue([&] { return menuWindow() != nullptr; },
+             [&] {
+                 const HWND shown = menuWindow();
+                 closed = true;
+                 if (shown == nullptr) return;
+                 const auto menu = reinterpret_cast<HMENU>(::SendMessageW(shown, MN_GETHMENU, 0, 0));
+                 for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+                     wchar_t text[128] = {};
+                     ::GetMenuStringW(menu, static_cast<UINT>(index), text, 128, MF_BYPOSITION);
+                     const UINT state = ::GetMenuState(menu, static_cast<UINT>(index), MF_BYPOSITION);
+                     items.push_back({::GetMenuItemID(menu, index), text, (state & (MF_GRAYED | MF_DISABLED)) == 0});
+                 }
+                 if (accessKey != 0)
+                     ::PostMessageW(shown, WM_CHAR, accessKey, 1);
+                 else
+                     ::EndMenu();
+             });
+    open();
+    HandleMessagesUntil([&] { return closed && menuWindow() == nullptr; });
+    return items;
+}
+
+void PrintTo(const MenuItemLook& item, std::ostream* out)
+{
+    *out << "{" << item.id << ", \"" << Utf16ToUtf8(item.text) << "\", " << (item.enabled ? "enabled" : "grey") << "}";
+}
+
+std::wstring ClipboardText()
+{
+    if (!::OpenClipboard(nullptr)) return {};
+    std::wstring text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = characters;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+std::vector<std::wstring> RowNumbers(HWND window)
+{
+    std::vector<std::wstring> numbers;
+    for (const auto& row : TableCells(window)) numbers.push_back(row.front());
+    return numbers;
+}
+
+std::vector<int> SortArrows(HWND window, int listId)
+{
+    const HWND header = reinterpret_cast<HWND>(::SendMessageW(Control(window, listId), LVM_GETHEADER, 0, 0));
+    std::vector<int> arrows;
+    for (int column = 0; column < static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)); ++column) {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+        arrows.push_back((item.fmt & HDF_SORTUP) != 0 ? 1 : (item.fmt & HDF_SORTDOWN) != 0 ? -1 : 0);
+    }
+    return arrows;
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,47 @@ void DoubleClickStatic(HWND window, int staticId);
 // A key pressed in the control that has the focus, or in the active window when
 // none has it; handled once messages are handled.
 void PressKey(WPARAM virtualKey);
+
+// Holds modifier keys (VK_CONTROL, VK_SHIFT) down for the keys pressed while
+// it lives, as the thread's keyboard state tells them.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<BYTE> keys);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    BYTE m_before[256];
+};
+// A system key (F10) pressed in the control that has the focus.
+void PressSystemKey(WPARAM virtualKey);
+// A click of the mouse, left or right, in a control at a point of its client
+// area; handled once messages are handled.
+void ClickAt(HWND control, POINT point, bool right = false);
+// A click on the heading of a list view's column, handled before this returns.
+void ClickHeading(HWND window, int listId, int column);
+
+// A popup menu's item as a person sees it; a separator has id 0, no text, and
+// cannot be chosen.
+struct MenuItemLook {
+    UINT id;
+    std::wstring text;
+    bool enabled;
+    bool operator==(const MenuItemLook&) const = default;
+};
+void PrintTo(const MenuItemLook& item, std::ostream* out);
+// Runs open, then handles messages until a popup menu shows, reads its items
+// and closes it with accessKey (typed as the item's underlined letter) or, when
+// 0, with nothing chosen. Empty when no menu showed within a minute.
+std::vector<MenuItemLook> ShownMenu(const std::function<void()>& open, wchar_t accessKey = 0);
+
+// The clipboard's Unicode text; empty when it holds none.
+std::wstring ClipboardText();
+// The # cells of the results table, top to bottom.
+std::vector<std::wstring> RowNumbers(HWND window);
+// The sort arrows on a list view's headings: +1 up, -1 down, 0 none, per column.
+std::vector<int> SortArrows(HWND window, int listId);
 
 // The five inputs of a search, as typed.
 struct SearchInput {
@@ -49,6 +92,8 @@ std::wstring ControlText(HWND window, int id);
 int RowCount(HWND window);
 // Every cell of the results table, row by row.
 std::vector<std::vector<std::wstring>> TableCells(HWND window);
+// Every cell of any list view of window, row by row.
+std::vector<std::vector<std::wstring>> ListCells(HWND window, int listId);
 // A bitmap's pixels, to compare pictures.
 std::vector<COLORREF> BitmapPixels(HBITMAP bitmap);
 // The text and the icon of a message box.

@@ -1,0 +1,408 @@
+#include "chart_dialog.h"
+
+#include <clocale>
+#include <initializer_list>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "chart_cells.h"
+#include "toolkit_texts.h"
+#include "chart_writers.h"
+#include "clipboard.h"
+#include "denominator_list.h"
+#include "dpi.h"
+#include "exact_ratio.h"
+#include "leading_number.h"
+#include "list_view_copy.h"
+#include "resource.h"
+#include "save_to_file.h"
+#include "string_printf.h"
+#include "table_keys.h"
+#include "win_app.h"
+
+namespace {
+
+struct ChartColumn {
+    const char* heading;  // null: the text below
+    TextId text;
+    int widthPixels;  // at 96 DPI
+};
+// M, the best set, then the count of acceptable sets and whether the set is exact.
+constexpr ChartColumn kColumns[] = {
+    {"M", {}, 56},       {"a", {}, 36},        {"b", {}, 36},
+    {"c", {}, 36},       {"d", {}, 36},        {"i", {}, 100},
+    {"r", {}, 84},       {nullptr, TextId::ChartSetsHeading, 64}, {nullptr, TextId::ChartExactHeading, 64},
+};
+// Where each column's text stands among a chart line's cells.
+constexpr std::size_t kCellOfColumn[] = {0, 3, 4, 5, 6, 7, 8, 1, 9};
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+TextId DenominatorsMessage(DenominatorListProblem::Kind kind)
+{
+    using Kind = DenominatorListProblem::Kind;
+    switch (kind) {
+    case Kind::Empty: return TextId::DenominatorsEmpty;
+    case Kind::EmptyItem: return TextId::DenominatorsEmptyItem;
+    case Kind::NotANumber: return TextId::DenominatorsNotANumber;
+    case Kind::OutOfRange: return TextId::DenominatorsOutOfRange;
+    case Kind::NotPositive: return TextId::DenominatorsNotPositive;
+    case Kind::ReversedRange: return TextId::DenominatorsReversed;
+    case Kind::TooMany: return TextId::DenominatorsTooMany;
+    }
+    return TextId::DenominatorsNotANumber;
+}
+
+TextId GearsMessage(GearListProblem::Kind kind)
+{
+    using Kind = GearListProblem::Kind;
+    switch (kind) {
+    case Kind::Empty: return TextId::GearsEmpty;
+    case Kind::EmptyItem: return TextId::GearsEmptyItem;
+    case Kind::Malformed: return TextId::GearsMalformed;
+    case Kind::TooLarge: return TextId::GearsTooLarge;
+    case Kind::BelowOne: return TextId::GearsBelowOne;
+    case Kind::NoGears: return TextId::GearsNoGears;
+    case Kind::ReversedRange: return TextId::GearsReversed;
+    case Kind::TooMany: return TextId::GearsTooMany;
+    }
+    return TextId::GearsMalformed;
+}
+
+// A whole number within [lowest, highest] typed into field, or nullopt.
+std::optional<std::int32_t> WholeNumber(const CEdit& field, std::int32_t lowest, std::int32_t highest)
+{
+    std::int32_t value = 0;
+    if (ReadWholeInt32(field.GetWindowText(), value) != IntegerFit::Fits || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+constexpr std::int32_t kInt32Max = 2147483647;
+constexpr std::int32_t kInt32Min = -kInt32Max - 1;
+
+}  // namespace
+
+CChartDialog::CChartDialog(CWnd* parent, ChartStart start) : CDialog(IDD_CHART, parent), m_start(std::move(start)) {}
+
+CChartDialog::~CChartDialog() = default;
+
+std::span<const MessageMapEntry> CChartDialog::GetMessageMap() const
+{
+    static constexpr MessageMapEntry kMap[] = {
+        OnCommand<&CChartDialog::StartOrCancel>(IDC_CHART_START, BN_CLICKED),
+        OnCommand<&CChartDialog::CopyRows>(IDC_CHART_COPY, BN_CLICKED),
+        OnCommand<&CChartDialog::SaveCsv>(IDC_CHART_SAVE_CSV, BN_CLICKED),
+        OnCommand<&CChartDialog::SaveHtml>(IDC_CHART_SAVE_HTML, BN_CLICKED),
+        OnNotify<&CChartDialog::OnColumnClick>(IDC_CHART_LIST, LVN_COLUMNCLICK),
+        OnNotify<&CChartDialog::OnListKey>(IDC_CHART_LIST, LVN_KEYDOWN),
+        OnMessage<&CChartDialog::OnDestroy>(WM_DESTROY),
+    };
+    return kMap;
+}
+
+void CChartDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    const std::pair<int, CWnd*> controls[] = {
+        {IDC_CHART_LBL_L, &m_numeratorLabel},     {IDC_CHART_L, &m_numerator},
+        {IDC_CHART_LBL_M, &m_denominatorsLabel},  {IDC_CHART_M, &m_denominators},
+        {IDC_CHART_GRP_GEARS, &m_gearsGroup},     {IDC_CHART_RANGE, &m_rangeChoice},
+        {IDC_CHART_OWNED, &m_ownedChoice},        {IDC_CHART_LBL_MIN, &m_fromLabel},
+        {IDC_CHART_MIN, &m_lowest},               {IDC_CHART_LBL_MAX, &m_toLabel},
+        {IDC_CHART_MAX, &m_highest},              {IDC_CHART_LBL_GEARS, &m_gearListLabel},
+        {IDC_CHART_GEARS, &m_gearList},           {IDC_CHART_LBL_PLACES, &m_placesLabel},
+        {IDC_CHART_PLACES, &m_places},            {IDC_CHART_LBL_BEST, &m_bestLabel},
+        {IDC_CHART_BEST, &m_best},                {IDC_CHART_USE_CLEARANCE, &m_useClearance},
+        {IDC_CHART_LBL_CLEARANCE, &m_teethLabel}, {IDC_CHART_CLEARANCE, &m_clearance},
+        {IDC_CHART_START, &m_startButton},        {IDC_CHART_LBL_LIST, &m_resultsLabel},
+        {IDC_CHART_LIST, &m_list},                {IDC_CHART_STATUS, &m_status},
+        {IDC_CHART_PROGRESS, &m_progress},        {IDC_CHART_COPY, &m_copyButton},
+        {IDC_CHART_SAVE_CSV, &m_csvButton},       {IDC_CHART_SAVE_HTML, &m_htmlButton},
+        {IDCANCEL, &m_closeButton},
+    };
+    for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+}
+
+BOOL CChartDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ShowTexts();
+    InitColumns();
+    m_numerator.SetWindowText(m_start.numerator);
+    m_lowest.SetWindowText(m_start.lowest);
+    m_highest.SetWindowText(m_start.highest);
+    m_places.SetWindowText(m_start.places);
+    ShowSettings(LoadChartSettings());
+    m_status.SetWindowText(Text(TextId::StatusIdle));
+    SetRunning(false);
+    return TRUE;  // the focus goes to the first field, L
+}
+
+void CChartDialog::ShowTexts()
+{
+    SetWindowText(Text(TextId::ChartCaption));
+    const std::pair<CWnd*, TextId> labels[] = {
+        {&m_numeratorLabel, TextId::ChartNumeratorLabel}, {&m_denominatorsLabel, TextId::ChartDenominatorsLabel},
+        {&m_gearsGroup, TextId::ChartGearsGroup},         {&m_rangeChoice, TextId::ChartRangeChoice},
+        {&m_fromLabel, TextId::ChartFromLabel},           {&m_toLabel, TextId::ChartToLabel},
+        {&m_ownedChoice, TextId::ChartOwnedChoice},       {&m_gearListLabel, TextId::ChartGearListLabel},
+        {&m_placesLabel, TextId::ChartPlacesLabel},       {&m_bestLabel, TextId::ChartBestLabel},
+        {&m_useClearance, TextId::ChartClearanceChoice},  {&m_teethLabel, TextId::ChartTeethLabel},
+        {&m_resultsLabel, TextId::ChartResultsLabel},     {&m_copyButton, TextId::ChartCopyButton},
+        {&m_csvButton, TextId::ChartSaveCsvButton},       {&m_htmlButton, TextId::ChartSaveHtmlButton},
+        {&m_closeButton, TextId::ChartCloseButton},
+    };
+    for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+}
+
+void CChartDialog::InitColumns()
+{
+    int index = 0;
+    for (const ChartColumn& column : kColumns)
+        m_list.InsertColumn(index++, column.heading != nullptr ? column.heading : Text(column.text), LVCFMT_LEFT,
+                            ScaleForDpi(column.widthPixels, Dpi()));
+}
+
+void CChartDialog::OnDpiChanged()
+{
+    int index = 0;
+    for (const ChartColumn& column : kColumns) m_list.SetColumnWidth(index++, ScaleForDpi(column.widthPixels, Dpi()));
+}
+
+void CChartDialog::ShowSettings(const ChartSettings& settings)
+{
+    m_rangeChoice.SetCheck(!settings.ownedGears);
+    m_ownedChoice.SetCheck(settings.ownedGears);
+    m_gearList.SetWindowText(settings.gearList);
+    m_best.SetWindowText(std::to_string(settings.bestCount));
+    m_useClearance.SetCheck(settings.useClearance);
+    m_clearance.SetWindowText(std::to_string(settings.clearance));
+}
+
+void CChartDialog::SetRunning(bool running)
+{
+    m_running = running;
+    m_startButton.SetWindowText(Text(running ? TextId::ChartCancelButton : TextId::ChartStartButton));
+    m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
+    for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
+                                                   &m_lowest, &m_highest, &m_gearList, &m_places, &m_best,
+                                                   &m_useClearance, &m_clearance})
+        input->EnableWindow(!running);
+    const bool shown = !running && m_inputs.has_value();
+    m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
+    m_csvButton.EnableWindow(shown);
+    m_htmlButton.EnableWindow(shown);
+}
+
+void CChartDialog::Reject(const std::string& message, CWnd& field)
+{
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(field);
+}
+
+std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
+{
+    ChartInputs inputs;
+    const std::string numerator = Trimmed(m_numerator.GetWindowText());
+    const std::optional<ExactDecimal> exactNumerator = ParseExactDecimal(numerator);
+    if (!exactNumerator || !ReadLeadingDecimal(numerator, inputs.numeratorL.value) ||
+        !std::isfinite(inputs.numeratorL.value)) {
+        Reject(Text(TextId::NumeratorRejected), m_numerator);
+        return std::nullopt;
+    }
+    inputs.numeratorL.exact = *exactNumerator;
+
+    auto denominators = ParseDenominatorList(m_denominators.GetWindowText());
+    if (const auto* problem = std::get_if<DenominatorListProblem>(&denominators)) {
+        Reject(StringPrintf(Text(DenominatorsMessage(problem->kind)), problem->item.c_str()), m_denominators);
+        return std::nullopt;
+    }
+    inputs.denominators = std::move(std::get<std::vector<TypedNumber>>(denominators));
+
+    settings.ownedGears = m_ownedChoice.IsChecked();
+    const std::string gearList = m_gearList.GetWindowText();
+    auto owned = ParseGearList(gearList);
+    if (std::holds_alternative<GearInventory>(owned)) settings.gearList = gearList;
+    if (settings.ownedGears) {
+        if (const auto* problem = std::get_if<GearListProblem>(&owned)) {
+            Reject(StringPrintf(Text(GearsMessage(problem->kind)), problem->item.c_str()), m_gearList);
+            return std::nullopt;
+        }
+        inputs.inventory = std::get<GearInventory>(owned);
+    } else {
+        const auto lowest = WholeNumber(m_lowest, 1, kInt32Max);
+        if (!lowest) {
+            Reject(Text(TextId::ChartLowestRejected), m_lowest);
+            return std::nullopt;
+        }
+        const auto highest = WholeNumber(m_highest, kInt32Min, kInt32Max);
+        if (!highest) {
+            Reject(Text(TextId::ChartHighestRejected), m_highest);
+            return std::nullopt;
+        }
+        // Every pair of counts is kept in memory.
+        if (std::int64_t{*highest} - *lowest >= GearInventory::kMaxDistinctTeeth) {
+            Reject(Text(TextId::ChartRangeTooLarge), m_highest);
+            return std::nullopt;
+        }
+        inputs.inventory = GearInventory::Range(*lowest, *highest);
+    }
+
+    // Any count of places, brought into 1..10 as the search brings it.
+    const auto places = WholeNumber(m_places, kInt32Min, kInt32Max);
+    if (!places) {
+        Reject(Text(TextId::ChartPlacesRejected), m_places);
+        return std::nullopt;
+    }
+    inputs.decimalPlaces = *places;
+
+    const auto best = WholeNumber(m_best, 1, 10);
+    if (!best) {
+        Reject(Text(TextId::ChartBestRejected), m_best);
+        return std::nullopt;
+    }
+    inputs.bestCount = settings.bestCount = *best;
+
+    settings.useClearance = m_useClearance.IsChecked();
+    const auto clearance = WholeNumber(m_clearance, 0, kInt32Max);
+    if (clearance) settings.clearance = *clearance;
+    if (settings.useClearance) {
+        if (!clearance) {
+            Reject(Text(TextId::ChartClearanceRejected), m_clearance);
+            return std::nullopt;
+        }
+        inputs.clearance = *clearance;
+    }
+    return inputs;
+}
+
+void CChartDialog::StartOrCancel()
+{
+    if (m_running) {
+        // The window changes when the worker reports its end.
+        m_worker.RequestStop();
+        return;
+    }
+    ChartSettings settings = LoadChartSettings();
+    std::optional<ChartInputs> inputs = ReadInputs(settings);
+    if (!inputs) return;
+    SaveChartSettings(settings);
+    if (!m_worker.Start(m_hWnd, *inputs)) return;
+    m_inputs = std::move(inputs);
+    m_chart = Chart{};
+    m_list.DeleteAllItems();
+    // The new rows come in the chart's order: no arrow until they are sorted.
+    m_list.SetSortArrow(-1, true);
+    const auto rows = static_cast<int>(m_inputs->denominators.size());
+    m_progress.SetRange32(0, rows);
+    m_progress.SetPos(0);
+    m_status.SetWindowText(StringPrintf(Text(TextId::ChartStatusRunning), 0, rows));
+    // Before the fields are disabled, or the keyboard goes with the focus.
+    GotoDlgCtrl(m_startButton);
+    SetRunning(true);
+}
+
+MessageResult CChartDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CHART_PROGRESS && m_running) {
+        m_progress.SetPos(static_cast<int>(wParam));
+        m_status.SetWindowText(StringPrintf(Text(TextId::ChartStatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
+        m_worker.ProgressShown();
+        return 0;
+    }
+    if (message == WM_CHART_DONE && m_running) {
+        m_chart = m_worker.Finish();
+        const auto rows = static_cast<int>(m_chart.rows.size());
+        const auto all = static_cast<int>(m_inputs->denominators.size());
+        m_status.SetWindowText(m_chart.complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
+                                                : StringPrintf(Text(TextId::ChartStatusCancelled), rows, all));
+        ShowChart();
+        SetRunning(false);
+        SortRows();
+        return 0;
+    }
+    return CDialog::DefaultProcessing(message, wParam, lParam);
+}
+
+void CChartDialog::ShowChart()
+{
+    // As the main window's table shows numbers: with the locale's separator.
+    const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
+                               "\u2013", false};
+    m_list.SendMessage(WM_SETREDRAW, FALSE);
+    int index = 0;
+    for (const ChartLine& line : ChartLines(m_chart)) {
+        const std::vector<std::string> cells = ChartLineCells(line, style, false);
+        const int item = m_list.InsertItem(index, cells[kCellOfColumn[0]], index);
+        for (std::size_t column = 1; column < std::size(kCellOfColumn); ++column)
+            m_list.SetItemText(item, static_cast<int>(column), cells[kCellOfColumn[column]]);
+        ++index;
+    }
+    m_list.SendMessage(WM_SETREDRAW, TRUE);
+    ::InvalidateRect(m_list.m_hWnd, nullptr, TRUE);
+}
+
+void CChartDialog::SortRows()
+{
+    // The rows come all at once at the end: a click meanwhile waits for them.
+    if (!m_running) m_sortOrder.Apply(m_list);
+}
+
+void CChartDialog::CopyRows()
+{
+    if (m_list.GetItemCount() > 0) CopyTextToClipboard(m_hWnd, ListViewRowsText(m_list));
+}
+
+void CChartDialog::SaveCsv()
+{
+    if (m_running || !m_inputs) return;
+    SaveToChosenFile(this, "csv", "zembix.csv", Text(TextId::ChartCsvFilter),
+                     [this] { return ChartDelimited(*m_inputs, m_chart, ','); });
+}
+
+void CChartDialog::SaveHtml()
+{
+    if (m_running || !m_inputs) return;
+    SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
+                     [this] { return ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english)); });
+}
+
+MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)
+{
+    m_sortOrder.ClickHeading(reinterpret_cast<const NMLISTVIEW*>(notice)->iSubItem);
+    SortRows();
+    return 0;
+}
+
+MessageResult CChartDialog::OnListKey(WPARAM, LPARAM notice)
+{
+    switch (TableKeyOf(notice)) {
+    case TableKey::Copy:
+        CopyRows();
+        return 0;
+    case TableKey::SelectAll:
+        SelectAllRows();
+        return 0;
+    case TableKey::ContextMenu:
+    case TableKey::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+MessageResult CChartDialog::OnDestroy(WPARAM, LPARAM)
+{
+    // The worker only posts to the window, so it ends without the window's help.
+    m_worker.RequestStop();
+    if (m_worker.Running()) m_worker.Finish();
+    return std::nullopt;
+}

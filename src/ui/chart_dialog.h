@@ -1,0 +1,78 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "chart_settings.h"
+#include "chart_worker.h"
+#include "controls.h"
+#include "dialog.h"
+#include "gear_chart.h"
+#include "interface_texts.h"
+#include "list_view_sort.h"
+
+// What the chart window takes from the main window: its fields as typed.
+struct ChartStart {
+    std::string numerator;
+    std::string lowest;
+    std::string highest;
+    std::string places;
+};
+
+// The change-gear chart window: L, a list of M, the gears (a range or those
+// owned), places, best sets per M and a mounting clearance in; one row per best
+// set of each M out, built on a worker thread, to copy and to save as CSV or as
+// a printable page. Its texts are in the language shown when it opens; the
+// gears, best count and clearance of the last chart are remembered.
+class CChartDialog : public CDialog {
+public:
+    CChartDialog(CWnd* parent, ChartStart start);
+    ~CChartDialog() override;
+
+protected:
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnDpiChanged() override;
+    // The worker's messages.
+    MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void ShowTexts();
+    void InitColumns();
+    void ShowSettings(const ChartSettings& settings);
+    void SetRunning(bool running);
+    void StartOrCancel();
+    // The inputs as the command line checks them; nullopt after telling the
+    // user what is wrong, with the focus in the field at fault.
+    std::optional<ChartInputs> ReadInputs(ChartSettings& settings);
+    void Reject(const std::string& message, CWnd& field);
+    void ShowChart();
+    void SortRows();
+    void CopyRows();
+    void SelectAllRows() { m_list.SelectAll(); }
+    void SaveCsv();
+    void SaveHtml();
+
+    MessageResult OnColumnClick(WPARAM, LPARAM notice);
+    MessageResult OnListKey(WPARAM, LPARAM notice);
+    MessageResult OnDestroy(WPARAM, LPARAM);
+
+    ChartStart m_start;
+    CStatic m_numeratorLabel, m_denominatorsLabel, m_fromLabel, m_toLabel, m_gearListLabel;
+    CStatic m_placesLabel, m_bestLabel, m_teethLabel, m_resultsLabel, m_status;
+    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClearance;
+    CButton m_startButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
+    CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_clearance;
+    CListCtrl m_list;
+    CProgressCtrl m_progress;
+    ListViewSortOrder m_sortOrder;
+    bool m_running = false;
+    // The chart shown and its inputs, for the saves.
+    std::optional<ChartInputs> m_inputs;
+    Chart m_chart;
+    ChartWorker m_worker;
+};

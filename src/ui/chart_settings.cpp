@@ -1,0 +1,51 @@
+#include "chart_settings.h"
+
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include "gear_inventory.h"
+#include "user_settings.h"
+
+namespace {
+
+constexpr const char* kGearMode = "ChartGearMode";  // 0 a range, 1 the gears owned
+constexpr const char* kGearList = "ChartOwnedGears";
+constexpr const char* kBestCount = "ChartBestCount";
+constexpr const char* kUseClearance = "ChartUseClearance";  // 0 or 1
+constexpr const char* kClearance = "ChartClearance";
+// Far longer than any shop's list.
+constexpr size_t kLongestGearList = 4096;
+
+std::optional<DWORD> NumberWithin(const char* name, DWORD lowest, DWORD highest)
+{
+    const std::optional<DWORD> value = ReadUserNumber(name);
+    if (value && *value >= lowest && *value <= highest) return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ChartSettings LoadChartSettings()
+{
+    ChartSettings settings;
+    if (const auto mode = NumberWithin(kGearMode, 0, 1)) settings.ownedGears = *mode == 1;
+    // A list the window would refuse is no list to start from.
+    if (const auto list = ReadUserText(kGearList, kLongestGearList))
+        if (std::holds_alternative<GearInventory>(ParseGearList(*list))) settings.gearList = *list;
+    if (const auto best = NumberWithin(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
+    if (const auto use = NumberWithin(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
+    if (const auto teeth = NumberWithin(kClearance, 0, std::numeric_limits<std::int32_t>::max()))
+        settings.clearance = static_cast<std::int32_t>(*teeth);
+    return settings;
+}
+
+void SaveChartSettings(const ChartSettings& settings)
+{
+    // Each value on its own: one that cannot be written leaves the others.
+    WriteUserNumber(kGearMode, settings.ownedGears ? 1 : 0);
+    WriteUserText(kGearList, settings.gearList);
+    WriteUserNumber(kBestCount, static_cast<DWORD>(settings.bestCount));
+    WriteUserNumber(kUseClearance, settings.useClearance ? 1 : 0);
+    WriteUserNumber(kClearance, static_cast<DWORD>(settings.clearance));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the chart window remembers for the user: the last chart's gears, best
+// count and clearance.
+struct ChartSettings {
+    bool ownedGears = false;  // the gears owned, not a range
+    std::string gearList;     // as typed
+    std::int32_t bestCount = 1;
+    bool useClearance = false;
+    std::int32_t clearance = 15;  // teeth
+
+    bool operator==(const ChartSettings&) const = default;
+};
+
+// The remembered settings; each value missing or broken is the default's.
+ChartSettings LoadChartSettings();
+void SaveChartSettings(const ChartSettings& settings);

@@ -1,0 +1,463 @@
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "toolkit_texts.h"
+#include "chart_writers.h"
+#include "denominator_list.h"
+#include "exact_ratio.h"
+#include "file_dialog.h"
+#include "gear_chart.h"
+#include "help_topic.h"
+#include "main_window.h"
+#include "number_text.h"
+#include "resource.h"
+#include "table_rows.h"
+#include "temp_folder.h"
+#include "user_actions.h"
+#include "user_settings.h"
+#include "utf16.h"
+
+namespace {
+
+using Cells = std::vector<std::vector<std::wstring>>;
+
+constexpr const wchar_t* kAppName = L"zembix_window_tests";
+
+// The chart window's fields as typed; null leaves a field as it is.
+struct ChartFields {
+    const wchar_t* numerator = nullptr;
+    const wchar_t* denominators = nullptr;
+    bool owned = false;
+    const wchar_t* lowest = nullptr;
+    const wchar_t* highest = nullptr;
+    const wchar_t* gears = nullptr;
+    const wchar_t* places = nullptr;
+    const wchar_t* best = nullptr;
+    bool useClearance = false;
+    const wchar_t* clearance = nullptr;
+};
+
+void Fill(HWND chart, const ChartFields& fields)
+{
+    for (auto [id, text] : {std::pair{IDC_CHART_L, fields.numerator}, {IDC_CHART_M, fields.denominators},
+                            {IDC_CHART_MIN, fields.lowest}, {IDC_CHART_MAX, fields.highest},
+                            {IDC_CHART_GEARS, fields.gears}, {IDC_CHART_PLACES, fields.places},
+                            {IDC_CHART_BEST, fields.best}, {IDC_CHART_CLEARANCE, fields.clearance}})
+        if (text != nullptr) PasteInto(chart, id, text);
+    Click(chart, fields.owned ? IDC_CHART_OWNED : IDC_CHART_RANGE);
+    ::SendDlgItemMessageW(chart, IDC_CHART_RANGE, BM_SETCHECK, fields.owned ? BST_UNCHECKED : BST_CHECKED, 0);
+    ::SendDlgItemMessageW(chart, IDC_CHART_OWNED, BM_SETCHECK, fields.owned ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(chart, IDC_CHART_USE_CLEARANCE, BM_SETCHECK, fields.useClearance ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Checked(HWND chart, int id)
+{
+    return ::SendDlgItemMessageW(chart, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool ChartRunning(HWND chart)
+{
+    return !::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_L));
+}
+
+// Starts the chart with Enter, as a person does, and waits for its end.
+void MakeChart(HWND chart)
+{
+    ::SendMessageW(chart, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(chart, IDC_CHART_BEST)), TRUE);
+    // A chart may end before messages are next looked at: the status line is
+    // marked first, and the start writes over the mark.
+    ::SetDlgItemTextW(chart, IDC_CHART_STATUS, L"-");
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(HandleMessagesUntil([chart] { return !ChartRunning(chart) && ControlText(chart, IDC_CHART_STATUS) != L"-"; }));
+}
+
+// The same chart made by the toolkit itself, as the window's list shows it.
+struct ToolkitChart {
+    ChartInputs inputs;
+    Chart chart;
+};
+
+ToolkitChart Expected(const char* numerator, const char* denominators, const std::variant<std::pair<int, int>, const char*>& gears,
+                      int places, int best, std::optional<std::int64_t> clearance)
+{
+    ToolkitChart made;
+    made.inputs.numeratorL = {std::atof(numerator), *ParseExactDecimal(numerator)};
+    made.inputs.denominators = std::get<std::vector<TypedNumber>>(ParseDenominatorList(denominators));
+    if (const auto* range = std::get_if<std::pair<int, int>>(&gears))
+        made.inputs.inventory = GearInventory::Range(range->first, range->second);
+    else
+        made.inputs.inventory = std::get<GearInventory>(ParseGearList(std::get<const char*>(gears)));
+    made.inputs.decimalPlaces = places;
+    made.inputs.bestCount = best;
+    made.inputs.clearance = clearance;
+    made.chart = BuildChart(made.inputs);
+    return made;
+}
+
+Cells ListOf(const Chart& chart, bool english)
+{
+    const std::wstring dash = L"\u2013";
+    Cells rows;
+    for (const ChartRow& row : chart.rows) {
+        const std::wstring m = Utf8ToUtf16(ShortestNumber(row.denominatorM));
+        const std::wstring sets = std::to_wstring(row.foundCount);
+        if (row.best.empty()) rows.push_back({m, dash, dash, dash, dash, dash, dash, sets, dash});
+        for (const FoundSet& found : row.best) {
+            const RowCells cells = FormatRowCells(0, found.set);
+            std::vector<std::wstring>& line = rows.emplace_back(1, m);
+            for (int column = 1; column <= 6; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
+            line.push_back(sets);
+            line.push_back(found.exact ? (english ? L"yes" : L"tak") : (english ? L"no" : L"nie"));
+        }
+    }
+    return rows;
+}
+
+std::wstring g_choice;  // the file the user picks; empty: the user cancels
+HWND g_dialogOwner = nullptr;
+
+BOOL ChooseFile(OPENFILENAMEW* request)
+{
+    g_dialogOwner = request->hwndOwner;
+    if (g_choice.empty()) return FALSE;
+    std::copy(g_choice.c_str(), g_choice.c_str() + g_choice.size() + 1, request->lpstrFile);
+    return TRUE;
+}
+
+class ChartWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey);
+        CFileDialog::SetRunner(&ChooseFile);
+        g_choice.clear();
+    }
+    void TearDown() override
+    {
+        CFileDialog::SetRunner(nullptr);
+        ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey);
+    }
+
+    // Opens the chart window from the main window's context menu and runs
+    // whileOpen in it; the window is closed afterwards.
+    void WithChart(HWND window, const std::function<void(HWND chart)>& whileOpen)
+    {
+        bool opened = false;
+        WhenModalOpens([&](HWND chart) {
+            opened = true;
+            whileOpen(chart);
+            ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_CHART, 0), 0);
+        EXPECT_TRUE(opened);
+    }
+
+    TempFolder folder;
+};
+
+// Runs action in the chart window once it is open over window: a menu on the
+// way does not count.
+void WhenChartOpens(HWND window, std::function<void(HWND chart)> action)
+{
+    WhenTrue(
+        [window] {
+            const HWND active = ::GetActiveWindow();
+            return active != nullptr && active != window && ::IsWindowVisible(active);
+        },
+        [action] { action(::GetActiveWindow()); });
+}
+
+POINT Centre(HWND window)
+{
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace
+
+TEST_F(ChartWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLanguageShown)
+{
+    struct Route {
+        const char* name;
+        bool english;
+        std::function<void(HWND window)> open;
+    };
+    const Route routes[] = {
+        {"the system menu", false, [](HWND w) { ::SendMessageW(w, WM_SYSCOMMAND, ID_SYSMENU_CHART, 0); }},
+        {"the table's context menu", true,
+         [](HWND w) { ShownMenu([w] { ClickAt(::GetDlgItem(w, IDC_LIST_RESULTS), {30, 40}, true); }, L'h'); }},
+    };
+    Run([&](HWND window) {
+        TypeSearch(window, {L"24,5", L"71", L"20", L"60", L"6"});
+        for (const Route& route : routes) {
+            SCOPED_TRACE(route.name);
+            if ((g_english == 1) != route.english) ClickStatic(window, IDC_LANG_TEXT);
+            bool opened = false;
+            WhenChartOpens(window, [&](HWND chart) {
+                opened = true;
+                EXPECT_EQ(WindowText(chart), route.english ? L"Change-gear chart" : L"Tabela kół zmianowych");
+                EXPECT_EQ(::GetWindow(chart, GW_OWNER), window);
+                const POINT over = Centre(window);
+                const POINT centre = Centre(chart);
+                EXPECT_LE(std::abs(over.x - centre.x), 1);
+                EXPECT_LE(std::abs(over.y - centre.y), 1);
+                EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24,5");
+                EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"20");
+                EXPECT_EQ(ControlText(chart, IDC_CHART_MAX), L"60");
+                EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"6");
+                EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"1");
+                EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
+                EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
+                EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
+                EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+                EXPECT_EQ(ControlText(chart, IDC_CHART_START), route.english ? L"&Start" : L"&Rozpocznij");
+                EXPECT_EQ(ControlText(chart, IDCANCEL), route.english ? L"Cl&ose" : L"Z&amknij");
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, IDC_CHART_L));
+                for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
+                    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, id))) << id;
+                ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+            route.open(window);
+            EXPECT_TRUE(HandleMessagesUntil([&] { return opened && ::GetActiveWindow() == window; }));
+        }
+    });
+}
+
+TEST_F(ChartWindowTest, ItsRowsAreTheToolkitsChartForTheSameInputs)
+{
+    struct Case {
+        const char* name;
+        ChartFields fields;
+        ToolkitChart expected;
+    };
+    const Case cases[] = {
+        {"a range, one best set, an M without a set",
+         {L"24", L"20..40, 127, 0.5", false, L"20", L"60", nullptr, L"5", L"1"},
+         Expected("24", "20..40, 127, 0.5", std::pair{20, 60}, 5, 1, std::nullopt)},
+        {"owned gears, three best sets",
+         {L"24", L"71, 97, 127", true, nullptr, nullptr, L"20-24, 25x2, 30-40, 127", L"4", L"3"},
+         Expected("24", "71, 97, 127", "20-24, 25x2, 30-40, 127", 4, 3, std::nullopt)},
+        {"a clearance",
+         {L"24,5", L"50..60", false, L"20", L"80", nullptr, L"5", L"2", true, L"15"},
+         Expected("24.5", "50..60", std::pair{20, 80}, 5, 2, 15)},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, c.fields);
+                MakeChart(chart);
+                EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), ListOf(c.expected.chart, false));
+                EXPECT_EQ(ControlText(chart, IDC_CHART_STATUS),
+                          L"Gotowe: " + std::to_wstring(c.expected.chart.rows.size()) + L" M");
+                for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
+                    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(chart, id))) << id;
+            });
+        }
+    });
+}
+
+TEST_F(ChartWindowTest, SavesTheChartAsCsvAndAsThePrintablePageOfTheLanguageShown)
+{
+    const ToolkitChart expected = Expected("24", "70..75, 127", std::pair{20, 100}, 5, 2, 15);
+    Run([&](HWND window) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, {L"24", L"70..75, 127", false, L"20", L"100", nullptr, L"5", L"2", true, L"15"});
+                MakeChart(chart);
+                const std::string csv = folder / "tabela.csv";
+                g_choice = Utf8ToUtf16(csv);
+                Click(chart, IDC_CHART_SAVE_CSV);
+                EXPECT_EQ(g_dialogOwner, chart);
+                EXPECT_EQ(ReadFileBytes(csv), ChartDelimited(expected.inputs, expected.chart, ','));
+                const std::string html = folder / "tabela.html";
+                g_choice = Utf8ToUtf16(html);
+                Click(chart, IDC_CHART_SAVE_HTML);
+                EXPECT_EQ(ReadFileBytes(html), ChartHtml(expected.inputs, expected.chart, ChartTextsIn(english)));
+            });
+        }
+    });
+}
+
+TEST_F(ChartWindowTest, BadInputsAreRefusedWithAMessageAndTheFocusInTheField)
+{
+    struct Case {
+        const char* name;
+        bool english;
+        ChartFields fields;
+        const wchar_t* message;
+        int field;
+    };
+    const Case cases[] = {
+        {"L not a number", false, {L"24x", L"71"}, L"Wprowadź wartość liczbową w pole 'Licznik L'", IDC_CHART_L},
+        {"L empty, in English", true, {L"", L"71"}, L"Please enter numeric value into 'Numerator L'", IDC_CHART_L},
+        {"no M", false, {L"24", L"  "}, L"Wprowadź listę M, np. 10..100, 127", IDC_CHART_M},
+        {"an empty item", true, {L"24", L"71,,72"},
+         L"The list of M has an empty item (two commas in a row, or one at an end)", IDC_CHART_M},
+        {"M not a number", false, {L"24", L"71, x"}, L"'x' w liście M nie jest liczbą ani zakresem A..B", IDC_CHART_M},
+        {"M of 0", true, {L"24", L"71 0"}, L"Each M must be greater than 0, not '0'", IDC_CHART_M},
+        {"a reversed range of M", false, {L"24", L"90..80"}, L"Zakres '90..80' w liście M jest odwrócony", IDC_CHART_M},
+        {"lowest 0", false, {L"24", L"71", false, L"0", L"60"}, L"Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
+         IDC_CHART_MIN},
+        {"highest beyond 32 bits", true, {L"24", L"71", false, L"20", L"4294967336"},
+         L"Please enter a whole number up to 2147483647 into 'up to'", IDC_CHART_MAX},
+        {"a range too wide", false, {L"24", L"71", false, L"1", L"2001"}, L"Zakres zębów może mieć najwyżej 2000 liczb",
+         IDC_CHART_MAX},
+        {"no gears owned", false, {L"24", L"71", true, nullptr, nullptr, L""},
+         L"Wprowadź posiadane koła, np. 20-24, 25x2, 30-40, 127", IDC_CHART_GEARS},
+        {"a malformed gear", true, {L"24", L"71", true, nullptr, nullptr, L"20-24, 25y2"},
+         L"'25y2' in the list of gears is not N, NxK or A-B", IDC_CHART_GEARS},
+        {"no gears of a count", false, {L"24", L"71", true, nullptr, nullptr, L"25x0"},
+         L"Liczba kół w '25x0' musi być większa od 0", IDC_CHART_GEARS},
+        {"a reversed range of gears", true, {L"24", L"71", true, nullptr, nullptr, L"40-30"},
+         L"The range '40-30' in the list of gears is reversed", IDC_CHART_GEARS},
+        {"places not a number", false, {L"24", L"71", false, L"20", L"60", nullptr, L"5,5"},
+         L"Wprowadź liczbę całkowitą w pole 'Miejsca po przecinku'", IDC_CHART_PLACES},
+        {"best 0", true, {L"24", L"71", false, L"20", L"60", nullptr, L"5", L"0"},
+         L"Please enter a whole number from 1 to 10 into 'Best sets per M'", IDC_CHART_BEST},
+        {"best 11", false, {L"24", L"71", false, L"20", L"60", nullptr, L"5", L"11"},
+         L"Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'", IDC_CHART_BEST},
+        {"a negative clearance", true, {L"24", L"71", false, L"20", L"60", nullptr, L"5", L"1", true, L"-1"},
+         L"Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647", IDC_CHART_CLEARANCE},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, c.fields);
+                ::SetFocus(::GetDlgItem(chart, IDC_CHART_START));
+                int boxes = 0;
+                WhenModalOpens([&](HWND box) {
+                    ++boxes;
+                    EXPECT_EQ(WindowText(box), kAppName);
+                    EXPECT_EQ(::GetWindow(box, GW_OWNER), chart);
+                    EXPECT_EQ(MessageBoxText(box), c.message);
+                    EXPECT_EQ(MessageBoxIcon(box), ::LoadIconW(nullptr, IDI_WARNING));
+                    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                });
+                Click(chart, IDC_CHART_START);
+                EXPECT_EQ(boxes, 1);
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, c.field));
+                EXPECT_FALSE(ChartRunning(chart));
+                EXPECT_EQ(ListCells(chart, IDC_CHART_LIST).size(), 0u);
+            });
+        }
+    });
+}
+
+TEST_F(ChartWindowTest, RemembersTheGearsTheBestCountAndTheClearanceOfTheLastChart)
+{
+    Run([&](HWND window) {
+        WithChart(window, [](HWND chart) {
+            Fill(chart, {L"24", L"71", true, nullptr, nullptr, L"20-24, 25x2, 127", L"5", L"3", true, L"18"});
+            MakeChart(chart);
+        });
+        WithChart(window, [](HWND chart) {
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 127");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"3");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"18");
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, BrokenRememberedValuesFallBackToTheDefaults)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kUserSettingsKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const DWORD mode = 7;
+    const DWORD clearance = 0x80000000u;
+    ::RegSetValueExW(key, L"ChartGearMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&mode), sizeof mode);
+    ::RegSetValueExW(key, L"ChartOwnedGears", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"20-x"), 10);
+    ::RegSetValueExW(key, L"ChartBestCount", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"3"), 4);
+    ::RegSetValueExW(key, L"ChartUseClearance", 0, REG_BINARY, reinterpret_cast<const BYTE*>("\1"), 1);
+    ::RegSetValueExW(key, L"ChartClearance", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&clearance), sizeof clearance);
+    ::RegCloseKey(key);
+    Run([&](HWND window) {
+        WithChart(window, [](HWND chart) {
+            EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"1");
+            EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
+{
+    Run([&](HWND window) {
+        WithChart(window, [](HWND chart) {
+            Fill(chart, {L"24", L"1..100000", false, L"20", L"200", nullptr, L"5", L"1"});
+            Click(chart, IDC_CHART_START);
+            ASSERT_TRUE(ChartRunning(chart));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_START), L"P&rzerwij");
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, IDC_CHART_START));
+            ASSERT_TRUE(HandleMessagesUntil([chart] { return ControlText(chart, IDC_CHART_STATUS) != L"Obliczanie: 0 z 100000 M..."; }));
+            PressKey(VK_RETURN);
+            ASSERT_TRUE(HandleMessagesUntil([chart] { return !ChartRunning(chart); }));
+            const size_t rows = ListCells(chart, IDC_CHART_LIST).size();
+            EXPECT_GT(rows, 0u);
+            EXPECT_LT(rows, 100000u);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_STATUS), L"Przerwano: " + std::to_wstring(rows) + L" z 100000 M");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_START), L"&Rozpocznij");
+            // Closed in the middle of the next one.
+            Click(chart, IDC_CHART_START);
+            ASSERT_TRUE(ChartRunning(chart));
+        });
+        EXPECT_EQ(::GetActiveWindow(), window);
+    });
+}
+
+TEST_F(ChartWindowTest, TheListSortsByAHeadingAndCopiesWithItsHeadings)
+{
+    Run([&](HWND window) {
+        WithChart(window, [](HWND chart) {
+            Fill(chart, {L"24", L"71, 97", false, L"20", L"60", nullptr, L"3", L"2"});
+            MakeChart(chart);
+            const Cells made = ListCells(chart, IDC_CHART_LIST);
+            ASSERT_EQ(made.size(), 4u);
+            ClickHeading(chart, IDC_CHART_LIST, 0);
+            ClickHeading(chart, IDC_CHART_LIST, 0);
+            // M descending; the two rows of each M keep their order.
+            EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), (Cells{made[2], made[3], made[0], made[1]}));
+            EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0}));
+            Click(chart, IDC_CHART_COPY);
+            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładny\r\n";
+            for (const size_t row : {2, 3, 0, 1}) {
+                for (size_t column = 0; column < made[row].size(); ++column) text += (column > 0 ? L"\t" : L"") + made[row][column];
+                text += L"\r\n";
+            }
+            EXPECT_EQ(ClipboardText(), text);
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
+{
+    static std::vector<std::wstring> anchors;
+    anchors.clear();
+    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
+        anchors.push_back(topic.anchor);
+        return true;
+    });
+    Run([&](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
+    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20067"});
+}
