@@ -23,7 +23,7 @@
 
 namespace {
 
-enum Id { L, M, MIN, MAX, PLACES, FORMAT, REPORT, LANG, HELP, VERSION, OPTION_COUNT };
+enum Id { L, M, MIN, MAX, PLACES, FORMAT, REPORT, LANG, HELP, VERSION, GEARS, SORT, BEST, CLEARANCE, OPTION_COUNT };
 
 struct Name {
     Id id;
@@ -32,14 +32,16 @@ struct Name {
 constexpr Name kNames[] = {{L, "-L"},         {L, "--numerator"}, {M, "-M"},           {M, "--denominator"},
                            {MIN, "--min"},    {MAX, "--max"},     {PLACES, "--places"}, {FORMAT, "--format"},
                            {REPORT, "--report"}, {LANG, "--lang"}, {HELP, "-h"},        {HELP, "--help"},
-                           {VERSION, "--version"}};
+                           {VERSION, "--version"}, {GEARS, "--gears"},   {SORT, "--sort"},     {BEST, "--best"},
+                           {CLEARANCE, "--clearance"}};
 constexpr int kNameCount = sizeof kNames / sizeof kNames[0];
 
 constexpr const char* kTokens[] = {"table", "tsv", "csv", "json", "pl", "en", "", "nan", "-nan", "inf", "-inf",
                                    "infinity", "NaN(x_1)", "nan(", "-0", "0", "1", "-1", "2147483647", "2147483648",
                                    "-2147483648", "-2147483649", "1e308", "1e309", "1e-320", "1e-400", "4,9e-324",
                                    "1,5", "1.5", "1.5.", ",5", "5,", "1e5", "1e", "1e+", ".", ",", "-", "+1", " 1",
-                                   "1 ", "0x10", "1_0", "--min", "=", "24,5", "30", "71", "20", "40", "4"};
+                                   "1 ", "0x10", "1_0", "--min", "=", "24,5", "30", "71", "20", "40", "4",
+                                   "20-24, 25x2", "40x0", "30-20", "deviation", "search", "15"};
 constexpr int kTokenCount = sizeof kTokens / sizeof kTokens[0];
 
 std::string Value(FuzzBytes& in)
@@ -146,7 +148,9 @@ bool Same(const CliOptions& x, const CliOptions& y)
     return x.action == y.action && SameDouble(x.search.numeratorL, y.search.numeratorL) &&
            SameDouble(x.search.denominatorM, y.search.denominatorM) && x.search.minTeeth == y.search.minTeeth &&
            x.search.maxTeeth == y.search.maxTeeth && x.search.decimalPlaces == y.search.decimalPlaces &&
-           x.format == y.format && x.reportPath == y.reportPath && x.language == y.language;
+           x.format == y.format && x.reportPath == y.reportPath && x.language == y.language &&
+           x.gears.has_value() == y.gears.has_value() && (!x.gears || x.gears->Owned() == y.gears->Owned()) &&
+           x.order == y.order && x.best == y.best && x.clearance == y.clearance;
 }
 
 std::variant<CliOptions, UsageError> Parse(const std::vector<std::string>& arguments)
@@ -174,10 +178,13 @@ void ExpectRoundTrip(const std::vector<std::string>& arguments, const CliOptions
     const SearchParams& s = options.search;
     std::vector<std::string> spelled = {"--numerator=" + Shortest(s.numeratorL, comma),
                                         "-M", Shortest(s.denominatorM, comma),
-                                        "--min", std::to_string(s.minTeeth),
-                                        "--max=" + std::to_string(s.maxTeeth),
                                         "--places", std::to_string(s.decimalPlaces),
                                         "--format", kFormats[static_cast<int>(options.format)]};
+    if (options.gears) spelled.insert(spelled.end(), {"--gears", options.gears->Describe()});
+    else spelled.insert(spelled.end(), {"--min", std::to_string(s.minTeeth), "--max=" + std::to_string(s.maxTeeth)});
+    if (options.best) spelled.insert(spelled.end(), {"--best", std::to_string(*options.best)});
+    else if (options.order == SetOrder::Deviation) spelled.insert(spelled.end(), {"--sort", "deviation"});
+    if (options.clearance) spelled.insert(spelled.end(), {"--clearance", std::to_string(*options.clearance)});
     if (options.reportPath) spelled.insert(spelled.end(), {"--report", *options.reportPath});
     if (options.language) spelled.push_back(*options.language == ReportLanguage::Polish ? "--lang=pl" : "--lang=en");
     const auto again = Parse(spelled);
@@ -226,6 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             arguments.push_back(name.text);
             if (name.id != HELP && name.id != VERSION && !omitValue) arguments.push_back(value);
         }
+        // The toolkit's options follow rules of their own, tested elsewhere: here
+        // only that the parser survives them and reads back what it accepts.
+        if (name.id >= GEARS) known = false;
         if (name.id == HELP || name.id == VERSION) {
             if (inlineForm) decide(false);
             else decide(true, name.id == HELP ? CliAction::Help : CliAction::Version);
