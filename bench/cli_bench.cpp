@@ -33,6 +33,9 @@ void SearchAndPrint(benchmark::State& state, int maxTeeth)
     options.search.minTeeth = 20;
     options.search.maxTeeth = maxTeeth;
     options.search.decimalPlaces = 5;
+    // As the command line gives them: each set is also told exact or not.
+    options.exactL = ParseExactDecimal("24");
+    options.exactM = ParseExactDecimal("71");
     options.format = format.format;
     options.language = ReportLanguage::English;
     NullBuffer nothing;

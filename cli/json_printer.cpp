@@ -24,12 +24,15 @@ public:
     {
         // Every line is ended at once (the comma leads the next set), so that a
         // progress line on the same terminal never lands in the middle of one.
-        m_line.assign(m_first ? "" : ",");
+        m_line.clear();
+        if (!m_first) m_line += ',';
         AppendJsonSet(m_line, found);
         m_line += '\n';
         Write();
         m_first = false;
     }
+
+    bool NeedsCells() const override { return false; }
 
     void End(SearchOutcome outcome, const SearchSummary& summary) override
     {

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "chart_command.h"
 #include "check_command.h"
 #include "cli_options.h"
 #include "console.h"
@@ -33,6 +34,7 @@ int Run(const std::vector<std::string>& texts, StandardStream& out, StandardStre
     case CliAction::Check:
         return RunCheckCommand(options, CommandStreams{out, err, StderrIsTerminal()});
     case CliAction::Chart:
+        return RunChartCommand(options, CommandStreams{out, err, StderrIsTerminal()});
     case CliAction::Search:
         break;
     }

@@ -32,8 +32,10 @@ public:
     // or the gears owned).
     virtual void Begin(const SearchParams& run, const GearInventory& gears) = 0;
     // cells are the set's table row as the window shows it, under the C locale
-    // of the moment, numbered as printed.
+    // of the moment, numbered as printed (empty for a printer that says it
+    // needs none: formatting them costs more than the rest of a row).
     virtual void Row(const RowCells& cells, const FoundSet& found) = 0;
+    virtual bool NeedsCells() const { return true; }
     virtual void End(SearchOutcome outcome, const SearchSummary& summary) = 0;
 };
 

@@ -9,7 +9,6 @@
 #include "memory_table.h"
 #include "progress_line.h"
 #include "report.h"
-#include "ratio_index.h"
 #include "report_language.h"
 #include "search_worker.h"
 #include "set_listing.h"
@@ -94,18 +93,6 @@ int WriteReport(const std::string& path, ReportLanguage language, const MemoryTa
     return kExitReportFailed;
 }
 
-// The search over the gears the shop owns: not the window's (which knows only
-// ranges) but the toolkit's, which finds the very sets the window's search accepts
-// among the owned counts. An interrupt stops it, with nothing listed.
-SearchOutcome RunOwnedSearch(const SearchParams& run, const GearInventory& gears, SetListing& listing)
-{
-    const auto sets = FindSetsInSearchOrder(RatioIndex(gears), run.targetRatio, ToleranceForPlaces(run.decimalPlaces),
-                                            [] { return !InterruptReceived(); });
-    if (!sets) return SearchOutcome::OUTCOME_CANCELLED;
-    for (const GearSet& set : *sets) listing.Take(set);
-    return SearchOutcome::OUTCOME_FINISHED;
-}
-
 }  // namespace
 
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
@@ -125,17 +112,18 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     std::optional<ExactRatio> exact;
     if (options.exactL && options.exactM) exact = ExactRatio::Of(*options.exactL, *options.exactM);
     const SetAppraiser appraiser(exact, options.clearance);
-    SetListing listing(*printer, appraiser, options.order, options.best);
+    // Over owned gears, the window's search runs over the span from the least to
+    // the greatest count and keeps the sets the shop owns: the same sets as a
+    // search over the owned counts alone, in the same order.
+    SearchParams input = options.search;
+    input.minTeeth = gears.Lowest();
+    input.maxTeeth = gears.Highest();
+    SetListing listing(*printer, appraiser, options.gears ? &gears : nullptr, options.order, options.best);
     std::optional<MemoryTable> keptRows;
     if (options.reportPath) keptRows.emplace();
-    SearchOutcome outcome = SearchOutcome::OUTCOME_FINISHED;
-    if (options.gears) {
-        outcome = RunOwnedSearch(run, gears, listing);
-    } else {
-        CommandListener listener(listing, streams, run, keptRows ? &*keptRows : nullptr, afterEachSet);
-        outcome = RunWorkerSearch(options.search, listener);
-        listener.Finish();
-    }
+    CommandListener listener(listing, streams, input, keptRows ? &*keptRows : nullptr, afterEachSet);
+    const SearchOutcome outcome = RunWorkerSearch(input, listener);
+    listener.Finish();
     listing.Finish();
     printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(),
                                         exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});

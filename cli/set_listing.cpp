@@ -5,34 +5,44 @@
 #include "set_order.h"
 #include "table_rows.h"
 
-SetListing::SetListing(ResultPrinter& printer, const SetAppraiser& appraiser, SetOrder order,
-                       std::optional<std::int32_t> best)
-    : m_printer(printer), m_appraiser(appraiser), m_order(order), m_best(best)
+SetListing::SetListing(ResultPrinter& printer, const SetAppraiser& appraiser, const GearInventory* owned,
+                       SetOrder order, std::optional<std::int32_t> best)
+    : m_printer(printer), m_appraiser(appraiser), m_owned(owned), m_order(order)
 {
+    if (best) m_best.emplace(*best);
 }
 
 void SetListing::Take(const GearSet& set)
 {
-    const std::optional<FoundSet> found = m_appraiser.Appraise(set);
-    if (!found) return;
+    if (m_owned != nullptr && !m_owned->Permits(set)) return;
+    std::optional<Mounting> mount;
+    if (!m_appraiser.Mountable(set, mount)) return;
+    const bool exact = m_appraiser.IsExact(set);
     ++m_found;
-    if (found->exact) ++m_exact;
+    if (exact) ++m_exact;
     if (m_order == SetOrder::Search)
-        Print(*found);
+        Print(FoundSet{set, exact, mount});
+    else if (m_best)
+        m_best->Offer(set, ComputeRowValues(set).deviation, exact, mount);
     else
-        m_held.push_back(*found);
+        m_held.push_back(FoundSet{set, exact, mount});
 }
 
 void SetListing::Finish()
 {
-    std::stable_sort(m_held.begin(), m_held.end(),
-                     [](const FoundSet& x, const FoundSet& y) { return InDeviationOrder(x.set, y.set); });
-    if (m_best && m_held.size() > static_cast<size_t>(*m_best)) m_held.resize(static_cast<size_t>(*m_best));
+    if (m_best) {
+        m_held = m_best->InOrder();
+    } else {
+        // The sets came in the search's order, which ties keep.
+        std::stable_sort(m_held.begin(), m_held.end(),
+                         [](const FoundSet& x, const FoundSet& y) { return InDeviationOrder(x.set, y.set); });
+    }
     for (const FoundSet& found : m_held) Print(found);
     m_held.clear();
 }
 
 void SetListing::Print(const FoundSet& found)
 {
-    m_printer.Row(FormatRowCells(m_printed++, found.set), found);
+    m_printer.Row(m_printer.NeedsCells() ? FormatRowCells(m_printed, found.set) : RowCells{}, found);
+    ++m_printed;
 }

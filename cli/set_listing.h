@@ -4,18 +4,21 @@
 #include <optional>
 #include <vector>
 
+#include "best_sets.h"
 #include "cli_options.h"
 #include "found_set.h"
 #include "output_format.h"
 
-// The sets of a search as zembix-cli prints them: those that pass the toolkit's
-// filters (the clearance), numbered as printed, each told exact or not. In the
-// search's order they go out as they come; in deviation order they are held
-// until the search has ended, then sorted (equal deviations keep the search's
-// order) and cut to the best K.
+// The sets of a search as zembix-cli prints them: those the shop owns (with
+// --gears) and can mount (with --clearance), numbered as printed, each told exact
+// or not. In the search's order they go out as they come; in deviation order they
+// are held until the search has ended, then sorted (equal deviations keep the
+// search's order), and with --best only the best K are held at all.
 class SetListing {
 public:
-    SetListing(ResultPrinter& printer, const SetAppraiser& appraiser, SetOrder order, std::optional<std::int32_t> best);
+    // owned: the gears owned, or nullptr when every count of the range may be used.
+    SetListing(ResultPrinter& printer, const SetAppraiser& appraiser, const GearInventory* owned, SetOrder order,
+               std::optional<std::int32_t> best);
 
     // A set the search accepted, in the search's order.
     void Take(const GearSet& set);
@@ -30,10 +33,11 @@ private:
 
     ResultPrinter& m_printer;
     const SetAppraiser& m_appraiser;
+    const GearInventory* m_owned;
     SetOrder m_order;
-    std::optional<std::int32_t> m_best;
+    std::optional<BestSets> m_best;
+    std::vector<FoundSet> m_held;  // in deviation order without --best
     int m_found = 0;
     std::int64_t m_exact = 0;
     int m_printed = 0;
-    std::vector<FoundSet> m_held;
 };

@@ -26,7 +26,7 @@ std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams 
     RunGearSetSearch(params, hooks);
     printer.Begin(params, GearInventory::Range(params.minTeeth, params.maxTeeth));
     for (size_t row = 0; row < hooks.found.size(); ++row)
-        printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), FoundSet{hooks.found[row]});
+        printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), FoundSet{hooks.found[row], false, std::nullopt});
     printer.End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{params.foundCount, 0, std::move(blockedBy)});
     return out.str();
 }
@@ -190,7 +190,7 @@ TEST(JsonPrinter, NumbersReadBackAsTheSameDoubles)
     std::ostringstream out;
     const auto printer = MakeJsonPrinter(out);
     const GearSet set{21, 34, 26, 38, TargetRatio(30, 71)};
-    printer->Row(RowCells{}, FoundSet{set});
+    printer->Row(RowCells{}, FoundSet{set, false, std::nullopt});
     const std::string text = out.str();
     auto valueOf = [&](const char* key) {
         const size_t from = text.find(std::string("\"") + key + "\":") + 4;

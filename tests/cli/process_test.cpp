@@ -134,6 +134,21 @@ TEST(interrupt, AreCaughtForTheProcessLifeUnlessIgnoredAtItsStart)
     }
 }
 
+TEST(interrupt, StopsAChartAndWritesTheRowsDone)
+{
+    // A chart whose first row alone has billions of sets. It writes nothing before
+    // its end, so the interrupt waits until the kernel shows it would be caught.
+    CliProcess cli({"table", "-L", "1", "-M", "1..1000", "--min", "20", "--max", "600", "--places", "1", "--format", "json"});
+    for (int tries = 0; tries < 5000 && !Has(SignalMask(cli.Pid(), "SigCgt"), SIGINT); ++tries)
+        std::this_thread::sleep_for(1ms);
+    cli.Signal(SIGINT);
+    const CliProcess::Ending ending = cli.Finish();
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.exitStatus, 130);
+    EXPECT_EQ(ending.err, "zembix-cli: cancelled; the rows listed are those done before\n");
+    EXPECT_EQ(ending.out.substr(ending.out.rfind("],")), "],\"outcome\":\"cancelled\"}\n");
+}
+
 TEST(output, WriteErrorsEndTheCommandWithOneLineAndStatus1)
 {
     struct Case {

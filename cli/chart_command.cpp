@@ -1,0 +1,46 @@
+#include "chart_command.h"
+
+#include <clocale>
+
+#include "chart_writers.h"
+#include "interrupts.h"
+#include "report_language.h"
+#include "toolkit_texts.h"
+
+int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
+{
+    ChartInputs inputs;
+    inputs.numeratorL = TypedNumber{options.search.numeratorL, *options.exactL};
+    inputs.denominators = options.denominators;
+    inputs.inventory = options.Inventory();
+    inputs.decimalPlaces = options.search.decimalPlaces;
+    inputs.bestCount = options.best.value_or(1);
+    inputs.clearance = options.clearance;
+    const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
+
+    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
+    const int english = language == ReportLanguage::English ? 1 : 0;
+    switch (options.format) {
+    case OutputFormat::Table:
+        // For people, as the search's table: the numbers in the user's locale.
+        streams.out << ChartTable(inputs, chart, ChartTextsIn(english), *std::localeconv()->decimal_point);
+        break;
+    case OutputFormat::Tsv:
+        streams.out << ChartDelimited(inputs, chart, '\t');
+        break;
+    case OutputFormat::Csv:
+        streams.out << ChartDelimited(inputs, chart, ',');
+        break;
+    case OutputFormat::Json:
+        streams.out << ChartJson(inputs, chart);
+        break;
+    case OutputFormat::Html:
+        streams.out << ChartHtml(inputs, chart, ChartTextsIn(english));
+        break;
+    }
+    streams.out.flush();
+    if (streams.out.bad()) return kExitWriteError;
+    if (chart.complete) return kExitSuccess;
+    streams.err << "zembix-cli: cancelled; the rows listed are those done before\n";
+    return kExitCancelled;
+}
