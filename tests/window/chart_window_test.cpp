@@ -1,7 +1,9 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -460,4 +462,41 @@ TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
     });
     Run([&](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
     EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20067"});
+}
+
+TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)
+{
+    // A field or the list takes the access key of the label just before it.
+    const auto accessKey = [](HWND control) -> wchar_t {
+        const std::wstring text = WindowText(control);
+        const size_t mark = text.find(L'&');
+        return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
+    };
+    Run([&](HWND window) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                std::vector<wchar_t> keys;
+                HWND label = nullptr;
+                for (HWND control : Children(chart)) {
+                    const std::wstring kind = ClassName(control);
+                    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+                        label = control;
+                        continue;
+                    }
+                    const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
+                                            ::GetDlgCtrlID(control) == IDC_CHART_OWNED;
+                    if (!takesFocus) continue;
+                    const bool ownText = _wcsicmp(kind.c_str(), L"Button") == 0;
+                    const wchar_t key = accessKey(ownText ? control : label);
+                    EXPECT_NE(key, L'\0') << ::GetDlgCtrlID(control);
+                    keys.push_back(key);
+                }
+                EXPECT_EQ(keys.size(), 17u);
+                std::sort(keys.begin(), keys.end());
+                EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
+            });
+        }
+    });
 }
