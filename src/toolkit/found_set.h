@@ -21,17 +21,9 @@ public:
     // ratio: L / M held exactly (nullopt: no set is exact); clearance in teeth.
     SetAppraiser(std::optional<ExactRatio> ratio, std::optional<std::int64_t> clearance);
 
-    // nullopt when a clearance is asked for and no arrangement of the set fits.
-    std::optional<FoundSet> Appraise(const GearSet& set) const
-    {
-        std::optional<Mounting> mount;
-        if (!Mountable(set, mount)) return std::nullopt;
-        return FoundSet{set, IsExact(set), mount};
-    }
-
-    // The two halves of Appraise, for callers that look at many sets and keep
-    // few (inline, and nothing built per set). Mountable sets mount to the
-    // arrangement when a clearance is asked for.
+    // Whether the set can be mounted: always without a clearance; with one, when
+    // an arrangement fits, which mount then holds. (Inline, and nothing built per
+    // set: a chart asks this of every set it finds.)
     bool Mountable(const GearSet& set, std::optional<Mounting>& mount) const
     {
         if (!m_clearance) return true;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "set_order.h"
-
 namespace {
 
 // Products up to this have their rank looked up, in a table of this many entries.
@@ -192,14 +190,4 @@ bool RatioIndex::FindCandidates(const Window& window, std::vector<CandidateBlock
         [&](double q, double p) { return q * low <= p; },
         [&](std::size_t p, std::size_t qFirst, std::size_t qLast) { emit(p, p + 1, qFirst, qLast); }, keepGoing,
         kStepsPerPoll);
-}
-
-std::optional<std::vector<GearSet>> FindSetsInSearchOrder(const RatioIndex& index, double target, double tolerance,
-                                                          const KeepGoing& keepGoing)
-{
-    std::vector<GearSet> sets;
-    if (!index.ForEachAcceptedSet(target, tolerance, [&](const GearSet& set, double) { sets.push_back(set); }, keepGoing))
-        return std::nullopt;
-    std::sort(sets.begin(), sets.end(), InSearchOrder);
-    return sets;
 }

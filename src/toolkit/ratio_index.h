@@ -110,7 +110,3 @@ bool RatioIndex::ForEachAcceptedSet(double target, double tolerance, Found&& fou
     }
     return true;
 }
-
-// The sets ForEachAcceptedSet finds, in the search's order; nullopt when stopped.
-std::optional<std::vector<GearSet>> FindSetsInSearchOrder(const RatioIndex& index, double target, double tolerance,
-                                                          const KeepGoing& keepGoing = {});

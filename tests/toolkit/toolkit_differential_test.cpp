@@ -16,6 +16,7 @@
 #include "gear_search.h"
 #include "number_text.h"
 #include "ratio_index.h"
+#include "set_order.h"
 #include "recording_hooks.h"
 #include "search_inputs.h"
 #include "table_rows.h"
@@ -40,6 +41,17 @@ std::vector<GearSet> EngineSets(double l, double m, const GearInventory& invento
     return owned;
 }
 
+// The sets the index finds, in the search's order.
+std::vector<GearSet> IndexSets(const GearInventory& inventory, double target, double tolerance)
+{
+    std::vector<GearSet> sets;
+    EXPECT_TRUE(RatioIndex(inventory).ForEachAcceptedSet(target, tolerance, [&](const GearSet& set, double) {
+        sets.push_back(set);
+    }));
+    std::sort(sets.begin(), sets.end(), InSearchOrder);
+    return sets;
+}
+
 TypedNumber Typed(double value)
 {
     return TypedNumber{value, *ParseExactDecimal(ShortestNumber(value))};
@@ -53,12 +65,14 @@ ChartRow ExpectedRow(const std::vector<GearSet>& engineSets, const ChartInputs& 
     row.denominatorM = m.value;
     row.targetRatio = TargetRatio(inputs.numeratorL.value, m.value);
     const SetAppraiser appraiser(ExactRatio::Of(inputs.numeratorL.exact, m.exact), inputs.clearance);
-    for (const GearSet& set : engineSets)
-        if (const auto found = appraiser.Appraise(set)) {
-            ++row.foundCount;
-            row.exactCount += found->exact ? 1 : 0;
-            row.best.push_back(*found);
-        }
+    for (const GearSet& set : engineSets) {
+        std::optional<Mounting> mount;
+        if (!appraiser.Mountable(set, mount)) continue;
+        const bool exact = appraiser.IsExact(set);
+        ++row.foundCount;
+        row.exactCount += exact ? 1 : 0;
+        row.best.push_back(FoundSet{set, exact, mount});
+    }
     std::stable_sort(row.best.begin(), row.best.end(), [](const FoundSet& x, const FoundSet& y) {
         return ComputeRowValues(x.set).deviation < ComputeRowValues(y.set).deviation;
     });
@@ -136,10 +150,9 @@ TEST(ToolkitDifferential, SetsOfOneTargetAreTheEnginesInSearchOrder)
         const GearInventory inventory = cases.Inventory();
         const int places = cases.Pick(-1, 12);
         const double target = cases.Target(inventory, places);
-        const auto found = FindSetsInSearchOrder(RatioIndex(inventory), TargetRatio(target, 1.0),
-                                                 ToleranceForPlaces(ClampDecimalPlaces(places)));
-        ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(SameSets(*found, EngineSets(target, 1.0, inventory, places))) << Describe(target, inventory, places);
+        const std::vector<GearSet> found =
+            IndexSets(inventory, TargetRatio(target, 1.0), ToleranceForPlaces(ClampDecimalPlaces(places)));
+        EXPECT_TRUE(SameSets(found, EngineSets(target, 1.0, inventory, places))) << Describe(target, inventory, places);
     }
 }
 
@@ -202,8 +215,7 @@ TEST(ToolkitDifferential, BoundsOnTheRatioOfTwoProducts)
         double t = high ? edge - tolerance : edge + tolerance;
         for (int step = 0; step < 200 && bound(t) < edge; ++step) t = std::nextafter(t, INFINITY);
         for (int step = 0; step < 200 && bound(t) > edge; ++step) t = std::nextafter(t, -INFINITY);
-        const auto found = FindSetsInSearchOrder(RatioIndex(inventory), t, tolerance);
-        ASSERT_TRUE(found.has_value());
-        EXPECT_TRUE(SameSets(*found, EngineSets(t, 1.0, inventory, places))) << Describe(t, inventory, places);
+        EXPECT_TRUE(SameSets(IndexSets(inventory, t, tolerance), EngineSets(t, 1.0, inventory, places)))
+            << Describe(t, inventory, places);
     }
 }
