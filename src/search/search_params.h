@@ -48,10 +48,10 @@ inline bool DeviationAccepted(double ratio, double target, double tolerance)
     return std::fabs(ratio - target) < tolerance;
 }
 
-// Whether the search accepts the set (a, b, c, d): the one definition every
-// caller shares. A set and its mirror image realise the same ratio, so only the
-// one with a <= c and b <= d counts.
-inline bool IsAcceptableSet(double a, double b, double c, double d, double target, double tolerance)
+// Whether the search accepts set, whose RealisedRatio is ratio, for its target
+// ratio: the one definition every caller shares. A set and its mirror image
+// realise the same ratio, so only the one with a <= c and b <= d counts.
+inline bool IsAcceptableSet(const GearSet& set, double ratio, double tolerance)
 {
-    return a <= c && b <= d && DeviationAccepted(RealisedRatio(a, b, c, d), target, tolerance);
+    return set.a <= set.c && set.b <= set.d && DeviationAccepted(ratio, set.targetRatio, tolerance);
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-// The relative width added on each side of the window: far more than the few
-// units in the last place by which the computed ratio ((a / b) × c) / d, its
-// difference from t and the window's own ends can stray from the exact values.
-constexpr double kMargin = 0x1p-40;
-
 // Products up to this have their rank looked up, in a table of this many entries.
 constexpr std::uint64_t kMaxRankedProduct = std::uint64_t{1} << 22;
 
@@ -69,15 +64,27 @@ RatioIndex::RatioIndex(const GearInventory& inventory) : m_inventory(inventory)
             m_quotients[a * m_distinctTeeth + b] = static_cast<double>(teeth[a]) / static_cast<double>(teeth[b]);
 }
 
+std::optional<RatioIndex::RatioBounds> RatioIndex::BoundsFor(double target, double tolerance)
+{
+    // The relative width added on each side: far more than the few units in the
+    // last place by which the computed ratio ((a / b) × c) / d, its difference
+    // from t and the bounds themselves can stray from the exact values.
+    constexpr double kMargin = 0x1p-40;
+    if (!std::isfinite(target) || !(tolerance > 0.0)) return std::nullopt;
+    const double high = (target + tolerance * (1.0 + kMargin)) * (1.0 + kMargin);
+    if (!(high > 0.0)) return std::nullopt;
+    const double lowEdge = target - tolerance * (1.0 + kMargin);
+    return RatioBounds{lowEdge > 0.0 ? lowEdge * (1.0 - kMargin) : 0.0, high};
+}
+
 RatioIndex::Window RatioIndex::WindowFor(double target, double tolerance) const
 {
     const Window none{0.0, 0.0, 0, 0, 0, 0};
     const auto products = m_products.end() - 1;  // less the closing infinity
-    if (!std::isfinite(target) || !(tolerance > 0.0) || products == m_products.begin()) return none;
-    const double high = (target + tolerance * (1.0 + kMargin)) * (1.0 + kMargin);
-    if (!(high > 0.0)) return none;
-    const double lowEdge = target - tolerance * (1.0 + kMargin);
-    const double low = lowEdge > 0.0 ? lowEdge * (1.0 - kMargin) : 0.0;
+    const std::optional<RatioBounds> bounds = BoundsFor(target, tolerance);
+    if (!bounds || products == m_products.begin()) return none;
+    const double low = bounds->low;
+    const double high = bounds->high;
     // A Q can meet a P only if Q × high reaches the least product and Q × low
     // does not pass the greatest; a P only if it lies between least × low and
     // greatest × high.
@@ -130,58 +137,43 @@ bool RatioIndex::FindCandidates(const Window& window, std::vector<CandidateBlock
         blocks.push_back(CandidateBlock{m_firstPairOf[p], m_firstPairOf[pEnd], m_firstPairOf[q], m_firstPairOf[qEnd]});
     };
     if (!m_productsBelow.empty()) {
-        // Every product a small whole number: the ends of each window are looked
-        // up in m_productsBelow, near enough for a step or two with the window's
-        // own tests to settle them, and no window waits for the one before. The
-        // shorter list is swept.
+        // Every product a small whole number: the ends of each window are counts
+        // of the products below a whole number, looked up in m_productsBelow, and
+        // no window waits for the one before. The shorter list is swept.
         const std::size_t count = m_products.size() - 1;
         const double lastRanked = static_cast<double>(m_productsBelow.size() - 1);
-        // Where the products stop lying below x, give or take: at least the
-        // products below the whole number before x's whole part.
-        auto guess = [&](double x) -> std::size_t {
-            if (!(x >= 2.0)) return 0;
-            if (x >= lastRanked) return count;
-            return m_productsBelow[static_cast<std::size_t>(x) - 1];
+        // The products up to the whole part of x (x >= 0), and those below x's
+        // ceiling: for whole products, those at most x and those below x.
+        auto atMost = [&](double x) -> std::size_t {
+            return x < lastRanked ? m_productsBelow[static_cast<std::size_t>(x) + 1] : count;
         };
-        // holds is true for a prefix of the products: the three after at are
-        // tested side by side, none waiting for another, and the rare longer
-        // run is walked. The closing infinity fails every test.
-        auto settle = [&](std::size_t at, auto holds) {
-            const std::size_t steps = (holds(m_products[at]) ? 1 : 0) +
-                                      (holds(m_products[std::min(at + 1, count)]) ? 1 : 0) +
-                                      (holds(m_products[std::min(at + 2, count)]) ? 1 : 0);
-            at = std::min(at + steps, count);
-            while (at < count && holds(m_products[at])) ++at;
-            return at;
+        auto below = [&](double x) -> std::size_t {
+            if (!(x < lastRanked)) return count;
+            const auto whole = static_cast<std::size_t>(x);
+            return m_productsBelow[whole + (static_cast<double>(whole) < x ? 1 : 0)];
         };
         if (window.qEnd - window.qBegin <= window.pEnd - window.pBegin) {
-            // P are whole numbers: those below from are those below its whole
-            // part, and that whole part if it is a product below from; likewise
-            // for those up to to.
-            auto rankOf = [&](double x, auto holds) -> std::size_t {
-                if (!(x < lastRanked)) return count;
-                const std::uint32_t at = m_productsBelow[static_cast<std::size_t>(x)];
-                return at + (holds(m_products[at]) ? 1 : 0);
-            };
             for (std::size_t q = window.qBegin; q < window.qEnd; ++q) {
                 if (q % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
-                const double from = m_products[q] * low;
-                const double to = m_products[q] * high;
-                const std::size_t first = rankOf(from, [&](double p) { return p < from; });
-                const std::size_t last = rankOf(to, [&](double p) { return p <= to; });
+                const std::size_t first = below(m_products[q] * low);  // P < Q × low
+                const std::size_t last = atMost(m_products[q] * high);  // P <= Q × high
                 if (first < last) emit(first, last, q, q + 1);
             }
-        } else {
-            // Guesses need no exact quotient: the reciprocals will do.
-            const double perHigh = 1.0 / high;
-            const double perLow = low > 0.0 ? 1.0 / low : INFINITY;
-            for (std::size_t p = window.pBegin; p < window.pEnd; ++p) {
-                if (p % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
-                const double product = m_products[p];
-                const std::size_t first = settle(guess(product * perHigh), [&](double q) { return q * high < product; });
-                const std::size_t last = settle(guess(product * perLow), [&](double q) { return q * low <= product; });
-                if (first < last) emit(p, p + 1, first, last);
-            }
+            return true;
+        }
+        // From the P side the ends are where Q × high reaches P and where Q × low
+        // passes it, about P / high and P / low. Taken by reciprocals, these may
+        // put a Q on the wrong side only when Q × high (or Q × low) is within a
+        // few units in the last place of P, so far outside the accepted band
+        // (see BoundsFor's margin) that no set of that Q is accepted either way.
+        const double perHigh = 1.0 / high;
+        const double perLow = low > 0.0 ? 1.0 / low : INFINITY;
+        for (std::size_t p = window.pBegin; p < window.pEnd; ++p) {
+            if (p % kStepsPerPoll == 0 && keepGoing && !keepGoing()) return false;
+            const double product = m_products[p];
+            const std::size_t first = atMost(product * perHigh);  // Q × high < P
+            const std::size_t last = atMost(product * perLow);    // Q × low <= P
+            if (first < last) emit(p, p + 1, first, last);
         }
         return true;
     }

@@ -34,6 +34,14 @@ public:
     template <class Found>
     bool ForEachAcceptedSet(double target, double tolerance, Found&& found, const KeepGoing& keepGoing = {}) const;
 
+    // The products' ratio P / Q of every set the search accepts for target and
+    // tolerance lies within [low, high]; nullopt when no set can be accepted.
+    struct RatioBounds {
+        double low;
+        double high;
+    };
+    static std::optional<RatioBounds> BoundsFor(double target, double tolerance);
+
 private:
     struct Pair {
         double low;  // whole counts, held as the search holds them
@@ -95,8 +103,7 @@ bool RatioIndex::ForEachAcceptedSet(double target, double tolerance, Found&& fou
                 // The ratio as RealisedRatio has it, with a / b from the table.
                 const double ratio =
                     RealisedRatioOf(m_quotients[aAndC.lowAt * m_distinctTeeth + bAndD.lowAt], set.c, set.d);
-                // a <= c and b <= d hold by the pairs' order: the rest of the search's test.
-                if (DeviationAccepted(ratio, target, tolerance) && (everyCountAtWill || m_inventory.Permits(set)))
+                if (IsAcceptableSet(set, ratio, tolerance) && (everyCountAtWill || m_inventory.Permits(set)))
                     found(set, ratio);
             }
         }

@@ -180,3 +180,30 @@ TEST(ToolkitDifferential, ChartRowsAreTheEnginesSetsCountedAndRanked)
         }
     }
 }
+
+TEST(ToolkitDifferential, BoundsOnTheRatioOfTwoProducts)
+{
+    // Targets whose bound (high or low) is the ratio P / Q of two of the products
+    // itself: a window's end then falls on a whole Q, where the index must decide
+    // with the search's own test rather than by the quotient.
+    Cases cases(31337);
+    for (int i = 0; i < 1500; ++i) {
+        const GearInventory inventory = cases.Inventory();
+        const int places = cases.Pick(1, 10);
+        const double tolerance = ToleranceForPlaces(places);
+        const std::vector<std::int32_t> teeth = inventory.DistinctTeeth();
+        auto any = [&] { return static_cast<double>(teeth[static_cast<size_t>(cases.Pick(0, static_cast<int>(teeth.size()) - 1))]); };
+        const double edge = (any() * any()) / (any() * any());
+        const bool high = cases.Pick(0, 1) == 1;
+        auto bound = [&](double t) {
+            const auto bounds = RatioIndex::BoundsFor(t, tolerance);
+            return !bounds ? -INFINITY : high ? bounds->high : bounds->low;
+        };
+        double t = high ? edge - tolerance : edge + tolerance;
+        for (int step = 0; step < 200 && bound(t) < edge; ++step) t = std::nextafter(t, INFINITY);
+        for (int step = 0; step < 200 && bound(t) > edge; ++step) t = std::nextafter(t, -INFINITY);
+        const auto found = FindSetsInSearchOrder(RatioIndex(inventory), t, tolerance);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_TRUE(SameSets(*found, EngineSets(t, 1.0, inventory, places))) << Describe(t, inventory, places);
+    }
+}
