@@ -41,7 +41,9 @@ CommandRun RunCommand(const CliOptions& options, const std::function<void()>& af
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunSearchCommand(options, CommandStreams{out, err, true}, afterEachSet);
+    // No progress line: whether one shows depends on the clock (ProgressLine's own
+    // tests cover it), and a loaded machine would put one into err.
+    const int status = RunSearchCommand(options, CommandStreams{out, err, false}, afterEachSet);
     return CommandRun{status, out.str(), err.str()};
 }
 
@@ -85,7 +87,7 @@ TEST(SearchCommand, WritesTheReportTheWindowWouldSave)
         options.language = test.asked;
         const CommandRun run = RunCommand(options);
         EXPECT_EQ(run.status, kExitSuccess);
-        EXPECT_EQ(run.err, "") << "a quick search shows no progress";
+        EXPECT_EQ(run.err, "");
         SearchParams params = options.search;
         EXPECT_EQ(ReadFileBytes(*options.reportPath), WindowsReport(params, test.written));
         EXPECT_EQ(folder.Entries(), 1u) << "no temporary file is left";

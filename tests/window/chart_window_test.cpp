@@ -1,7 +1,9 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit_texts.h"
-#include "chart_writers.h"
 #include "denominator_list.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
@@ -267,25 +267,35 @@ TEST_F(ChartWindowTest, ItsRowsAreTheToolkitsChartForTheSameInputs)
     });
 }
 
-TEST_F(ChartWindowTest, SavesTheChartAsCsvAndAsThePrintablePageOfTheLanguageShown)
+TEST_F(ChartWindowTest, SavesTheBytesZembixCliTableWritesForTheSameInputsAndLanguage)
 {
-    const ToolkitChart expected = Expected("24", "70..75, 127", std::pair{20, 100}, 5, 2, 15);
+    // zembix-cli table -L 24 -M "70..72, 127" --places 4 --best 2, with --min 20 --max 60
+    // --clearance 15 or with --gears "20-24, 25x2, 30-40, 127".
+    const ChartFields range{L"24", L"70..72, 127", false, L"20", L"60", nullptr, L"4", L"2", true, L"15"};
+    const ChartFields owned{L"24", L"70..72, 127", true, nullptr, nullptr, L"20-24, 25x2, 30-40, 127", L"4", L"2"};
+    struct Case {
+        const char* file;
+        bool english;
+        const ChartFields* fields;
+        int button;
+    };
+    const Case cases[] = {
+        {"chart_pl.html", false, &range, IDC_CHART_SAVE_HTML},
+        {"chart_en.html", true, &range, IDC_CHART_SAVE_HTML},
+        {"chart_owned.csv", false, &owned, IDC_CHART_SAVE_CSV},
+    };
     Run([&](HWND window) {
-        for (int english : {0, 1}) {
-            SCOPED_TRACE(english);
-            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
             WithChart(window, [&](HWND chart) {
-                Fill(chart, {L"24", L"70..75, 127", false, L"20", L"100", nullptr, L"5", L"2", true, L"15"});
+                Fill(chart, *c.fields);
                 MakeChart(chart);
-                const std::string csv = folder / "tabela.csv";
-                g_choice = Utf8ToUtf16(csv);
-                Click(chart, IDC_CHART_SAVE_CSV);
+                const std::string saved = folder / c.file;
+                g_choice = Utf8ToUtf16(saved);
+                Click(chart, c.button);
                 EXPECT_EQ(g_dialogOwner, chart);
-                EXPECT_EQ(ReadFileBytes(csv), ChartDelimited(expected.inputs, expected.chart, ','));
-                const std::string html = folder / "tabela.html";
-                g_choice = Utf8ToUtf16(html);
-                Click(chart, IDC_CHART_SAVE_HTML);
-                EXPECT_EQ(ReadFileBytes(html), ChartHtml(expected.inputs, expected.chart, ChartTextsIn(english)));
+                EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file));
             });
         }
     });
@@ -460,4 +470,41 @@ TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
     });
     Run([&](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
     EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20067"});
+}
+
+TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)
+{
+    // A field or the list takes the access key of the label just before it.
+    const auto accessKey = [](HWND control) -> wchar_t {
+        const std::wstring text = WindowText(control);
+        const size_t mark = text.find(L'&');
+        return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
+    };
+    Run([&](HWND window) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                std::vector<wchar_t> keys;
+                HWND label = nullptr;
+                for (HWND control : Children(chart)) {
+                    const std::wstring kind = ClassName(control);
+                    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+                        label = control;
+                        continue;
+                    }
+                    const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
+                                            ::GetDlgCtrlID(control) == IDC_CHART_OWNED;
+                    if (!takesFocus) continue;
+                    const bool ownText = _wcsicmp(kind.c_str(), L"Button") == 0;
+                    const wchar_t key = accessKey(ownText ? control : label);
+                    EXPECT_NE(key, L'\0') << ::GetDlgCtrlID(control);
+                    keys.push_back(key);
+                }
+                EXPECT_EQ(keys.size(), 17u);
+                std::sort(keys.begin(), keys.end());
+                EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
+            });
+        }
+    });
 }
