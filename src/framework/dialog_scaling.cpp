@@ -6,15 +6,15 @@
 
 namespace {
 
-HFONT CreateDialogFont(const DialogTemplateFont& spec, UINT dpi)
+HFONT CreateDialogFont(const DialogTemplateFont& templateFont, UINT dpi)
 {
     // As the dialog manager makes it: the point size at the screen's DPI.
     LOGFONTW font{};
-    font.lfHeight = -::MulDiv(spec.pointSize, static_cast<int>(dpi), 72);
-    font.lfWeight = spec.weight;
-    font.lfItalic = spec.italic ? TRUE : FALSE;
-    font.lfCharSet = spec.charset;
-    spec.face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    font.lfHeight = -::MulDiv(templateFont.pointSize, static_cast<int>(dpi), 72);
+    font.lfWeight = templateFont.weight;
+    font.lfItalic = templateFont.italic ? TRUE : FALSE;
+    font.lfCharSet = templateFont.charset;
+    templateFont.face.copy(font.lfFaceName, LF_FACESIZE - 1);
     return ::CreateFontIndirectW(&font);
 }
 
