@@ -9,27 +9,33 @@
 #include "found_set.h"
 #include "set_order.h"
 
-// Keeps the first `count` sets in deviation order (equal deviations in the
-// search's order) among those offered in any order: a chart row's best sets, or
-// a search's --best K, without holding the others.
-class BestSets {
+// Keeps the first `count` sets (or trains) in deviation order (equal deviations
+// in the search's order) among those offered in any order: a chart row's best
+// sets, a search's --best K or its closest sets, without holding the others.
+// Found is FoundSet or FoundTrain.
+template <class Found>
+class BestOf {
 public:
-    explicit BestSets(std::int32_t count) : m_count(static_cast<std::size_t>(std::max(count, 1))) {}
+    using Set = decltype(Found::set);
 
-    // deviation: the set's r, |i - t|. The set is copied only when it is kept.
-    void Offer(const GearSet& set, double deviation, bool exact, const std::optional<Mounting>& mount)
+    explicit BestOf(std::int32_t count) : m_count(static_cast<std::size_t>(std::max(count, 1))) {}
+
+    // deviation: the set's r, |i - t|; details: what Found holds beside the set.
+    // The set is copied only when it is kept.
+    template <class... Details>
+    void Offer(const Set& set, double deviation, const Details&... details)
     {
         // Whether it comes before the last kept, worked out without branches (in
         // rows of exact sets most deviations tie, at random), so that the one
         // branch is nearly always not taken.
         const bool earlier = (deviation < m_lastDeviation) |
-                             ((deviation == m_lastDeviation) & InSearchOrder(set, m_lastSet));
+                             ((deviation == m_lastDeviation) & InOrderOfSearch(set, m_lastSet));
         if (!earlier) return;
         if (m_heap.size() == m_count) {
             std::pop_heap(m_heap.begin(), m_heap.end(), Earlier);
-            m_heap.back() = Ranked{FoundSet{set, exact, mount}, deviation};
+            m_heap.back() = Ranked{Found{set, details...}, deviation};
         } else {
-            m_heap.push_back(Ranked{FoundSet{set, exact, mount}, deviation});
+            m_heap.push_back(Ranked{Found{set, details...}, deviation});
         }
         std::push_heap(m_heap.begin(), m_heap.end(), Earlier);
         if (m_heap.size() == m_count) {
@@ -39,17 +45,17 @@ public:
         }
     }
 
-    std::vector<FoundSet> InOrder()
+    std::vector<Found> InOrder()
     {
         std::sort_heap(m_heap.begin(), m_heap.end(), Earlier);
-        std::vector<FoundSet> sets;
+        std::vector<Found> sets;
         for (const Ranked& ranked : m_heap) sets.push_back(ranked.found);
         return sets;
     }
 
 private:
     struct Ranked {
-        FoundSet found;
+        Found found;
         double deviation;
     };
 
@@ -57,12 +63,18 @@ private:
     static bool Earlier(const Ranked& x, const Ranked& y)
     {
         if (x.deviation != y.deviation) return x.deviation < y.deviation;
-        return InSearchOrder(x.found.set, y.found.set);
+        return InOrderOfSearch(x.found.set, y.found.set);
     }
+
+    static bool InOrderOfSearch(const GearSet& x, const GearSet& y) { return InSearchOrder(x, y); }
+    static bool InOrderOfSearch(const GearTrain& x, const GearTrain& y) { return InTrainSearchOrder(x, y); }
 
     std::size_t m_count;
     std::vector<Ranked> m_heap;
     // The last kept, once count are; until then nothing is after it.
     double m_lastDeviation = INFINITY;
-    GearSet m_lastSet;
+    Set m_lastSet;
 };
+
+using BestSets = BestOf<FoundSet>;
+using BestTrains = BestOf<FoundTrain>;

@@ -1,6 +1,8 @@
 #include "exact_ratio.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <numeric>
 #include <utility>
 
@@ -41,6 +43,24 @@ std::vector<std::uint32_t> Times(std::vector<std::uint32_t> limbs, std::uint32_t
         carry = product / kLimbBase;
     }
     for (; carry != 0; carry /= kLimbBase) limbs.push_back(static_cast<std::uint32_t>(carry % kLimbBase));
+    return limbs;
+}
+
+// A whole number below 2^192 in 32-bit limbs, least significant first: the
+// greatest product of three counts and a 64-bit term is below 2^160.
+using Limbs = std::array<std::uint64_t, 6>;
+
+Limbs TermTimes(std::uint64_t term, std::initializer_list<std::uint32_t> factors)
+{
+    Limbs limbs{term & 0xFFFFFFFF, term >> 32, 0, 0, 0, 0};
+    for (const std::uint32_t factor : factors) {
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : limbs) {
+            const std::uint64_t product = limb * factor + carry;
+            limb = product & 0xFFFFFFFF;
+            carry = product >> 32;
+        }
+    }
     return limbs;
 }
 
@@ -131,4 +151,14 @@ bool ExactRatio::IsRealisedInDigits(const GearSet& set) const
 std::optional<LowestTerms> ExactRatio::InLowestTerms() const
 {
     return m_terms;
+}
+
+bool ExactRatio::IsRealisedBy(const GearTrain& train) const
+{
+    if (!m_positive) return false;
+    auto count = [](double teeth) { return static_cast<std::uint32_t>(teeth); };
+    const std::uint32_t a = count(train.a), b = count(train.b), c = count(train.c);
+    const std::uint32_t d = count(train.d), e = count(train.e), f = count(train.f);
+    if (m_terms) return TermTimes(m_terms->denominator, {a, c, e}) == TermTimes(m_terms->numerator, {b, d, f});
+    return Times(Times(Times(m_denominator, a), c), e) == Times(Times(Times(m_numerator, b), d), f);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gear_train.h"
 #include "search_params.h"
 
 // A decimal number exactly as it was typed: value = ±digits × 10^exponent.
@@ -50,6 +51,9 @@ public:
         if (m_termsBelow32Bits && ((drivers | driven) >> 32) == 0) return lowWordsEqual;
         return lowWordsEqual && IsRealisedInFull(drivers, driven);
     }
+
+    // Whether (a × c × e) / (b × d × f) equals L / M; whole counts as above.
+    bool IsRealisedBy(const GearTrain& train) const;
 
     // L / M in lowest terms, when it is positive and both terms fit in 64 bits.
     std::optional<LowestTerms> InLowestTerms() const;

@@ -4,14 +4,23 @@
 #include <optional>
 
 #include "exact_ratio.h"
+#include "gear_train.h"
 #include "mounting.h"
 #include "search_params.h"
+#include "train_mounting.h"
 
 // A set the search accepted, with what the toolkit tells about it.
 struct FoundSet {
     GearSet set;
     bool exact = false;              // realises L / M without any error
     std::optional<Mounting> mount;   // with a clearance: the arrangement that fits
+};
+
+// A three-pair train the search accepted, likewise.
+struct FoundTrain {
+    GearTrain set;
+    bool exact = false;
+    std::optional<TrainMounting> mount;
 };
 
 // Looks at the search's sets for one L / M: whether each is exact and, when a
@@ -31,6 +40,20 @@ public:
         return mount.has_value();
     }
     bool IsExact(const GearSet& set) const { return m_ratio && m_ratio->IsRealisedBy(set); }
+    // The same for a three-pair train.
+    bool Mountable(const GearTrain& train, std::optional<TrainMounting>& mount) const
+    {
+        if (!m_clearance) return true;
+        mount = FindTrainMounting(train, *m_clearance);
+        return mount.has_value();
+    }
+    bool IsExact(const GearTrain& train) const { return m_ratio && m_ratio->IsRealisedBy(train); }
+    // Whether any set or train of counts from lowest to highest could be
+    // mounted at all: a gear on a middle shaft must clear the next shaft.
+    bool AnyMountable(std::int64_t lowest, std::int64_t highest) const
+    {
+        return !m_clearance || 2 * highest >= lowest + *m_clearance;
+    }
 
 private:
     std::optional<ExactRatio> m_ratio;
