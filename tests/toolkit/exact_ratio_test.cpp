@@ -84,6 +84,36 @@ TEST(ExactRatio, TellsExactSetsInIntegers)
     EXPECT_FALSE(RatioOf("24", "0").has_value());
 }
 
+TEST(ExactRatio, TellsExactTrainsInIntegers)
+{
+    struct Case {
+        const char* l;
+        const char* m;
+        GearTrain train;
+        bool exact;
+    } const cases[] = {
+        {"12", "300", {24, 36, 24, 96, 24, 100}, true},
+        {"12", "300", {24, 36, 24, 96, 25, 100}, false},
+        {"-12", "300", {24, 36, 24, 96, 24, 100}, false},
+        {"0", "300", {24, 36, 24, 96, 24, 100}, false},
+        // Products of three counts beyond 64 bits: a·c·e = 2^65 and b·d·f = 2^64
+        // agree in their low 64 bits, and only L / M = 2 makes the train exact.
+        {"1", "1", {2097152, 2097152, 2097152, 2097152, 8388608, 4194304}, false},
+        {"2", "1", {2097152, 2097152, 2097152, 2097152, 8388608, 4194304}, true},
+        {"2147483647", "2147483646", {2147483647, 2147483646, 2147483647, 2147483647, 2147483647, 2147483647}, true},
+        // Whole L and M beyond 64 bits: the digits themselves are multiplied.
+        {"123456789012345678901234567890", "123456789012345678901234567890", {20, 21, 21, 20, 22, 22}, true},
+        {"123456789012345678901234567890", "123456789012345678901234567890", {20, 21, 21, 20, 22, 23}, false},
+    };
+    for (const Case& c : cases) {
+        const auto ratio = RatioOf(c.l, c.m);
+        ASSERT_TRUE(ratio.has_value()) << c.l << " / " << c.m;
+        EXPECT_EQ(ratio->IsRealisedBy(c.train), c.exact)
+            << c.l << " / " << c.m << ": " << c.train.a << ", " << c.train.b << ", " << c.train.c << ", " << c.train.d
+            << ", " << c.train.e << ", " << c.train.f;
+    }
+}
+
 TEST(ExactRatio, LowestTermsWhenPositiveAndWithinSixtyFourBits)
 {
     struct Case {
