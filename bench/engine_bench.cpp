@@ -107,9 +107,21 @@ public:
                             label.c_str(), perM / chart->second, perM * 1e3, chart->second * 1e3,
                             m_seconds["EnginePerM"][label] * 1e3, m_seconds["Chart"][label] * 1e3);
         }
+        std::printf("\nthree pairs and the closest sets against plain loops, CPU time, same run:\n");
+        PrintSpeedUp("ThreePairsSixLoops", "ThreePairs", "teeth 20..40, 6 places", 300);
+        PrintSpeedUp("ClosestTwoPairsFourLoops", "ClosestTwoPairs", "closest 10, two pairs, teeth 20..120", 100);
     }
 
 private:
+    void PrintSpeedUp(const char* plain, const char* fast, const std::string& label, double target)
+    {
+        const double slow = m_cpuSeconds[plain][label];
+        const double quick = m_cpuSeconds[fast][label];
+        if (slow > 0 && quick > 0)
+            std::printf("  %-40s %8.1fx  (%.1f ms against %.3f ms; target: at least %.0fx)\n", label.c_str(),
+                        slow / quick, slow * 1e3, quick * 1e3, target);
+    }
+
     std::map<std::string, std::map<std::string, double>> m_seconds;
     std::map<std::string, std::map<std::string, double>> m_cpuSeconds;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <utility>
 
 std::uint64_t TrainIndex::TableBytes(std::int64_t distinctCounts)
 {
@@ -34,15 +34,19 @@ TrainIndex::TrainIndex(const GearInventory& inventory)
                 if (owned(x, y, z)) m_triples.push_back(Triple{x, y, z, m_teeth[x] * m_teeth[y] * m_teeth[z]});
         m_groupStart.push_back(static_cast<std::uint32_t>(m_triples.size()));
     }
-    auto byProduct = [&](std::uint32_t i, std::uint32_t j) {
-        return m_triples[i].product < m_triples[j].product || (m_triples[i].product == m_triples[j].product && i < j);
-    };
-    m_byProduct.resize(m_triples.size());
-    std::iota(m_byProduct.begin(), m_byProduct.end(), 0u);
-    m_groupsByProduct = m_byProduct;
-    std::sort(m_byProduct.begin(), m_byProduct.end(), byProduct);
-    for (std::uint32_t x = 0; x < n; ++x)
-        std::sort(m_groupsByProduct.begin() + m_groupStart[x], m_groupsByProduct.begin() + m_groupStart[x + 1], byProduct);
+    // Sorted as (product, place) pairs, which compare without a look into the
+    // triples (ties in the order of the triples); then dealt out to the groups,
+    // each of which so comes out sorted by product too.
+    const auto count = static_cast<std::uint32_t>(m_triples.size());
+    std::vector<std::pair<double, std::uint32_t>> keyed(count);
+    for (std::uint32_t at = 0; at < count; ++at) keyed[at] = {m_triples[at].product, at};
+    std::sort(keyed.begin(), keyed.end());
+    m_byProduct.resize(count);
+    for (std::uint32_t at = 0; at < count; ++at) m_byProduct[at] = keyed[at].second;
+    keyed = {};
+    m_groupsByProduct.resize(count);
+    std::vector<std::uint32_t> next(m_groupStart.begin(), m_groupStart.end() - 1);
+    for (const std::uint32_t at : m_byProduct) m_groupsByProduct[next[m_triples[at].x]++] = at;
 }
 
 TrainIndex::View TrainIndex::Everything() const
@@ -117,12 +121,13 @@ private:
         blocks.clear();
         std::uint64_t candidates = 0;
         std::size_t begin = 0;
+        std::size_t end = 0;
         for (std::size_t at = 0; at < p.size; ++at) {
             if (!Poll()) return false;
             const double product = ProductAt(p, at);
             // The drivers come by ascending product, so the window only moves up.
             begin = First(q, begin, [&](double qProduct) { return qProduct * m_high < product; });
-            const std::size_t end = First(q, begin, [&](double qProduct) { return qProduct * m_low <= product; });
+            end = First(q, std::max(begin, end), [&](double qProduct) { return qProduct * m_low <= product; });
             if (begin == end) continue;
             blocks.push_back(Block{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(begin),
                                    static_cast<std::uint32_t>(end)});
@@ -151,18 +156,31 @@ private:
         return true;
     }
 
-    // The first position from `from` on at which below no longer holds.
+    // The first position from `from` on at which below no longer holds (below
+    // holds for a prefix). The answer is most often near from: it is looked for
+    // in steps that double, then halved down.
     template <class Below>
     std::size_t First(const View& view, std::size_t from, Below below) const
     {
-        std::size_t low = from;
-        std::size_t high = view.size;
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (below(ProductAt(view, middle)))
-                low = middle + 1;
-            else
-                high = middle;
+        std::size_t low = from;  // below holds before low
+        std::size_t step = 1;
+        while (low < view.size && below(ProductAt(view, low))) {
+            const std::size_t next = low + step;
+            if (next >= view.size || !below(ProductAt(view, next))) {
+                // below holds at low, not at next (or the end): the answer lies between.
+                std::size_t high = std::min(next, view.size);
+                ++low;
+                while (low < high) {
+                    const std::size_t middle = low + (high - low) / 2;
+                    if (below(ProductAt(view, middle)))
+                        low = middle + 1;
+                    else
+                        high = middle;
+                }
+                return low;
+            }
+            low = next + 1;
+            step *= 2;
         }
         return low;
     }

@@ -19,9 +19,9 @@
 // train's own ratio and the search's acceptance test.
 class TrainIndex {
 public:
-    // The tables hold this many bytes per triple of counts; more than
-    // kMaxTableBytes in all are refused (see Fits).
-    static constexpr std::uint64_t kBytesPerTriple = 32;
+    // The tables hold 32 bytes per triple of counts, and 16 more while they are
+    // sorted; more than kMaxTableBytes in all are refused (see Fits).
+    static constexpr std::uint64_t kBytesPerTriple = 48;
     static constexpr std::uint64_t kMaxTableBytes = std::uint64_t{512} << 20;
 
     // The bytes the tables of distinctCounts tooth counts would take.

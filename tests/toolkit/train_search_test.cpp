@@ -163,8 +163,8 @@ TEST(TrainSearch, TablesBeyondTheLimitAreRefusedBeforeTheyAreMade)
     };
     const Case cases[] = {
         {GearInventory::Range(20, 120), true},
-        {GearInventory::Range(1, 464), true},  // 16.8 million triples, 511 MiB
-        {GearInventory::Range(1, 465), false},
+        {GearInventory::Range(1, 405), true},  // 11.2 million triples, 511 MiB
+        {GearInventory::Range(1, 406), false},
         {GearInventory::Range(1, std::numeric_limits<std::int32_t>::max()), false},
         {GearInventory::Range(30, 20), true},  // no counts at all
     };
