@@ -2,11 +2,14 @@
 
 #include "fixed_decimal.h"
 #include "json_sets.h"
+#include "json_trains.h"
 #include "report_language.h"
 #include "set_check.h"
 #include "string_printf.h"
 #include "table_rows.h"
 #include "toolkit_texts.h"
+#include "train_rows.h"
+#include "train_texts.h"
 
 namespace {
 
@@ -15,7 +18,13 @@ std::string CheckJson(const CliOptions& options, const SetCheck& check)
     GearSet set = options.set;
     set.targetRatio = check.targetRatio;
     std::string text(1, '{');
-    AppendJsonSetFields(text, set, check.exact);
+    if (options.train) {
+        GearTrain train = *options.train;
+        train.targetRatio = check.targetRatio;
+        AppendJsonTrainFields(text, train, check.exact);
+    } else {
+        AppendJsonSetFields(text, set, check.exact);
+    }
     text += ",\"targetRatio\":";
     AppendJsonNumber(text, check.targetRatio);
     text += ",\"decimalPlaces\":" + std::to_string(check.decimalPlaces);
@@ -24,6 +33,7 @@ std::string CheckJson(const CliOptions& options, const SetCheck& check)
     if (options.clearance) {
         text += ",\"mount\":";
         if (check.mount) AppendJsonMounting(text, *check.mount);
+        else if (check.trainMount) AppendJsonTrainMounting(text, *check.trainMount);
         else text += "null";
     }
     return text + "}\n";
@@ -36,17 +46,31 @@ std::string CheckLines(const CliOptions& options, const SetCheck& check, int eng
     auto yesOrNo = [&](bool yes) { return text(yes ? ToolkitTextId::Yes : ToolkitTextId::No); };
     GearSet set = options.set;
     set.targetRatio = check.targetRatio;
-    const RowCells cells = FormatRowCells(0, set);
-    const std::string counts = cells[1] + ", " + cells[2] + ", " + cells[3] + ", " + cells[4];
-    std::string lines = StringPrintf(text(ToolkitTextId::CheckSet), counts.c_str()) + "\n";
-    lines += "i = " + cells[5] + "\n";
-    lines += "r = " + cells[6] + "\n";
+    std::vector<std::string> cells;
+    if (options.train) {
+        GearTrain train = *options.train;
+        train.targetRatio = check.targetRatio;
+        const TrainCells row = FormatTrainRowCells(0, train);
+        cells.assign(row.begin() + 1, row.end());
+    } else {
+        const RowCells row = FormatRowCells(0, set);
+        cells.assign(row.begin() + 1, row.end());
+    }
+    // The counts, then i and r.
+    std::string counts;
+    for (size_t at = 0; at + 2 < cells.size(); ++at) counts += (at > 0 ? ", " : "") + cells[at];
+    const char* heading = options.train ? TrainText(TrainTextId::CheckTrain, english) : text(ToolkitTextId::CheckSet);
+    std::string lines = StringPrintf(heading, counts.c_str()) + "\n";
+    lines += "i = " + cells[cells.size() - 2] + "\n";
+    lines += "r = " + cells.back() + "\n";
     lines += "L/M = " + FormatFixed(check.targetRatio, 11) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckAccepted), check.decimalPlaces, yesOrNo(check.accepted)) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckPlacesMet), check.placesMet) + "\n";
     lines += StringPrintf(text(ToolkitTextId::CheckExact), yesOrNo(check.exact)) + "\n";
     if (options.clearance) {
-        const std::string way = check.mount ? DescribeMounting(*check.mount) : text(ToolkitTextId::NoArrangement);
+        const std::string way = check.mount        ? DescribeMounting(*check.mount)
+                                : check.trainMount ? DescribeTrainMounting(*check.trainMount)
+                                                   : text(ToolkitTextId::NoArrangement);
         lines += StringPrintf(text(ToolkitTextId::CheckMounting), static_cast<int>(*options.clearance), way.c_str()) + "\n";
     }
     return lines;
@@ -58,7 +82,7 @@ int RunCheckCommand(const CliOptions& options, const CommandStreams& streams)
 {
     const CheckInputs inputs{TypedNumber{options.search.numeratorL, *options.exactL},
                              TypedNumber{options.search.denominatorM, *options.exactM}, options.set,
-                             options.search.decimalPlaces, options.clearance};
+                             options.search.decimalPlaces, options.clearance, options.train};
     const SetCheck check = CheckSet(inputs);
     if (options.format == OutputFormat::Json) {
         streams.out << CheckJson(options, check);

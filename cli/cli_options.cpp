@@ -8,12 +8,13 @@
 #include "list_problems.h"
 #include "number_parsing.h"
 #include "quoted.h"
+#include "train_index.h"
 
 namespace {
 
 enum class OptionId {
     Numerator, Denominator, Min, Max, Places, Format, Report, Lang,
-    Gears, Sort, Best, Clearance, Set, Help, Version
+    Gears, Sort, Best, Clearance, Set, Pairs, Closest, Help, Version
 };
 
 // Which commands take an option.
@@ -28,7 +29,7 @@ struct OptionSpec {
     unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 15> kOptions{{
+constexpr std::array<OptionSpec, 17> kOptions{{
     {OptionId::Numerator, "-L", "--numerator", "-L/--numerator", true, kAll},
     {OptionId::Denominator, "-M", "--denominator", "-M/--denominator", true, kAll},
     {OptionId::Min, nullptr, "--min", "--min", true, kSearch | kChart},
@@ -42,6 +43,8 @@ constexpr std::array<OptionSpec, 15> kOptions{{
     {OptionId::Best, nullptr, "--best", "--best", true, kSearch | kChart},
     {OptionId::Clearance, nullptr, "--clearance", "--clearance", true, kAll},
     {OptionId::Set, nullptr, "--set", "--set", true, kCheck},
+    {OptionId::Pairs, nullptr, "--pairs", "--pairs", true, kSearch | kCheck},
+    {OptionId::Closest, nullptr, "--closest", "--closest", true, kSearch},
     {OptionId::Help, "-h", "--help", "--help", false, kAll},
     {OptionId::Version, nullptr, "--version", "--version", false, kAll},
 }};
@@ -137,16 +140,22 @@ std::optional<UsageError> ApplyFormat(const OptionSpec& option, std::string_view
     return Error(option, "unknown format " + Quoted(value) + " (use " + names + ")");
 }
 
-std::optional<UsageError> ApplySet(const OptionSpec& option, std::string_view value, GearSet& set)
+// Four counts for a set, six for a three-pair train.
+std::optional<UsageError> ApplySet(const OptionSpec& option, std::string_view value, CliOptions& options)
 {
     const auto items = SplitListItems(value);
     const auto* counts = std::get_if<std::vector<std::string_view>>(&items);
-    std::int32_t teeth[4] = {};
-    bool good = counts != nullptr && counts->size() == 4;
-    for (size_t at = 0; good && at < 4; ++at)
+    std::int32_t teeth[6] = {};
+    bool good = counts != nullptr && (counts->size() == 4 || counts->size() == 6);
+    for (size_t at = 0; good && at < counts->size(); ++at)
         good = ParseInt32((*counts)[at], teeth[at]) == NumberError::None && teeth[at] >= 1;
-    if (!good) return Error(option, "give four tooth counts A,B,C,D of at least 1, got " + Quoted(value));
-    set = GearSet{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]), 0.0};
+    if (!good)
+        return Error(option, "give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got " + Quoted(value));
+    if (counts->size() == 6)
+        options.train = GearTrain{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]),
+                                  double(teeth[4]), double(teeth[5]), 0.0};
+    else
+        options.set = GearSet{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]), 0.0};
     return std::nullopt;
 }
 
@@ -215,7 +224,18 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         return std::nullopt;
     }
     case OptionId::Set:
-        return ApplySet(option, value, options.set);
+        return ApplySet(option, value, options);
+    case OptionId::Pairs:
+        if (value == "2") options.pairs = 2;
+        else if (value == "3") options.pairs = 3;
+        else return Error(option, "must be 2 or 3, got " + Quoted(value));
+        return std::nullopt;
+    case OptionId::Closest: {
+        std::int32_t closest = 0;
+        if (auto problem = ApplyCount(option, value, 1, closest)) return problem;
+        options.closest = closest;
+        return std::nullopt;
+    }
     case OptionId::Help:
     case OptionId::Version:
         break;
@@ -245,6 +265,26 @@ std::optional<UsageError> Missing(const Seen& seen, std::initializer_list<Option
     return std::nullopt;
 }
 
+// Whether the tables a search over these counts needs stay within their limits:
+// those of three-pair trains, and the pairs of counts of the closest sets.
+std::optional<UsageError> CheckTables(const CliOptions& options)
+{
+    const GearInventory gears = options.Inventory();
+    const OptionId counts = options.gears ? OptionId::Gears : OptionId::Max;
+    const std::int64_t distinct = gears.DistinctTeethCount();
+    if (options.pairs == 3 && !TrainIndex::Fits(gears)) {
+        const std::uint64_t bytes = TrainIndex::TableBytes(distinct);
+        const std::string size = bytes == UINT64_MAX ? "far more" : std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+        return Error(counts, "three pairs over " + std::to_string(distinct) + " tooth counts need " + size +
+                                 " of tables, more than the " + std::to_string(TrainIndex::kMaxTableBytes >> 20) +
+                                 " MB allowed");
+    }
+    if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
+        return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
+                                 " tooth counts, got " + std::to_string(distinct));
+    return std::nullopt;
+}
+
 // What the options ask for as a whole, once each has been read.
 std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
 {
@@ -252,21 +292,34 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
     if (options.action == CliAction::Check) {
         if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator, OptionId::Set})) return missing;
         if (!given(OptionId::Places)) options.search.decimalPlaces = 5;
+        if (given(OptionId::Pairs) && (options.pairs == 3) != options.train.has_value())
+            return Error(OptionId::Set, options.pairs == 3 ? "give six tooth counts with --pairs 3"
+                                                           : "give four tooth counts with --pairs 2");
+        if (options.train) options.pairs = 3;
     } else {
         if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator})) return missing;
         if (given(OptionId::Gears) && (given(OptionId::Min) || given(OptionId::Max)))
             return Error(OptionId::Gears, "give either --gears or --min and --max, not both");
         if (!given(OptionId::Gears))
             if (auto missing = Missing(seen, {OptionId::Min, OptionId::Max})) return missing;
-        if (auto missing = Missing(seen, {OptionId::Places})) return missing;
+        if (given(OptionId::Places) && given(OptionId::Closest))
+            return Error(OptionId::Closest, "give either --places or --closest, not both");
+        if (!given(OptionId::Closest))
+            if (auto missing = Missing(seen, {OptionId::Places})) return missing;
+        if (auto problem = CheckTables(options)) return problem;
     }
+    options.pairsGiven = given(OptionId::Pairs);
     if (options.action == CliAction::Search) {
+        if (options.best && options.closest)
+            return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
         // The window's report names a range of counts and lists every set in the
         // search's order: it has no place for these.
-        for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance})
+        for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance, OptionId::Closest})
             if (given(OptionId::Report) && given(id))
                 return Error(OptionId::Report, "cannot be given with " + std::string(SpecOf(id).shownName) +
                                                    ", which the window's report cannot describe");
+        if (given(OptionId::Report) && options.pairs == 3)
+            return Error(OptionId::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
         if (options.best && given(OptionId::Sort) && options.order == SetOrder::Search)
             return Error(OptionId::Sort, "search order cannot go with --best, which takes the sets of least deviation");
         if (options.best) options.order = SetOrder::Deviation;
@@ -326,8 +379,11 @@ const char* UsageText()
            "       zembix-cli -L VALUE -M VALUE (--min N --max N | --gears LIST) --places N\n"
            "                  [--sort search|deviation] [--best K] [--clearance K]\n"
            "                  [--format table|tsv|csv|json] [--lang pl|en]\n"
-           "       zembix-cli check -L VALUE -M VALUE --set A,B,C,D [--places N] [--clearance K]\n"
-           "                  [--format table|json] [--lang pl|en]\n"
+           "       zembix-cli -L VALUE -M VALUE (--min N --max N | --gears LIST)\n"
+           "                  (--places N | --closest K) [--pairs 2|3] [--sort search|deviation]\n"
+           "                  [--best K] [--clearance K] [--format table|tsv|csv|json] [--lang pl|en]\n"
+           "       zembix-cli check -L VALUE -M VALUE --set A,B,C,D[,E,F] [--pairs 2|3] [--places N]\n"
+           "                  [--clearance K] [--format table|json] [--lang pl|en]\n"
            "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) --places N\n"
            "                  [--best K] [--clearance K] [--format table|tsv|csv|json|html] [--lang pl|en]\n"
            "\n"
@@ -350,12 +406,16 @@ const char* UsageText()
            "      --sort ORDER         search (default: the window's order) or deviation\n"
            "      --best K             only the K sets of least deviation\n"
            "      --clearance K        only sets that can be mounted with K teeth to spare\n"
+           "      --pairs 2|3          sets of two pairs (default) or trains of three pairs\n"
+           "                           a, b, c, d, e, f: drivers a, c, e, driven b, d, f\n"
+           "      --closest K          the K sets closest to L / M, in place of --places\n"
            "  -h, --help               show this text\n"
            "      --version            show the version\n"
            "\n"
            "check tells what one set does: its ratio and deviation, whether it is accepted\n"
            "at --places (5 if not given), the most places it meets, whether it is exact, and\n"
-           "with --clearance how it mounts. --set takes the four counts in any order.\n"
+           "with --clearance how it mounts. --set takes the four counts (or a train's six)\n"
+           "in any order.\n"
            "\n"
            "table makes a change-gear chart: for each M of the LIST (numbers with '.', or\n"
            "ranges A..B, separated by commas or blanks) the number of sets, how many are\n"

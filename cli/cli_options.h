@@ -10,6 +10,7 @@
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_inventory.h"
+#include "gear_train.h"
 #include "output_format.h"
 #include "report.h"
 #include "search_params.h"
@@ -32,7 +33,11 @@ struct CliOptions {
     SetOrder order = SetOrder::Search;
     std::optional<std::int32_t> best;       // --best K: the first K in deviation order
     std::optional<std::int64_t> clearance;  // --clearance K, in teeth
-    GearSet set;                            // check's --set, in the order given
+    GearSet set;                            // check's --set of four counts, in the order given
+    std::optional<GearTrain> train;         // check's --set of six counts, in the order given
+    std::int32_t pairs = 2;                 // --pairs: two-pair sets or three-pair trains
+    bool pairsGiven = false;                // --pairs was given (a search then says when no set comes near)
+    std::optional<std::int32_t> closest;    // --closest K, in place of --places
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> reportPath;
     // Unset: chosen from the user's locale.

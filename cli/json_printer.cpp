@@ -1,11 +1,12 @@
 #include "json_sets.h"
+#include "json_trains.h"
 #include "output_format.h"
 
 namespace {
 
 class JsonPrinter final : public ResultPrinter {
 public:
-    explicit JsonPrinter(std::ostream& out) : m_out(out) {}
+    JsonPrinter(std::ostream& out, ListingShape shape) : m_out(out), m_shape(shape) {}
 
     void Begin(const SearchParams& run, const GearInventory& gears) override
     {
@@ -14,7 +15,12 @@ public:
         m_line += ",\"denominatorM\":";
         AppendJsonNumber(m_line, run.denominatorM);
         AppendJsonTeeth(m_line, gears);
-        m_line += ",\"decimalPlaces\":" + std::to_string(run.decimalPlaces) + ",\"targetRatio\":";
+        if (m_shape.pairs == 3) m_line += ",\"pairs\":3";
+        if (m_shape.closest)
+            m_line += ",\"closest\":" + std::to_string(*m_shape.closest);
+        else
+            m_line += ",\"decimalPlaces\":" + std::to_string(run.decimalPlaces);
+        m_line += ",\"targetRatio\":";
         AppendJsonNumber(m_line, run.targetRatio);
         m_line += ",\"sets\":[\n";
         Write();
@@ -22,14 +28,16 @@ public:
 
     void Row(const RowCells&, const FoundSet& found) override
     {
-        // Every line is ended at once (the comma leads the next set), so that a
-        // progress line on the same terminal never lands in the middle of one.
-        m_line.clear();
-        if (!m_first) m_line += ',';
+        StartRow();
         AppendJsonSet(m_line, found);
-        m_line += '\n';
-        Write();
-        m_first = false;
+        EndRow();
+    }
+
+    void Row(const TrainCells&, const FoundTrain& found) override
+    {
+        StartRow();
+        AppendJsonTrain(m_line, found);
+        EndRow();
     }
 
     bool NeedsCells() const override { return false; }
@@ -43,22 +51,45 @@ public:
             if (prime != summary.exactBlockedBy.front()) m_line += ',';
             m_line += std::to_string(prime);
         }
-        m_line += "]}\n";
+        m_line += ']';
+        if (m_outOfReach) {
+            m_line += ",\"outOfReach\":[";
+            AppendJsonNumber(m_line, m_outOfReach->smallest);
+            m_line += ',';
+            AppendJsonNumber(m_line, m_outOfReach->largest);
+            m_line += ']';
+        }
+        m_line += "}\n";
         Write();
         m_out.flush();
     }
 
 private:
+    // Every line is ended at once (the comma leads the next set), so that a
+    // progress line on the same terminal never lands in the middle of one.
+    void StartRow()
+    {
+        m_line.clear();
+        if (!m_first) m_line += ',';
+    }
+    void EndRow()
+    {
+        m_line += '\n';
+        Write();
+        m_first = false;
+    }
+
     void Write() { m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size())); }
 
     std::ostream& m_out;
+    ListingShape m_shape;
     bool m_first = true;
     std::string m_line;  // reused for each line written
 };
 
 }  // namespace
 
-std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out)
+std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out, ListingShape shape)
 {
-    return std::make_unique<JsonPrinter>(out);
+    return std::make_unique<JsonPrinter>(out, shape);
 }

@@ -8,10 +8,12 @@
 
 #include "found_set.h"
 #include "gear_inventory.h"
+#include "ratio_span.h"
 #include "gear_search.h"
 #include "report.h"
 #include "search_params.h"
 #include "table_rows.h"
+#include "train_rows.h"
 
 enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
 
@@ -20,6 +22,13 @@ struct SearchSummary {
     int foundCount = 0;           // the sets that passed every filter, before --best cut the list
     std::int64_t exactCount = 0;  // of which realise L / M exactly
     std::vector<std::uint64_t> exactBlockedBy;  // the primes that keep any set from being exact
+};
+
+// What a listing holds: sets of two pairs or trains of three, and with --closest
+// the closest K instead of those within a tolerance.
+struct ListingShape {
+    std::int32_t pairs = 2;
+    std::optional<std::int32_t> closest;
 };
 
 // Writes the sets of one search to standard output: Begin before the search
@@ -35,24 +44,35 @@ public:
     // of the moment, numbered as printed (empty for a printer that says it
     // needs none: formatting them costs more than the rest of a row).
     virtual void Row(const RowCells& cells, const FoundSet& found) = 0;
+    // A three-pair train's row, likewise (only with ListingShape::pairs 3).
+    virtual void Row(const TrainCells& cells, const FoundTrain& found) = 0;
     virtual bool NeedsCells() const { return true; }
     virtual void End(SearchOutcome outcome, const SearchSummary& summary) = 0;
+    // Before End, when no set of the listing's size can come near the target at
+    // all: the smallest and largest ratios the gears make, for End to tell.
+    void TellOutOfReach(const RatioSpan& span) { m_outOfReach = span; }
+
+protected:
+    std::optional<RatioSpan> m_outOfReach;
 };
 
 // For people: the window's headings and cell texts in columns right-aligned to
 // their widest cell, then the window's count line and a line on the exact sets
 // in the given language. The rows go out at the end, with the count line; the
 // other formats stream them.
-std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language);
+std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language, ListingShape shape = {});
 
 // A heading line and one line per set, fields split by separator. The cells come
 // with the locale's decimal separator (localeDecimalPoint) and leave with '.'.
 std::unique_ptr<ResultPrinter> MakeDelimitedPrinter(std::ostream& out, char separator,
-                                                    std::string localeDecimalPoint);
+                                                    std::string localeDecimalPoint, ListingShape shape = {});
 
 // One JSON object; its numbers in the shortest form that reads back exactly. Each
 // set tells whether it is exact, and with a clearance how it mounts.
-std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out);
+// With three pairs it says "pairs":3, with --closest "closest":K in place of the
+// decimal places.
+std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out, ListingShape shape = {});
 
 // The printer for a format, for the C locale of the moment.
-std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, ReportLanguage language);
+std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, ReportLanguage language,
+                                           ListingShape shape = {});

@@ -5,6 +5,7 @@
 
 #include "blocking_primes.h"
 #include "file_replace.h"
+#include "indexed_search.h"
 #include "interrupts.h"
 #include "memory_table.h"
 #include "progress_line.h"
@@ -98,6 +99,7 @@ int WriteReport(const std::string& path, ReportLanguage language, const MemoryTa
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
                      const std::function<void()>& afterEachSet)
 {
+    if (options.pairs == 3 || options.closest) return RunIndexedSearchCommand(options, streams);
     const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
     const std::unique_ptr<ResultPrinter> printer = MakePrinter(options.format, streams.out, language);
 
@@ -125,6 +127,7 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     const SearchOutcome outcome = RunWorkerSearch(input, listener);
     listener.Finish();
     listing.Finish();
+    TellIfOutOfReach(*printer, options, run, gears, listing.FoundCount());
     printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(),
                                         exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
 

@@ -6,7 +6,9 @@
 #include "interface_texts.h"
 #include "output_format.h"
 #include "string_printf.h"
+#include "fixed_decimal.h"
 #include "toolkit_texts.h"
+#include "train_texts.h"
 
 namespace {
 
@@ -21,30 +23,31 @@ constexpr const char* kGap = "  ";
 // row is, so the rows wait until the end, when the count line goes out anyway.
 class TablePrinter final : public ResultPrinter {
 public:
-    TablePrinter(std::ostream& out, ReportLanguage language) : m_out(out), m_language(language) {}
+    TablePrinter(std::ostream& out, ReportLanguage language, ListingShape shape)
+        : m_out(out), m_language(language), m_shape(shape)
+    {
+    }
 
     void Begin(const SearchParams&, const GearInventory& gears) override
     {
         const size_t teeth = std::max({size_t{3}, Digits(gears.Lowest()), Digits(gears.Highest())});
-        m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
+        m_widths.assign(1, kRowNumberWidth);
+        m_widths.insert(m_widths.end(), 2 * static_cast<size_t>(m_shape.pairs), teeth);
+        m_widths.push_back(kRatioWidth);
+        m_widths.push_back(kDeviationWidth);
     }
 
-    void Row(const RowCells& cells, const FoundSet&) override
-    {
-        // Each cell ends with a zero byte, which no cell holds.
-        for (size_t column = 0; column < cells.size(); ++column) {
-            m_widths[column] = std::max(m_widths[column], cells[column].size());
-            m_rows.append(cells[column]).push_back('\0');
-        }
-    }
+    void Row(const RowCells& cells, const FoundSet&) override { Keep(cells); }
+    void Row(const TrainCells& cells, const FoundTrain&) override { Keep(cells); }
 
     void End(SearchOutcome, const SearchSummary& summary) override
     {
-        Line headings;
-        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
+        Line headings(m_widths.size());
+        for (size_t column = 0; column < headings.size(); ++column)
+            headings[column] = m_shape.pairs == 3 ? kTrainColumnHeadings[column] : kResultColumns[column].heading;
         WriteLine(headings);
         const std::string_view rows = m_rows;
-        Line cells;
+        Line cells(m_widths.size());
         for (size_t at = 0; at < rows.size();) {
             for (std::string_view& cell : cells) {
                 const size_t end = rows.find('\0', at);
@@ -59,11 +62,22 @@ public:
         const int english = m_language == ReportLanguage::English ? 1 : 0;
         m_out << '\n' << StringPrintf(Text(TextId::StatusDone, english), summary.foundCount) << '\n';
         m_out << ExactSetsLine(summary, english) << '\n';
+        if (m_outOfReach) m_out << OutOfReachLine(*m_outOfReach, m_shape.pairs, english) << '\n';
         m_out.flush();
     }
 
 private:
-    using Line = std::array<std::string_view, kResultColumnCount>;
+    using Line = std::vector<std::string_view>;
+
+    template <class Cells>
+    void Keep(const Cells& cells)
+    {
+        // Each cell ends with a zero byte, which no cell holds.
+        for (size_t column = 0; column < cells.size(); ++column) {
+            m_widths[column] = std::max(m_widths[column], cells[column].size());
+            m_rows.append(cells[column]).push_back('\0');
+        }
+    }
 
     // How many sets are exact, or why none can be.
     static std::string ExactSetsLine(const SearchSummary& summary, int english)
@@ -78,6 +92,14 @@ private:
         }
         const ToolkitTextId id = primes.size() == 1 ? ToolkitTextId::NoExactSetPrime : ToolkitTextId::NoExactSetPrimes;
         return StringPrintf(ToolkitText(id, english), list.c_str());
+    }
+
+    // That no set of this size comes near the target, and the ratios the gears make.
+    static std::string OutOfReachLine(const RatioSpan& span, std::int32_t pairs, int english)
+    {
+        const TrainTextId id = pairs == 3 ? TrainTextId::OutOfReachThreePairs : TrainTextId::OutOfReachTwoPairs;
+        return StringPrintf(TrainText(id, english), FormatFixed(span.smallest, 11).c_str(),
+                            FormatFixed(span.largest, 11).c_str());
     }
 
     static size_t Digits(int value) { return std::to_string(value).size(); }
@@ -96,14 +118,15 @@ private:
 
     std::ostream& m_out;
     ReportLanguage m_language;
-    std::array<size_t, kResultColumnCount> m_widths{};
+    ListingShape m_shape;
+    std::vector<size_t> m_widths;
     std::string m_rows;  // the cells of every row so far
     std::string m_line;  // reused for each line written
 };
 
 }  // namespace
 
-std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language)
+std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language, ListingShape shape)
 {
-    return std::make_unique<TablePrinter>(out, language);
+    return std::make_unique<TablePrinter>(out, language, shape);
 }
