@@ -274,10 +274,11 @@ std::optional<UsageError> CheckTables(const CliOptions& options)
     const std::int64_t distinct = gears.DistinctTeethCount();
     if (options.pairs == 3 && !TrainIndex::Fits(gears)) {
         const std::uint64_t bytes = TrainIndex::TableBytes(distinct);
-        const std::string size = bytes == UINT64_MAX ? "far more" : std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
-        return Error(counts, "three pairs over " + std::to_string(distinct) + " tooth counts need " + size +
-                                 " of tables, more than the " + std::to_string(TrainIndex::kMaxTableBytes >> 20) +
-                                 " MB allowed");
+        const std::string limit = std::to_string(TrainIndex::kMaxTableBytes >> 20) + " MB allowed";
+        return Error(counts, "three pairs over " + std::to_string(distinct) + " tooth counts need tables of " +
+                                 (bytes == UINT64_MAX ? "far more than the " + limit
+                                                      : std::to_string((bytes + (1 << 20) - 1) >> 20) +
+                                                            " MB, more than the " + limit));
     }
     if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
         return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
@@ -322,7 +323,8 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
             return Error(OptionId::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
         if (options.best && given(OptionId::Sort) && options.order == SetOrder::Search)
             return Error(OptionId::Sort, "search order cannot go with --best, which takes the sets of least deviation");
-        if (options.best) options.order = SetOrder::Deviation;
+        // The closest sets, as the best, come by deviation unless --sort says otherwise.
+        if (options.best || (options.closest && !given(OptionId::Sort))) options.order = SetOrder::Deviation;
         return std::nullopt;
     }
     // Checks and charts say which sets are exact: L and M must be plain decimals.

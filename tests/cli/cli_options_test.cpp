@@ -229,6 +229,20 @@ TEST(ParseCommandLine, ReadsTheToolkitsOptions)
               (std::vector<double>{49, 71, 20, 40}));
     EXPECT_EQ(std::get<CliOptions>(Parse("check -L 1 -M 1 --set 1,1,1,1 --places 9 --format json")).search.decimalPlaces, 9);
 
+    // Three pairs, the closest sets, a train to check.
+    const CliOptions trains = std::get<CliOptions>(Parse("-L 12 -M 300 --min 24 --max 100 --closest 10 --pairs 3"));
+    EXPECT_EQ(trains.pairs, 3);
+    EXPECT_TRUE(trains.pairsGiven);
+    EXPECT_EQ(trains.closest, 10);
+    EXPECT_EQ(std::get<CliOptions>(Parse(kExample)).pairs, 2);
+    EXPECT_FALSE(std::get<CliOptions>(Parse(kExample)).pairsGiven);
+    const CliOptions train = std::get<CliOptions>(Parse("check -L 12 -M 300 --set 24,36,24,96,24,100"));
+    ASSERT_TRUE(train.train.has_value());
+    EXPECT_EQ(train.pairs, 3);
+    EXPECT_EQ((std::vector<double>{train.train->a, train.train->b, train.train->c, train.train->d, train.train->e,
+                                   train.train->f}),
+              (std::vector<double>{24, 36, 24, 96, 24, 100}));
+
     const auto chart = Parse("table -L 24 -M 10..12,127 --min 20 --max 120 --places 5 --best 2 --format html --lang en");
     ASSERT_TRUE(std::holds_alternative<CliOptions>(chart)) << std::get<UsageError>(chart).message;
     const CliOptions& charted = std::get<CliOptions>(chart);
@@ -275,10 +289,34 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --set 1,2,3,4", "--set: not an option of a search"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --format html",
          "--format: unknown format 'html' (use table, tsv, csv or json)"},
-        {"check -L 24 -M 71 --set 20,30,40", "--set: give four tooth counts A,B,C,D of at least 1, got '20,30,40'"},
-        {"check -L 24 -M 71 --set 20,30,40,50,60", "--set: give four tooth counts A,B,C,D of at least 1, got '20,30,40,50,60'"},
-        {"check -L 24 -M 71 --set 20,0,40,50", "--set: give four tooth counts A,B,C,D of at least 1, got '20,0,40,50'"},
-        {"check -L 24 -M 71 --set 20,x,40,50", "--set: give four tooth counts A,B,C,D of at least 1, got '20,x,40,50'"},
+        {"check -L 24 -M 71 --set 20,30,40", "--set: give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got '20,30,40'"},
+        {"check -L 24 -M 71 --set 20,30,40,50,60", "--set: give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got '20,30,40,50,60'"},
+        {"check -L 24 -M 71 --set 20,0,40,50", "--set: give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got '20,0,40,50'"},
+        {"check -L 24 -M 71 --set 20,x,40,50", "--set: give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got '20,x,40,50'"},
+        {"check -L 24 -M 71 --set 20,30,40,50,60,70,80",
+         "--set: give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got '20,30,40,50,60,70,80'"},
+        {"check -L 24 -M 71 --set 20,30,40,50,60,70 --pairs 2", "--set: give four tooth counts with --pairs 2"},
+        {"check -L 24 -M 71 --set 20,30,40,50 --pairs 3", "--set: give six tooth counts with --pairs 3"},
+        {"check -L 24 -M 71 --set 20,30,40,50 --closest 3", "--closest: not an option of check"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs x", "--pairs: must be 2 or 3, got 'x'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --closest 3", "--closest: give either --places or --closest, not both"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 0", "--closest: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 9999999999", "--closest: '9999999999' is outside the 32-bit integer range"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 3 --best 2",
+         "--best: cannot go with --closest, which keeps the closest sets already"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 3 --report r.txt",
+         "--report: cannot be given with --closest, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs 3 --report r.txt",
+         "--report: cannot be given with --pairs 3, which the window's report cannot describe"},
+        {"-L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
+         "--max: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
+        {"-L 24 -M 71 --gears 1-406 --closest 1 --pairs 3",
+         "--gears: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
+        {"-L 24 -M 71 --min 1 --max 2147483647 --places 5 --pairs 3",
+         "--max: three pairs over 2147483647 tooth counts need tables of far more than the 512 MB allowed"},
+        {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: --closest takes at most 2000 tooth counts, got 2001"},
+        {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs 3", "--pairs: not an option of table"},
         {"check -L 24 -M 71", "missing option --set"},
         {"check -L 24 -M 71 --set 1,2,3,4 --min 20", "--min: not an option of check"},
         {"check -L 24 -M 71 --set 1,2,3,4 --format csv", "--format: unknown format 'csv' (use table or json)"},
