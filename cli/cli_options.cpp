@@ -211,10 +211,11 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         else if (value == "deviation") options.order = SetOrder::Deviation;
         else return Error(option, "unknown order " + Quoted(value) + " (use search or deviation)");
         return std::nullopt;
-    case OptionId::Best: {
-        std::int32_t best = 0;
-        if (auto problem = ApplyCount(option, value, 1, best)) return problem;
-        options.best = best;
+    case OptionId::Best:
+    case OptionId::Closest: {
+        std::int32_t count = 0;
+        if (auto problem = ApplyCount(option, value, 1, count)) return problem;
+        (option.id == OptionId::Best ? options.best : options.closest) = count;
         return std::nullopt;
     }
     case OptionId::Clearance: {
@@ -230,12 +231,6 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         else if (value == "3") options.pairs = 3;
         else return Error(option, "must be 2 or 3, got " + Quoted(value));
         return std::nullopt;
-    case OptionId::Closest: {
-        std::int32_t closest = 0;
-        if (auto problem = ApplyCount(option, value, 1, closest)) return problem;
-        options.closest = closest;
-        return std::nullopt;
-    }
     case OptionId::Help:
     case OptionId::Version:
         break;

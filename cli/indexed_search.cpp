@@ -7,8 +7,8 @@
 #include "blocking_primes.h"
 #include "closest_sets.h"
 #include "interrupts.h"
+#include "listing_start.h"
 #include "ratio_span.h"
-#include "report_language.h"
 #include "train_index.h"
 
 namespace {
@@ -126,17 +126,11 @@ void TellIfOutOfReach(ResultPrinter& printer, const CliOptions& options, const S
 
 int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& streams)
 {
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
-    const std::unique_ptr<ResultPrinter> printer =
-        MakePrinter(options.format, streams.out, language, ListingShape{options.pairs, options.closest});
-    SearchParams run = options.search;
-    run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
-    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
-    const GearInventory gears = options.Inventory();
-    printer->Begin(run, gears);
-
-    std::optional<ExactRatio> exact;
-    if (options.exactL && options.exactM) exact = ExactRatio::Of(*options.exactL, *options.exactM);
+    const StartedListing started = StartListing(options, streams.out, ListingShape{options.pairs, options.closest});
+    ResultPrinter* const printer = started.printer.get();
+    const SearchParams& run = started.run;
+    const GearInventory& gears = started.gears;
+    const std::optional<ExactRatio>& exact = started.exact;
     const SetAppraiser appraiser(exact, options.clearance);
     Printing printing(*printer);
     Listed listed;

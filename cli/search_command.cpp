@@ -7,6 +7,7 @@
 #include "file_replace.h"
 #include "indexed_search.h"
 #include "interrupts.h"
+#include "listing_start.h"
 #include "memory_table.h"
 #include "progress_line.h"
 #include "report.h"
@@ -101,18 +102,11 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
 {
     if (options.pairs == 3 || options.closest) return RunIndexedSearchCommand(options, streams);
     const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
-    const std::unique_ptr<ResultPrinter> printer = MakePrinter(options.format, streams.out, language);
-
-    // The header goes out before the first set, so it shows the places and the
-    // target ratio the search is about to use.
-    SearchParams run = options.search;
-    run.decimalPlaces = ClampDecimalPlaces(run.decimalPlaces);
-    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
-    const GearInventory gears = options.Inventory();
-    printer->Begin(run, gears);
-
-    std::optional<ExactRatio> exact;
-    if (options.exactL && options.exactM) exact = ExactRatio::Of(*options.exactL, *options.exactM);
+    const StartedListing started = StartListing(options, streams.out, ListingShape{});
+    ResultPrinter* const printer = started.printer.get();
+    const SearchParams& run = started.run;
+    const GearInventory& gears = started.gears;
+    const std::optional<ExactRatio>& exact = started.exact;
     const SetAppraiser appraiser(exact, options.clearance);
     // Over owned gears, the window's search runs over the span from the least to
     // the greatest count and keeps the sets the shop owns: the same sets as a
