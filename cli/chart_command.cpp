@@ -6,6 +6,7 @@
 #include "interrupts.h"
 #include "report_language.h"
 #include "toolkit_texts.h"
+#include "train_texts.h"
 
 int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
 {
@@ -16,14 +17,18 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     inputs.decimalPlaces = options.search.decimalPlaces;
     inputs.bestCount = options.best.value_or(1);
     inputs.clearance = options.clearance;
+    inputs.closest = options.closest;
     const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
 
     const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
     const int english = language == ReportLanguage::English ? 1 : 0;
+    ChartTexts texts = ChartTextsIn(english);
+    // The inputs line says that these are the closest sets, and how many.
+    if (inputs.closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, english);
     switch (options.format) {
     case OutputFormat::Table:
         // For people, as the search's table: the numbers in the user's locale.
-        streams.out << ChartTable(inputs, chart, ChartTextsIn(english), *std::localeconv()->decimal_point);
+        streams.out << ChartTable(inputs, chart, texts, *std::localeconv()->decimal_point);
         break;
     case OutputFormat::Tsv:
         streams.out << ChartDelimited(inputs, chart, '\t');
@@ -35,7 +40,7 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
         streams.out << ChartJson(inputs, chart);
         break;
     case OutputFormat::Html:
-        streams.out << ChartHtml(inputs, chart, ChartTextsIn(english));
+        streams.out << ChartHtml(inputs, chart, texts);
         break;
     }
     streams.out.flush();

@@ -44,7 +44,7 @@ constexpr std::array<OptionSpec, 17> kOptions{{
     {OptionId::Clearance, nullptr, "--clearance", "--clearance", true, kAll},
     {OptionId::Set, nullptr, "--set", "--set", true, kCheck},
     {OptionId::Pairs, nullptr, "--pairs", "--pairs", true, kSearch | kCheck},
-    {OptionId::Closest, nullptr, "--closest", "--closest", true, kSearch},
+    {OptionId::Closest, nullptr, "--closest", "--closest", true, kSearch | kChart},
     {OptionId::Help, "-h", "--help", "--help", false, kAll},
     {OptionId::Version, nullptr, "--version", "--version", false, kAll},
 }};
@@ -305,9 +305,9 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
         if (auto problem = CheckTables(options)) return problem;
     }
     options.pairsGiven = given(OptionId::Pairs);
+    if (options.best && options.closest)
+        return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
     if (options.action == CliAction::Search) {
-        if (options.best && options.closest)
-            return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
         // The window's report names a range of counts and lists every set in the
         // search's order: it has no place for these.
         for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance, OptionId::Closest})
@@ -381,7 +381,7 @@ const char* UsageText()
            "                  [--best K] [--clearance K] [--format table|tsv|csv|json] [--lang pl|en]\n"
            "       zembix-cli check -L VALUE -M VALUE --set A,B,C,D[,E,F] [--pairs 2|3] [--places N]\n"
            "                  [--clearance K] [--format table|json] [--lang pl|en]\n"
-           "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) --places N\n"
+           "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) (--places N | --closest K)\n"
            "                  [--best K] [--clearance K] [--format table|tsv|csv|json|html] [--lang pl|en]\n"
            "\n"
            "Finds every set of change gears a, b, c, d (a <= c, b <= d) with tooth counts\n"

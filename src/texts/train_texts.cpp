@@ -13,6 +13,7 @@ constexpr std::array<TextPair, static_cast<std::size_t>(TrainTextId::Count)> kTr
     {"Żaden zestaw trzech par nie zbliży się do L/M: koła dają przełożenia od %s do %s",
      "No train of three pairs can come near L/M: the gears make ratios from %s to %s"},
     {"Zestaw a, b, c, d, e, f: %s", "Train a, b, c, d, e, f: %s"},
+    {"najbliższe zestawy na każde M: %s", "closest sets per M: %s"},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@ enum class TrainTextId {
     OutOfReachTwoPairs,    // %s, %s: the smallest and the largest ratio
     OutOfReachThreePairs,  // likewise
     CheckTrain,            // %s: the six counts as given
+    ChartClosest,          // %s: how many closest sets each M of a chart has
     Count,
 };
 

@@ -47,7 +47,8 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint)
 {
     const GearInventory& gears = inputs.inventory;
-    const std::string places = std::to_string(ClampDecimalPlaces(inputs.decimalPlaces));
+    // With the closest sets, texts.placesFormat tells how many of them each M has.
+    const std::string places = std::to_string(inputs.closest ? *inputs.closest : ClampDecimalPlaces(inputs.decimalPlaces));
     const std::string clearance =
         inputs.clearance ? StringPrintf(texts.clearanceFormat, std::to_string(*inputs.clearance).c_str()) : texts.noClearance;
     return "L = " + ShortestNumber(inputs.numeratorL.value, decimalPoint) + "; " +

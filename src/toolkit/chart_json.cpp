@@ -6,7 +6,10 @@ std::string ChartJson(const ChartInputs& inputs, const Chart& chart)
 {
     std::string text = "{\"numeratorL\":";
     AppendJsonNumber(text, inputs.numeratorL.value);
-    text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.decimalPlaces));
+    if (inputs.closest)
+        text += ",\"closest\":" + std::to_string(*inputs.closest);
+    else
+        text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.decimalPlaces));
     AppendJsonTeeth(text, inputs.inventory);
     text += ",\"clearance\":";
     text += inputs.clearance ? std::to_string(*inputs.clearance) : std::string("null");

@@ -1,8 +1,10 @@
 #include "gear_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "best_sets.h"
+#include "closest_sets.h"
 #include "gear_search.h"
 #include "ratio_index.h"
 
@@ -23,6 +25,19 @@ Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress)
         row.denominatorM = denominator.value;
         row.targetRatio = TargetRatio(inputs.numeratorL.value, denominator.value);
         const SetAppraiser appraiser(ExactRatio::Of(inputs.numeratorL.exact, denominator.exact), inputs.clearance);
+        if (inputs.closest) {
+            Closest<FoundSet> closest =
+                ClosestSets(index, inputs.inventory, row.targetRatio, *inputs.closest, appraiser, keepGoing);
+            if (!closest.complete) {
+                chart.complete = false;
+                return chart;
+            }
+            row.best = std::move(closest.sets);
+            row.foundCount = static_cast<std::int64_t>(row.best.size());
+            row.exactCount = std::count_if(row.best.begin(), row.best.end(), [](const FoundSet& found) { return found.exact; });
+            chart.rows.push_back(std::move(row));
+            continue;
+        }
         BestSets best(inputs.bestCount);
         // Counted in locals, which stay in registers through the walk.
         const double target = row.targetRatio;

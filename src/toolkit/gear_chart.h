@@ -24,12 +24,15 @@ struct ChartInputs {
     std::int32_t decimalPlaces = 5;         // as given; clamped as the search clamps it
     std::int32_t bestCount = 1;             // the best sets kept per row, at least 1
     std::optional<std::int64_t> clearance;  // in teeth; only sets that can be mounted
+    // The closest K sets of each M, whatever their accuracy, in place of the
+    // places and of bestCount.
+    std::optional<std::int32_t> closest = std::nullopt;
 };
 
 struct ChartRow {
     double denominatorM = 0.0;
     double targetRatio = 0.0;
-    std::int64_t foundCount = 0;  // acceptable sets the shop owns (and can mount)
+    std::int64_t foundCount = 0;  // acceptable sets the shop owns (and can mount); the closest listed
     std::int64_t exactCount = 0;  // of which realise L / M exactly
     std::vector<FoundSet> best;   // the first bestCount in deviation order
 };

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum Id { L, M, MIN, MAX, PLACES, FORMAT, REPORT, LANG, HELP, VERSION, GEARS, SORT, BEST, CLEARANCE, OPTION_COUNT };
+enum Id { L, M, MIN, MAX, PLACES, FORMAT, REPORT, LANG, HELP, VERSION, GEARS, SORT, BEST, CLEARANCE, PAIRS, CLOSEST, OPTION_COUNT };
 
 struct Name {
     Id id;
@@ -33,7 +33,7 @@ constexpr Name kNames[] = {{L, "-L"},         {L, "--numerator"}, {M, "-M"},    
                            {MIN, "--min"},    {MAX, "--max"},     {PLACES, "--places"}, {FORMAT, "--format"},
                            {REPORT, "--report"}, {LANG, "--lang"}, {HELP, "-h"},        {HELP, "--help"},
                            {VERSION, "--version"}, {GEARS, "--gears"},   {SORT, "--sort"},     {BEST, "--best"},
-                           {CLEARANCE, "--clearance"}};
+                           {CLEARANCE, "--clearance"}, {PAIRS, "--pairs"}, {CLOSEST, "--closest"}};
 constexpr int kNameCount = sizeof kNames / sizeof kNames[0];
 
 constexpr const char* kTokens[] = {"table", "tsv", "csv", "json", "pl", "en", "", "nan", "-nan", "inf", "-inf",
@@ -150,7 +150,8 @@ bool Same(const CliOptions& x, const CliOptions& y)
            x.search.maxTeeth == y.search.maxTeeth && x.search.decimalPlaces == y.search.decimalPlaces &&
            x.format == y.format && x.reportPath == y.reportPath && x.language == y.language &&
            x.gears.has_value() == y.gears.has_value() && (!x.gears || x.gears->Owned() == y.gears->Owned()) &&
-           x.order == y.order && x.best == y.best && x.clearance == y.clearance;
+           x.order == y.order && x.best == y.best && x.clearance == y.clearance && x.pairs == y.pairs &&
+           x.closest == y.closest;
 }
 
 std::variant<CliOptions, UsageError> Parse(const std::vector<std::string>& arguments)
@@ -178,12 +179,15 @@ void ExpectRoundTrip(const std::vector<std::string>& arguments, const CliOptions
     const SearchParams& s = options.search;
     std::vector<std::string> spelled = {"--numerator=" + Shortest(s.numeratorL, comma),
                                         "-M", Shortest(s.denominatorM, comma),
-                                        "--places", std::to_string(s.decimalPlaces),
                                         "--format", kFormats[static_cast<int>(options.format)]};
+    if (options.closest) spelled.insert(spelled.end(), {"--closest", std::to_string(*options.closest)});
+    else spelled.insert(spelled.end(), {"--places", std::to_string(s.decimalPlaces)});
+    if (options.pairsGiven) spelled.insert(spelled.end(), {"--pairs", std::to_string(options.pairs)});
     if (options.gears) spelled.insert(spelled.end(), {"--gears", options.gears->Describe()});
     else spelled.insert(spelled.end(), {"--min", std::to_string(s.minTeeth), "--max=" + std::to_string(s.maxTeeth)});
     if (options.best) spelled.insert(spelled.end(), {"--best", std::to_string(*options.best)});
     else if (options.order == SetOrder::Deviation) spelled.insert(spelled.end(), {"--sort", "deviation"});
+    else if (options.closest) spelled.insert(spelled.end(), {"--sort", "search"});  // the closest come by deviation otherwise
     if (options.clearance) spelled.insert(spelled.end(), {"--clearance", std::to_string(*options.clearance)});
     if (options.reportPath) spelled.insert(spelled.end(), {"--report", *options.reportPath});
     if (options.language) spelled.push_back(*options.language == ReportLanguage::Polish ? "--lang=pl" : "--lang=en");
