@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "closest_sets.h"
+#include "gear_chart.h"
 #include "gear_search.h"
 #include "literal_trains.h"
 #include "ratio_span.h"
@@ -283,4 +284,27 @@ TEST(ClosestSets, AStopIsReported)
     const SetAppraiser any(std::nullopt, std::nullopt);
     EXPECT_FALSE(ClosestTrains(TrainIndex(inventory), inventory, 0.3, 5, any, [] { return false; }).complete);
     EXPECT_FALSE(ClosestSets(RatioIndex(inventory), inventory, 0.3, 5, any, [] { return false; }).complete);
+}
+
+TEST(ClosestSets, AChartGivesEachMItsClosestSets)
+{
+    ChartInputs inputs;
+    inputs.numeratorL = TypedNumber{24, *ParseExactDecimal("24")};
+    for (const char* m : {"71", "127", "0.5"}) inputs.denominators.push_back(TypedNumber{std::stod(m), *ParseExactDecimal(m)});
+    inputs.inventory = GearInventory::Owned({{20, 3}, {25, 1}, {30, 2}, {71, 1}, {127, 1}, {40, 2}, {90, 1}});
+    inputs.closest = 3;
+    inputs.clearance = 10;
+    const Chart chart = BuildChart(inputs);
+    ASSERT_TRUE(chart.complete);
+    ASSERT_EQ(chart.rows.size(), inputs.denominators.size());
+    for (std::size_t at = 0; at < chart.rows.size(); ++at) {
+        const TypedNumber& m = inputs.denominators[at];
+        const double target = TargetRatio(24, m.value);
+        const SetAppraiser appraiser(ExactRatio::Of(inputs.numeratorL.exact, m.exact), inputs.clearance);
+        const Closest<FoundSet> expected = ClosestSets(RatioIndex(inputs.inventory), inputs.inventory, target, 3, appraiser);
+        const ChartRow& row = chart.rows[at];
+        ExpectSameFound(row.best, expected.sets, "M " + std::to_string(m.value));
+        EXPECT_EQ(row.foundCount, static_cast<std::int64_t>(expected.sets.size()));
+        EXPECT_EQ(row.exactCount, std::count_if(expected.sets.begin(), expected.sets.end(), [](const FoundSet& f) { return f.exact; }));
+    }
 }
