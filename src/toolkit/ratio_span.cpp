@@ -49,10 +49,10 @@ std::optional<RatioSpan> RatioSpanOf(const GearInventory& inventory, int pairs)
     if (inventory.IsRange() ? inventory.Lowest() > inventory.Highest() : GearCount(inventory) < 2 * pairs)
         return std::nullopt;
     const std::vector<double> least = Extreme(inventory, pairs, true);
-    std::vector<double> greatest = Extreme(inventory, pairs, false);
-    std::vector<double> greatestAscending(greatest.rbegin(), greatest.rend());
+    const std::vector<double> greatestFirst = Extreme(inventory, pairs, false);
+    const std::vector<double> greatest(greatestFirst.rbegin(), greatestFirst.rend());
     // With at least twice `pairs` gears, the least and the greatest are different gears.
-    return RatioSpan{RatioOf(least, greatestAscending), RatioOf(greatestAscending, least)};
+    return RatioSpan{RatioOf(least, greatest), RatioOf(greatest, least)};
 }
 
 bool SpanReaches(const RatioSpan& span, double target, double tolerance)
