@@ -58,7 +58,7 @@ KeepGoing WhileWanted(std::ostream& out)
 }
 
 struct Listed {
-    int found = 0;
+    std::int64_t found = 0;  // trains at few places pass 2^31
     std::int64_t exact = 0;
     bool complete = true;
 };
@@ -117,7 +117,7 @@ Listed ListClosest(const CliOptions& options, Closest<Found> closest, Printing& 
 }  // namespace
 
 void TellIfOutOfReach(ResultPrinter& printer, const CliOptions& options, const SearchParams& run,
-                      const GearInventory& gears, int found)
+                      const GearInventory& gears, std::int64_t found)
 {
     if (found > 0 || options.closest || !options.pairsGiven) return;
     const std::optional<RatioSpan> span = RatioSpanOf(gears, options.pairs);
@@ -149,7 +149,7 @@ int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& str
 
     TellIfOutOfReach(*printer, options, run, gears, listed.found);
     const SearchOutcome outcome = listed.complete ? SearchOutcome::OUTCOME_FINISHED : SearchOutcome::OUTCOME_CANCELLED;
-    printer->End(outcome, SearchSummary{listed.found, listed.exact,
+    printer->End(outcome, SearchSummary{static_cast<int>(listed.found), listed.exact,
                                         exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
 
     streams.out.flush();

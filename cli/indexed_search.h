@@ -13,4 +13,4 @@ int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& str
 // With --pairs or --closest, when no set was found because no set of that size
 // can come near the target at all, gives printer the ratios the gears make.
 void TellIfOutOfReach(ResultPrinter& printer, const CliOptions& options, const SearchParams& run,
-                      const GearInventory& gears, int found);
+                      const GearInventory& gears, std::int64_t found);
