@@ -91,7 +91,7 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
     const Fixture owned = ShopGears();
     EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(0), ','),
               "Tabela kół zmianowych\n"
-              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: nie sprawdzany\n"
+              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
               "\n"
               "  M  zestawów  dokładnych   a   b   c    d              i           r  i = L/M\n"
               " 70         1           1  20  35  24   40  0,34285714286  0,00000000  tak\n"
@@ -139,4 +139,67 @@ TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
     }
     // The same inputs give the same bytes.
     EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(0)), polish);
+}
+
+TEST(ChartWriters, WithAClearanceEverySetReadsAsItIsMounted)
+{
+    // 20, 20, 36, 105 (a <= c, b <= d, as found) fits only as 36:20, 20:105.
+    Fixture fixture;
+    ChartInputs& inputs = fixture.inputs;
+    inputs.numeratorL = TypedNumber{24, *ParseExactDecimal("24")};
+    inputs.denominators = std::get<std::vector<TypedNumber>>(ParseDenominatorList("70"));
+    inputs.inventory = std::get<GearInventory>(ParseGearList("20x2, 36, 105"));
+    inputs.decimalPlaces = 5;
+    inputs.clearance = 15;
+    fixture.chart = BuildChart(inputs);
+    ASSERT_EQ(fixture.chart.rows.at(0).best.size(), 1u);
+    const GearSet& found = fixture.chart.rows[0].best[0].set;
+    ASSERT_EQ((std::vector<double>{found.a, found.b, found.c, found.d}), (std::vector<double>{20, 20, 36, 105}));
+
+    EXPECT_EQ(ChartDelimited(inputs, fixture.chart, ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact,x1,y1,x2,y2\n"
+              "70,1,1,36,20,20,105,0.34285714286,0.00000000,true,36,20,20,105\n");
+    EXPECT_EQ(ChartTable(inputs, fixture.chart, ChartTextsIn(1), '.'),
+              "Change-gear chart\n"
+              "L = 24; decimal places: 5; gears owned: 20x2, 36, 105; mounting clearance in teeth: 15\n"
+              "\n"
+              " M  sets  exact   a   b   c    d              i           r  i = L/M  mounting\n"
+              "70     1      1  36  20  20  105  0.34285714286  0.00000000  yes      36:20, 20:105\n");
+    EXPECT_NE(ChartHtml(inputs, fixture.chart, ChartTextsIn(0))
+                  .find("<td>36</td><td>20</td><td>20</td><td>105</td><td>0,34285714286</td><td>0,00000000</td>"
+                        "<td class=\"word\">tak</td><td class=\"word\">36:20, 20:105</td>"),
+              std::string::npos);
+    // Without a clearance the set reads as found.
+    inputs.clearance.reset();
+    EXPECT_EQ(ChartDelimited(inputs, BuildChart(inputs), ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact\n"
+              "70,1,1,20,20,36,105,0.34285714286,0.00000000,true\n");
+}
+
+TEST(ChartWriters, AStoppedChartSaysSoInEveryFormat)
+{
+    Fixture stopped = ShopGears();
+    stopped.chart.rows.resize(1);
+    stopped.chart.complete = false;
+    const ChartInputs& inputs = stopped.inputs;
+    EXPECT_EQ(ChartDelimited(inputs, stopped.chart, ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact\n"
+              "70,1,1,20,35,24,40,0.34285714286,0.00000000,true\n"
+              "cancelled\n");
+    EXPECT_EQ(ChartDelimited(inputs, stopped.chart, '\t').substr(0, 3), "M\tf");
+    EXPECT_EQ(ChartTable(inputs, stopped.chart, ChartTextsIn(0), ','),
+              "Tabela kół zmianowych\n"
+              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
+              "Przerwano: tabela nie obejmuje wszystkich M\n"
+              "\n"
+              " M  zestawów  dokładnych   a   b   c   d              i           r  i = L/M\n"
+              "70         1           1  20  35  24  40  0,34285714286  0,00000000  tak\n");
+    EXPECT_NE(ChartHtml(inputs, stopped.chart, ChartTextsIn(1))
+                  .find("</p>\n<p class=\"cancelled\">Cancelled: the chart does not cover every M</p>\n<table>\n"),
+              std::string::npos);
+    // A whole chart says nothing of the kind.
+    const Fixture whole = ShopGears();
+    EXPECT_EQ(ChartDelimited(whole.inputs, whole.chart, ',').find("cancelled"), std::string::npos);
+    EXPECT_EQ(ChartTable(whole.inputs, whole.chart, ChartTextsIn(0), ',').find("Przerwano"), std::string::npos);
+    EXPECT_EQ(ChartHtml(whole.inputs, whole.chart, ChartTextsIn(1)).find("<p class=\"cancelled\">"), std::string::npos);
 }
