@@ -26,8 +26,8 @@ struct ChartStart {
 // The change-gear chart window: L, a list of M, the gears (a range or those
 // owned), places, best sets per M and a mounting clearance in; one row per best
 // set of each M out, built on a worker thread, to copy and to save as CSV or as
-// a printable page. Its texts are in the language shown when it opens; the
-// gears, best count and clearance of the last chart are remembered.
+// a printable page. Its texts are in the language shown when it opens; the list
+// of M, gears, best count and clearance of the last chart are remembered.
 class CChartDialog : public CDialog {
 public:
     CChartDialog(CWnd* parent, ChartStart start);
