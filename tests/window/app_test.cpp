@@ -112,8 +112,7 @@ TEST(HelpTopic, AnchorsAndAddressesOfHelpPages)
 
 TEST(HelpTopic, WinesBrowserIsHandedAPageItCanOpenThatLeadsToTheSection)
 {
-    using WineVersion = const char*(CDECL*)();
-    if (reinterpret_cast<WineVersion>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) == nullptr)
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr)
         GTEST_SKIP() << "Wine's own browser, which only Wine has";
     TempFolder folder;
     const std::string page = folder / "zembix-pl.html";

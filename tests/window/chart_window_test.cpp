@@ -482,7 +482,7 @@ TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
             g_choice = Utf8ToUtf16(csv);
             Click(chart, IDC_CHART_SAVE_CSV);
             const std::string csvBytes = ReadFileBytes(csv);
-            EXPECT_EQ(csvBytes.substr(csvBytes.size() - 11), "\r\ncancelled\r\n");
+            EXPECT_EQ(csvBytes.substr(csvBytes.size() - 13), "\r\ncancelled\r\n");
             const std::string html = folder / "cancelled.html";
             g_choice = Utf8ToUtf16(html);
             Click(chart, IDC_CHART_SAVE_HTML);
@@ -508,9 +508,10 @@ TEST_F(ChartWindowTest, TheListSortsByAHeadingAndCopiesWithItsHeadings)
             ClickHeading(chart, IDC_CHART_LIST, 0);
             // M descending; the two rows of each M keep their order.
             EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), (Cells{made[2], made[3], made[0], made[1]}));
-            EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
             Click(chart, IDC_CHART_COPY);
-            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\r\n";
+            // Neither 71 nor 97 divides a count of 20..60: the notes say so.
+            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\tUwagi\r\n";
             for (const size_t row : {2, 3, 0, 1}) {
                 for (size_t column = 0; column < made[row].size(); ++column) text += (column > 0 ? L"\t" : L"") + made[row][column];
                 text += L"\r\n";
