@@ -37,7 +37,7 @@ void SearchAndPrint(benchmark::State& state, int maxTeeth)
     options.exactL = ParseExactDecimal("24");
     options.exactM = ParseExactDecimal("71");
     options.format = format.format;
-    options.language = ReportLanguage::English;
+    options.language = Language::English;
     NullBuffer nothing;
     std::ostream out(&nothing);
     std::ostream err(&nothing);

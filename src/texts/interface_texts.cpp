@@ -1,127 +1,127 @@
 #include "interface_texts.h"
 
 #include <array>
-#include <cstddef>
+
+#include "text_table.h"
 
 int g_english = 0;
 
 namespace {
 
-constexpr std::array<TextPair, 80> kTexts{{
-    {"Koniec pracy", "Close application"},
-    {"Zapisz wyniki do pliku...", "Save results to a file..."},
-    {"Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
-    {"Zmień język na angielski", "Switch to Polish"},
-    {"Mianownik M (liczba zębów nacinanego koła):", "Denominator M (number of teeth):"},
-    {"Wprowadź dane", "Enter data"},
-    {"Licznik L (stała maszyny):", "Numerator L (machine constant):"},
-    {"Obliczanie kół zmianowych przekładni o przełożeniu i  ", "Converting a ratio to a set of gears  "},
-    {"min. liczba zębów koła zmianowego:", "Lowest change gear:"},
-    {"max. liczba zębów koła zmianowego:", "Highest change gear:"},
+constexpr std::array<NamedText<TextId>, kTextCount> kTexts{{
+    {TextId::QuitButton, "Koniec pracy", "Close application"},
+    {TextId::SaveButton, "Zapisz wyniki do pliku...", "Save results to a file..."},
+    {TextId::DecimalsLabel, "Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
+    {TextId::LanguageText, "Zmień język na angielski", "Switch to Polish"},
+    {TextId::DenominatorLabel, "Mianownik M (liczba zębów nacinanego koła):", "Denominator M (number of teeth):"},
+    {TextId::InputGroup, "Wprowadź dane", "Enter data"},
+    {TextId::NumeratorLabel, "Licznik L (stała maszyny):", "Numerator L (machine constant):"},
+    {TextId::MainGroup, "Obliczanie kół zmianowych przekładni o przełożeniu i  ", "Converting a ratio to a set of gears  "},
+    {TextId::LowestLabel, "min. liczba zębów koła zmianowego:", "Lowest change gear:"},
+    {TextId::HighestLabel, "max. liczba zębów koła zmianowego:", "Highest change gear:"},
     // The window starts with the template's "Informacje o programie", without dots.
-    {"Informacje o programie...", "About Zembix application..."},
-    {"Wprowadź dane", "Enter data"},
-    {"Obliczenia w toku...", "Calculations in progress..."},
-    {"Znaleziono %d zestawów", "Found %d sets"},
-    {"Rozpocznij poszukiwanie zestawów", "Start searching"},
-    {"Przerwij poszukiwanie zestawów", "Cancel searching"},
-    {"Wprowadź wartość większą od 0,0 w pole 'Mianownik M'",
+    {TextId::AboutText, "Informacje o programie...", "About Zembix application..."},
+    {TextId::StatusIdle, "Wprowadź dane", "Enter data"},
+    {TextId::StatusSearching, "Obliczenia w toku...", "Calculations in progress..."},
+    {TextId::StatusDone, "Znaleziono %d zestawów", "Found %d sets"},
+    {TextId::StartButton, "Rozpocznij poszukiwanie zestawów", "Start searching"},
+    {TextId::CancelButton, "Przerwij poszukiwanie zestawów", "Cancel searching"},
+    {TextId::DenominatorRejected, "Wprowadź wartość większą od 0,0 w pole 'Mianownik M'",
      "Please enter value greater than 0,0 into 'Denominator M'"},
-    {"Wprowadź wartość całkowitą większą od 0 w pole 'min. liczba zębów koła zmianowego'",
+    {TextId::LowestRejected, "Wprowadź wartość całkowitą większą od 0 w pole 'min. liczba zębów koła zmianowego'",
      "Please enter integer value greater than 0 into 'Lowest change gear'"},
-    {"Nie można otworzyć pliku '%s' do zapisu!", "Cannot create file '%s'!"},
+    {TextId::CannotCreateReport, "Nie można otworzyć pliku '%s' do zapisu!", "Cannot create file '%s'!"},
     // A full disk or a removed medium: the old file, if any, is still whole.
-    {"Nie można zapisać całego pliku '%s'! Plik pozostał bez zmian.",
+    {TextId::ReportIncomplete, "Nie można zapisać całego pliku '%s'! Plik pozostał bez zmian.",
      "Cannot write the whole file '%s'! The file was left as it was."},
-    {"Nie można uruchomić pomocy.", "Failed to launch help."},
-    {"Wprowadź wartość liczbową w pole 'Licznik L'", "Please enter numeric value into 'Numerator L'"},
+    {TextId::HelpFailed, "Nie można uruchomić pomocy.", "Failed to launch help."},
+    {TextId::NumeratorRejected, "Wprowadź wartość liczbową w pole 'Licznik L'", "Please enter numeric value into 'Numerator L'"},
     // Tooth counts are 32-bit: a larger one would wrap into another count.
-    {"Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'min. liczba zębów koła zmianowego'",
+    {TextId::LowestTooLarge, "Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'min. liczba zębów koła zmianowego'",
      "Please enter integer value not greater than 2147483647 into 'Lowest change gear'"},
-    {"Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'max. liczba zębów koła zmianowego'",
+    {TextId::HighestTooLarge, "Wprowadź wartość całkowitą nie większą od 2147483647 w pole 'max. liczba zębów koła zmianowego'",
      "Please enter integer value not greater than 2147483647 into 'Highest change gear'"},
-    {"Wprowadź wartość całkowitą nie mniejszą od -2147483648 w pole 'max. liczba zębów koła zmianowego'",
+    {TextId::HighestTooSmall, "Wprowadź wartość całkowitą nie mniejszą od -2147483648 w pole 'max. liczba zębów koła zmianowego'",
      "Please enter integer value not less than -2147483648 into 'Highest change gear'"},
-    {"&Kopiuj\tCtrl+C", "&Copy\tCtrl+C"},
-    {"&Zaznacz wszystko\tCtrl+A", "Select &all\tCtrl+A"},
-    {"Sortuj według &odchylenia", "Sort by &deviation"},
-    {"&Tabela kół zmianowych...", "Change-gear c&hart..."},
-    {"Zapisz &wyniki do pliku...", "&Save results to a file..."},
-    {"Tabela kół zmianowych", "Change-gear chart"},
-    {"Licznik &L:", "Numerator &L:"},
-    {"&Mianowniki M:", "Denominators &M:"},
-    {"Koła zmianowe", "Change gears"},
-    {"&Zakres zębów", "&Range of teeth"},
-    {"o&d", "&from"},
-    {"d&o", "&up to"},
-    {"&Posiadane koła", "O&wned gears"},
-    {"Lis&ta:", "L&ist:"},
-    {"M&iejsca po przecinku (1-10):", "Decimal &places (1-10):"},
-    {"&Najlepszych zestawów na M (1-10):", "&Best sets per M (1-10):"},
-    {"L&uz montażowy", "Mounting &clearance"},
-    {"Zę&by:", "T&eeth:"},
-    {"&Rozpocznij", "&Start"},
-    {"P&rzerwij", "Ca&ncel"},
-    {"&Wyniki:", "Resul&ts:"},
-    {"&Kopiuj", "Cop&y"},
-    {"Zapisz jako &CSV...", "Save as CS&V..."},
-    {"Zapisz do druku (&HTML)...", "Save printable c&hart (HTML)..."},
-    {"Z&amknij", "Cl&ose"},
-    {"Zestawy", "Sets"},
-    {"Dokładny", "Exact"},
-    {"tak", "yes"},
-    {"nie", "no"},
-    {"Obliczanie: %d z %d M...", "Computing: %d of %d M..."},
-    {"Gotowe: %d M", "Done: %d M"},
-    {"Przerwano: %d z %d M", "Cancelled: %d of %d M"},
-    {"Wprowadź listę M, np. 10..100, 127", "Please enter the list of M, e.g. 10..100, 127"},
-    {"Lista M ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
+    {TextId::CopyMenu, "&Kopiuj\tCtrl+C", "&Copy\tCtrl+C"},
+    {TextId::SelectAllMenu, "&Zaznacz wszystko\tCtrl+A", "Select &all\tCtrl+A"},
+    {TextId::SortByDeviationMenu, "Sortuj według &odchylenia", "Sort by &deviation"},
+    {TextId::ChartMenu, "&Tabela kół zmianowych...", "Change-gear c&hart..."},
+    {TextId::SaveMenu, "Zapisz &wyniki do pliku...", "&Save results to a file..."},
+    {TextId::ChartCaption, "Tabela kół zmianowych", "Change-gear chart"},
+    {TextId::ChartNumeratorLabel, "Licznik &L:", "Numerator &L:"},
+    {TextId::ChartDenominatorsLabel, "&Mianowniki M:", "Denominators &M:"},
+    {TextId::ChartGearsGroup, "Koła zmianowe", "Change gears"},
+    {TextId::ChartRangeChoice, "&Zakres zębów", "&Range of teeth"},
+    {TextId::ChartFromLabel, "o&d", "&from"},
+    {TextId::ChartToLabel, "d&o", "&up to"},
+    {TextId::ChartOwnedChoice, "&Posiadane koła", "O&wned gears"},
+    {TextId::ChartGearListLabel, "Lis&ta:", "L&ist:"},
+    {TextId::ChartPlacesLabel, "M&iejsca po przecinku (1-10):", "Decimal &places (1-10):"},
+    {TextId::ChartBestLabel, "&Najlepszych zestawów na M (1-10):", "&Best sets per M (1-10):"},
+    {TextId::ChartClearanceChoice, "L&uz montażowy", "Mounting &clearance"},
+    {TextId::ChartTeethLabel, "Zę&by:", "T&eeth:"},
+    {TextId::ChartStartButton, "&Rozpocznij", "&Start"},
+    {TextId::ChartCancelButton, "P&rzerwij", "Ca&ncel"},
+    {TextId::ChartResultsLabel, "&Wyniki:", "Resul&ts:"},
+    {TextId::ChartCopyButton, "&Kopiuj", "Cop&y"},
+    {TextId::ChartSaveCsvButton, "Zapisz jako &CSV...", "Save as CS&V..."},
+    {TextId::ChartSaveHtmlButton, "Zapisz do druku (&HTML)...", "Save printable c&hart (HTML)..."},
+    {TextId::ChartCloseButton, "Z&amknij", "Cl&ose"},
+    {TextId::ChartSetsHeading, "Zestawy", "Sets"},
+    {TextId::ChartExactHeading, "Dokładny", "Exact"},
+    {TextId::ChartYes, "tak", "yes"},
+    {TextId::ChartNo, "nie", "no"},
+    {TextId::ChartStatusRunning, "Obliczanie: %d z %d M...", "Computing: %d of %d M..."},
+    {TextId::ChartStatusDone, "Gotowe: %d M", "Done: %d M"},
+    {TextId::ChartStatusCancelled, "Przerwano: %d z %d M", "Cancelled: %d of %d M"},
+    {TextId::DenominatorsEmpty, "Wprowadź listę M, np. 10..100, 127", "Please enter the list of M, e.g. 10..100, 127"},
+    {TextId::DenominatorsEmptyItem, "Lista M ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
      "The list of M has an empty item (two commas in a row, or one at an end)"},
-    {"'%s' w liście M nie jest liczbą ani zakresem A..B", "'%s' in the list of M is neither a number nor a range A..B"},
-    {"'%s' w liście M jest poza zakresem liczb", "'%s' in the list of M is out of range"},
-    {"Każde M musi być większe od 0, a nie '%s'", "Each M must be greater than 0, not '%s'"},
-    {"Zakres '%s' w liście M jest odwrócony", "The range '%s' in the list of M is reversed"},
-    {"Lista M może mieć najwyżej 100000 wartości", "The list of M may hold at most 100000 values"},
-    {"Wprowadź posiadane koła, np. 20-24, 25x2, 30-40, 127",
+    {TextId::DenominatorsNotANumber, "'%s' w liście M nie jest liczbą ani zakresem A..B", "'%s' in the list of M is neither a number nor a range A..B"},
+    {TextId::DenominatorsOutOfRange, "'%s' w liście M jest poza zakresem liczb", "'%s' in the list of M is out of range"},
+    {TextId::DenominatorsNotPositive, "Każde M musi być większe od 0, a nie '%s'", "Each M must be greater than 0, not '%s'"},
+    {TextId::DenominatorsReversed, "Zakres '%s' w liście M jest odwrócony", "The range '%s' in the list of M is reversed"},
+    {TextId::DenominatorsTooMany, "Lista M może mieć najwyżej 100000 wartości", "The list of M may hold at most 100000 values"},
+    {TextId::GearsEmpty, "Wprowadź posiadane koła, np. 20-24, 25x2, 30-40, 127",
      "Please enter the gears owned, e.g. 20-24, 25x2, 30-40, 127"},
-    {"Lista kół ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
+    {TextId::GearsEmptyItem, "Lista kół ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
      "The list of gears has an empty item (two commas in a row, or one at an end)"},
-    {"'%s' w liście kół nie ma postaci N, NxK ani A-B", "'%s' in the list of gears is not N, NxK or A-B"},
-    {"'%s' w liście kół jest za duże", "'%s' in the list of gears is too large"},
-    {"Liczba zębów w '%s' musi być większa od 0", "The tooth count in '%s' must be greater than 0"},
-    {"Liczba kół w '%s' musi być większa od 0", "The number of gears in '%s' must be greater than 0"},
-    {"Zakres '%s' w liście kół jest odwrócony", "The range '%s' in the list of gears is reversed"},
-    {"Lista kół może mieć najwyżej 2000 różnych liczb zębów i 1000000 kół",
+    {TextId::GearsMalformed, "'%s' w liście kół nie ma postaci N, NxK ani A-B", "'%s' in the list of gears is not N, NxK or A-B"},
+    {TextId::GearsTooLarge, "'%s' w liście kół jest za duże", "'%s' in the list of gears is too large"},
+    {TextId::GearsBelowOne, "Liczba zębów w '%s' musi być większa od 0", "The tooth count in '%s' must be greater than 0"},
+    {TextId::GearsNoGears, "Liczba kół w '%s' musi być większa od 0", "The number of gears in '%s' must be greater than 0"},
+    {TextId::GearsReversed, "Zakres '%s' w liście kół jest odwrócony", "The range '%s' in the list of gears is reversed"},
+    {TextId::GearsTooMany, "Lista kół może mieć najwyżej 2000 różnych liczb zębów i 1000000 kół",
      "The list of gears may hold at most 2000 tooth counts and 1000000 gears"},
-    {"Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
+    {TextId::ChartLowestRejected, "Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
      "Please enter a whole number from 1 to 2147483647 into 'from'"},
-    {"Wprowadź w pole 'do' liczbę całkowitą do 2147483647",
+    {TextId::ChartHighestRejected, "Wprowadź w pole 'do' liczbę całkowitą do 2147483647",
      "Please enter a whole number up to 2147483647 into 'up to'"},
-    {"Zakres zębów może mieć najwyżej 2000 liczb", "The range of teeth may hold at most 2000 counts"},
-    {"Wprowadź liczbę całkowitą w pole 'Miejsca po przecinku'", "Please enter a whole number into 'Decimal places'"},
-    {"Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'",
+    {TextId::ChartRangeTooLarge, "Zakres zębów może mieć najwyżej 2000 liczb", "The range of teeth may hold at most 2000 counts"},
+    {TextId::ChartPlacesRejected, "Wprowadź liczbę całkowitą w pole 'Miejsca po przecinku'", "Please enter a whole number into 'Decimal places'"},
+    {TextId::ChartBestRejected, "Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'",
      "Please enter a whole number from 1 to 10 into 'Best sets per M'"},
-    {"Wprowadź luz montażowy: liczbę całkowitą zębów od 0 do 2147483647",
+    {TextId::ChartClearanceRejected, "Wprowadź luz montażowy: liczbę całkowitą zębów od 0 do 2147483647",
      "Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647"},
-    {"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*||", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||"},
-    {"Strony HTML (*.html)|*.html|Wszystkie pliki (*.*)|*.*||", "HTML pages (*.html)|*.html|All files (*.*)|*.*||"},
+    {TextId::ChartCsvFilter, "Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*||", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||"},
+    {TextId::ChartHtmlFilter, "Strony HTML (*.html)|*.html|Wszystkie pliki (*.*)|*.*||", "HTML pages (*.html)|*.html|All files (*.*)|*.*||"},
 }};
-// One text per identifier: a size larger than the list leaves empty entries.
-static_assert(kTexts.back().polish != nullptr);
+static_assert(EveryTextInBothLanguages(kTexts));
 
 }  // namespace
 
-const TextPair& Texts(TextId id)
+Language WindowLanguage()
 {
-    return kTexts[static_cast<std::size_t>(id)];
+    return g_english == 1 ? Language::English : Language::Polish;
 }
 
-const char* Text(TextId id, int english)
+const char* Text(TextId id, Language language)
 {
-    return english == 1 ? Texts(id).english : Texts(id).polish;
+    return TextIn(kTexts[static_cast<std::size_t>(id)], language);
 }
 
 const char* Text(TextId id)
 {
-    return Text(id, g_english);
+    return Text(id, WindowLanguage());
 }

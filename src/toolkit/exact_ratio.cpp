@@ -4,54 +4,16 @@
 #include <numeric>
 #include <utility>
 
+#include "big_natural.h"
 #include "wide_product.h"
 
 namespace {
 
-constexpr std::uint32_t kLimbBase = 1000000000;
-constexpr int kLimbDigits = 9;
 constexpr std::int64_t kExponentLimit = 100000;
 
 bool IsDigit(char character)
 {
     return character >= '0' && character <= '9';
-}
-
-// The whole number written by digits followed by zeros more zeros, in base 10^9.
-std::vector<std::uint32_t> NaturalFromDigits(const std::string& digits, std::int64_t zeros)
-{
-    const std::string written = digits + std::string(static_cast<std::size_t>(zeros), '0');
-    std::vector<std::uint32_t> limbs;
-    for (auto end = static_cast<std::ptrdiff_t>(written.size()); end > 0; end -= kLimbDigits) {
-        const std::ptrdiff_t begin = std::max<std::ptrdiff_t>(0, end - kLimbDigits);
-        std::uint32_t limb = 0;
-        for (std::ptrdiff_t at = begin; at < end; ++at) limb = limb * 10 + static_cast<std::uint32_t>(written[static_cast<std::size_t>(at)] - '0');
-        limbs.push_back(limb);
-    }
-    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-    return limbs;
-}
-
-std::vector<std::uint32_t> Times(std::vector<std::uint32_t> limbs, std::uint32_t factor)
-{
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs) {
-        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-        limb = static_cast<std::uint32_t>(product % kLimbBase);
-        carry = product / kLimbBase;
-    }
-    for (; carry != 0; carry /= kLimbBase) limbs.push_back(static_cast<std::uint32_t>(carry % kLimbBase));
-    return limbs;
-}
-
-std::optional<std::uint64_t> ToUint64(const std::vector<std::uint32_t>& limbs)
-{
-    std::uint64_t value = 0;
-    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
-        if (value > (UINT64_MAX - *limb) / kLimbBase) return std::nullopt;
-        value = value * kLimbBase + *limb;
-    }
-    return value;
 }
 
 }  // namespace
@@ -107,14 +69,37 @@ std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const E
     const std::int32_t common = std::min(numeratorL.exponent, denominatorM.exponent);
     ratio.m_numerator = NaturalFromDigits(numeratorL.digits, std::int64_t{numeratorL.exponent} - common);
     ratio.m_denominator = NaturalFromDigits(denominatorM.digits, std::int64_t{denominatorM.exponent} - common);
+    if (!ratio.m_positive) return ratio;
     const std::optional<std::uint64_t> p = ToUint64(ratio.m_numerator);
     const std::optional<std::uint64_t> q = ToUint64(ratio.m_denominator);
-    if (ratio.m_positive && p && q) {
-        const std::uint64_t common = std::gcd(*p, *q);
-        ratio.m_terms = LowestTerms{*p / common, *q / common};
-        ratio.m_termsBelow32Bits = ((ratio.m_terms->numerator | ratio.m_terms->denominator) >> 32) == 0;
+    if (p && q) {
+        const std::uint64_t divisor = std::gcd(*p, *q);
+        ratio.SetTerms(LowestTerms{*p / divisor, *q / divisor});
+    } else if (p || q) {
+        // One term in 64 bits: the gcd from the other's remainder, in one pass.
+        // A term still beyond 64 bits in lowest terms rules out every set (it
+        // would have to divide a product of two tooth counts), so the sets are
+        // tested no further, however long L or M is.
+        Natural& wide = p ? ratio.m_denominator : ratio.m_numerator;
+        const std::uint64_t narrow = p ? *p : *q;
+        const std::uint64_t divisor = std::gcd(narrow, Remainder(wide, narrow));
+        wide = DividedExactly(wide, divisor);
+        const std::optional<std::uint64_t> reduced = ToUint64(wide);
+        if (reduced) ratio.SetTerms(p ? LowestTerms{narrow / divisor, *reduced} : LowestTerms{*reduced, narrow / divisor});
+        else if (p) ratio.m_numerator = NaturalOf(narrow / divisor);
+        else ratio.m_denominator = NaturalOf(narrow / divisor);
+    } else {
+        ratio.m_inDigits = true;
     }
     return ratio;
+}
+
+void ExactRatio::SetTerms(LowestTerms terms)
+{
+    m_terms = terms;
+    m_termsBelow32Bits = ((terms.numerator | terms.denominator) >> 32) == 0;
+    m_numerator = NaturalOf(terms.numerator);
+    m_denominator = NaturalOf(terms.denominator);
 }
 
 bool ExactRatio::IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const
@@ -131,4 +116,9 @@ bool ExactRatio::IsRealisedInDigits(const GearSet& set) const
 std::optional<LowestTerms> ExactRatio::InLowestTerms() const
 {
     return m_terms;
+}
+
+ExactRatio::Terms ExactRatio::Reduced() const
+{
+    return Terms{m_positive, !m_inDigits, m_numerator, m_denominator};
 }

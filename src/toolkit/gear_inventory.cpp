@@ -24,16 +24,20 @@ std::optional<GearListProblem::Kind> AddItem(std::string_view item, std::map<std
                                              std::int64_t& gears)
 {
     using Kind = GearListProblem::Kind;
+    // NxK, or a range written A-B or, as the list of M writes ranges, A..B.
     const std::size_t times = item.find('x');
-    const std::size_t dash = item.find('-');
-    const std::size_t split = times != std::string_view::npos ? times : dash;
+    const std::size_t dots = item.find("..");
+    const std::size_t split = times != std::string_view::npos ? times
+                              : dots != std::string_view::npos ? dots
+                                                               : item.find('-');
+    const std::size_t separator = split == dots ? 2 : 1;
     const auto first = WholeNumber(item.substr(0, split));
     if (const auto* problem = std::get_if<Kind>(&first)) return *problem;
     const std::int32_t teeth = std::get<std::int32_t>(first);
     std::int32_t last = teeth;
     std::int64_t each = 1;
     if (split != std::string_view::npos) {
-        const auto second = WholeNumber(item.substr(split + 1));
+        const auto second = WholeNumber(item.substr(split + separator));
         if (const auto* problem = std::get_if<Kind>(&second)) return *problem;
         if (split == times)
             each = std::get<std::int32_t>(second);

@@ -61,11 +61,11 @@ struct GearListProblem {
     enum class Kind {
         Empty,          // no item at all
         EmptyItem,      // two commas in a row, or one at an end
-        Malformed,      // not N, NxK or A-B of whole numbers
+        Malformed,      // not N, NxK, A-B or A..B of whole numbers
         TooLarge,       // a number beyond 2147483647
         BelowOne,       // a tooth count of 0
         NoGears,        // NxK with K = 0
-        ReversedRange,  // A-B with A > B
+        ReversedRange,  // A-B or A..B with A > B
         TooMany,        // beyond kMaxDistinctTeeth counts or kMaxGears gears
     };
     Kind kind;
@@ -73,6 +73,6 @@ struct GearListProblem {
 };
 
 // Reads the gears a shop owns: items separated by commas and/or blanks, each N
-// (one gear of N teeth), NxK (K gears of N teeth) or A-B (one gear of each count
-// from A to B); repeated counts add up.
+// (one gear of N teeth), NxK (K gears of N teeth) or A-B or A..B (one gear of
+// each count from A to B); repeated counts add up.
 std::variant<GearInventory, GearListProblem> ParseGearList(std::string_view text);

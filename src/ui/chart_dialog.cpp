@@ -373,7 +373,7 @@ void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
-                     [this] { return ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english)); });
+                     [this] { return ChartHtml(*m_inputs, m_chart, ChartTextsIn(WindowLanguage())); });
 }
 
 MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)

@@ -87,15 +87,15 @@ TEST(ParseCommandLine, ReadsFormatReportAndLanguage)
         const char* extra;
         OutputFormat format;
         const char* report;  // nullptr: none
-        std::optional<ReportLanguage> language;
+        std::optional<Language> language;
     };
     const Case cases[] = {
         {"--format table", OutputFormat::Table, nullptr, std::nullopt},
         {"--format tsv", OutputFormat::Tsv, nullptr, std::nullopt},
         {"--format=csv", OutputFormat::Csv, nullptr, std::nullopt},
         {"--format json --report out.txt", OutputFormat::Json, "out.txt", std::nullopt},
-        {"--report=a/b.txt --lang pl", OutputFormat::Table, "a/b.txt", ReportLanguage::Polish},
-        {"--lang=en", OutputFormat::Table, nullptr, ReportLanguage::English},
+        {"--report=a/b.txt --lang pl", OutputFormat::Table, "a/b.txt", Language::Polish},
+        {"--lang=en", OutputFormat::Table, nullptr, Language::English},
     };
     for (const Case& test : cases) {
         const std::string line = std::string(kExample) + " " + test.extra;
@@ -108,11 +108,22 @@ TEST(ParseCommandLine, ReadsFormatReportAndLanguage)
     }
 }
 
-TEST(ParseCommandLine, NaNForTheNumeratorIsLeftToTheSearch)
+// The search refuses what check and table refuse: an infinity would search for
+// the target 0 or infinity, NaN for nothing.
+TEST(ParseCommandLine, SearchRefusesInfinitiesAndNaNAsCheckAndTableDo)
 {
-    const auto parsed = Parse("-L nan -M 71 --min 20 --max 40 --places 4");
-    ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed));
-    EXPECT_TRUE(std::isnan(std::get<CliOptions>(parsed).search.numeratorL));
+    for (const char* value : {"inf", "-inf", "infinity", "INF", "nan", "-nan", "NaN"}) {
+        const std::string l = std::string("-L ") + value + " -M 71 --min 20 --max 40 --places 4";
+        const auto parsedL = Parse(l);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsedL)) << l;
+        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number") << l;
+    }
+    for (const char* value : {"inf", "infinity", "Infinity"}) {
+        const std::string m = std::string("-L 30 -M ") + value + " --min 20 --max 40 --places 4";
+        const auto parsedM = Parse(m);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsedM)) << m;
+        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number") << m;
+    }
 }
 
 TEST(ParseCommandLine, HelpAndVersionNeedNothingElse)

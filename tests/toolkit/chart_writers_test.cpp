@@ -89,7 +89,7 @@ TEST(ChartWriters, DelimitedOneLinePerBestSetWithPoints)
 TEST(ChartWriters, TableForPeopleInEitherLanguage)
 {
     const Fixture owned = ShopGears();
-    EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(0), ','),
+    EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(Language::Polish), ','),
               "Tabela kół zmianowych\n"
               "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: nie sprawdzany\n"
               "\n"
@@ -99,7 +99,7 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
               "127         6           6  20  25  30  127  0,18897637795  0,00000000  tak\n"
               "                           20  30  36  127  0,18897637795  0,00000000  tak\n");
     const Fixture mounted = MountedRange();
-    EXPECT_EQ(ChartTable(mounted.inputs, mounted.chart, ChartTextsIn(1), '.'),
+    EXPECT_EQ(ChartTable(mounted.inputs, mounted.chart, ChartTextsIn(Language::English), '.'),
               "Change-gear chart\n"
               "L = 24; decimal places: 4; gears: 20..60 (every tooth count); mounting clearance in teeth: 15\n"
               "\n"
@@ -115,8 +115,8 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
 TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
 {
     const Fixture mounted = MountedRange();
-    const std::string polish = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(0));
-    const std::string english = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(1));
+    const std::string polish = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(Language::Polish));
+    const std::string english = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(Language::English));
     for (const auto& [html, words] :
          {std::pair{polish, std::vector<std::string>{"<html lang=\"pl\">", "<h1>Tabela kół zmianowych</h1>",
                                                      "<p>L = 24; miejsca po przecinku: 4; koła: 20..60 (każda liczba zębów); "
@@ -138,5 +138,5 @@ TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
         EXPECT_NE(html.find("<tr><td>20</td><td>28</td><td>24</td><td>50</td>"), std::string::npos);
     }
     // The same inputs give the same bytes.
-    EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(0)), polish);
+    EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(Language::Polish)), polish);
 }

@@ -28,6 +28,10 @@ TEST(GearList, ReadsCountsMultiplesAndRanges)
         {"20-22, 25x2, 30-31 127", {{20, 1}, {21, 1}, {22, 1}, {25, 2}, {30, 1}, {31, 1}, {127, 1}},
          "20-22, 25x2, 30-31, 127"},
         {"5-5,6x1", {{5, 1}, {6, 1}}, "5-6"},
+        // Ranges as the list of M writes them, too.
+        {"20..24", {{20, 1}, {21, 1}, {22, 1}, {23, 1}, {24, 1}}, "20-24"},
+        {"20..21, 22-23 25x2", {{20, 1}, {21, 1}, {22, 1}, {23, 1}, {25, 2}}, "20-23, 25x2"},
+        {"7..7", {{7, 1}}, "7"},
         {"2147483647x1000000", {{2147483647, 1000000}}, "2147483647x1000000"},
     };
     for (const Case& c : cases) {
@@ -70,6 +74,15 @@ TEST(GearList, RefusesEveryMalformedList)
         {"0-5", Kind::BelowOne, "0-5"},
         {"20x0", Kind::NoGears, "20x0"},
         {"30-20", Kind::ReversedRange, "30-20"},
+        {"30..20", Kind::ReversedRange, "30..20"},
+        {"20..", Kind::Malformed, "20.."},
+        {"..20", Kind::Malformed, "..20"},
+        {"20...24", Kind::Malformed, "20...24"},
+        {"1..2..3", Kind::Malformed, "1..2..3"},
+        {"20..30x2", Kind::Malformed, "20..30x2"},
+        {"20.5..30", Kind::Malformed, "20.5..30"},
+        {"0..5", Kind::BelowOne, "0..5"},
+        {"1..2001", Kind::TooMany, "1..2001"},
         {"2147483648", Kind::TooLarge, "2147483648"},
         {"20x99999999999", Kind::TooLarge, "20x99999999999"},
         {"1-2001", Kind::TooMany, "1-2001"},  // more counts than a chart keeps pairs of
