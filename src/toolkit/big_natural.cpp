@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "wide_product.h"
 
@@ -100,6 +101,43 @@ Natural DividedExactly(const Natural& number, std::uint64_t divisor)
         quotient[at] = static_cast<std::uint32_t>(DivideStep(remainder, number[at], divisor));
     while (!quotient.empty() && quotient.back() == 0) quotient.pop_back();
     return quotient;
+}
+
+namespace {
+
+// The greatest power of prime that fits in 32 bits, and its exponent.
+std::pair<std::uint32_t, std::int64_t> GreatestPower(std::uint32_t prime)
+{
+    std::uint64_t power = prime;
+    std::int64_t exponent = 1;
+    for (; power * prime <= UINT32_MAX; power *= prime) ++exponent;
+    return {static_cast<std::uint32_t>(power), exponent};
+}
+
+}  // namespace
+
+std::int64_t TakeOutPower(Natural& number, std::uint32_t prime, std::int64_t limit)
+{
+    if (number.empty()) return 0;
+    const auto [power, exponent] = GreatestPower(prime);
+    std::int64_t taken = 0;
+    while (limit - taken >= exponent && Remainder(number, power) == 0) {
+        number = DividedExactly(number, power);
+        taken += exponent;
+    }
+    while (taken < limit && Remainder(number, prime) == 0) {
+        number = DividedExactly(number, prime);
+        ++taken;
+    }
+    return taken;
+}
+
+Natural TimesPower(Natural number, std::uint32_t prime, std::int64_t exponent)
+{
+    const auto [power, step] = GreatestPower(prime);
+    for (; exponent >= step; exponent -= step) number = Times(std::move(number), power);
+    for (; exponent > 0; --exponent) number = Times(std::move(number), prime);
+    return number;
 }
 
 std::string DecimalText(const Natural& number)

@@ -20,4 +20,9 @@ std::optional<std::uint64_t> ToUint64(const Natural& number);
 std::uint64_t Remainder(const Natural& number, std::uint64_t divisor);
 // number / divisor, for a divisor (at least 1) that divides it.
 Natural DividedExactly(const Natural& number, std::uint64_t divisor);
+// Divides number by prime (below 2^32) as often as it divides, at most limit
+// times, a power of it at a time; returns how often.
+std::int64_t TakeOutPower(Natural& number, std::uint32_t prime, std::int64_t limit);
+// number × prime^exponent, a power of it at a time.
+Natural TimesPower(Natural number, std::uint32_t prime, std::int64_t exponent);
 std::string DecimalText(const Natural& number);

@@ -32,16 +32,9 @@ const std::vector<std::uint32_t>& TrialPrimes()
 // A term of the ratio as far as it can be factored: each prime found with its
 // exponent, and the rest (1 when none is left).
 struct Factored {
-    std::map<std::uint64_t, int> exponents;
+    std::map<std::uint64_t, std::int64_t> exponents;
     Natural rest;
 };
-
-int TakeOut(std::uint64_t prime, Natural& number)
-{
-    int exponent = 0;
-    for (; Remainder(number, prime) == 0; ++exponent) number = DividedExactly(number, prime);
-    return exponent;
-}
 
 void FactorSmall(std::uint64_t value, Factored& factored)
 {
@@ -68,7 +61,7 @@ Factored Factor(const Natural& term)
         for (; end < primes.size() && product * primes[end] <= UINT32_MAX; ++end) product *= primes[end];
         const std::uint64_t remainder = Remainder(factored.rest, product);
         for (; at < end; ++at)
-            if (remainder % primes[at] == 0) factored.exponents[primes[at]] += TakeOut(primes[at], factored.rest);
+            if (remainder % primes[at] == 0) factored.exponents[primes[at]] += TakeOutPower(factored.rest, primes[at], INT64_MAX);
     }
     if (const std::optional<std::uint64_t> value = ToUint64(factored.rest)) {
         FactorSmall(*value, factored);
@@ -88,12 +81,12 @@ void Cancel(Factored& one, Factored& other)
 {
     for (auto& [prime, exponent] : one.exponents) {
         auto found = other.exponents.find(prime);
-        int& shared = found != other.exponents.end() ? found->second : other.exponents[prime];
+        std::int64_t& shared = found != other.exponents.end() ? found->second : other.exponents[prime];
         while (shared < exponent && !IsOne(other.rest) && Remainder(other.rest, prime) == 0) {
             other.rest = DividedExactly(other.rest, prime);
             ++shared;
         }
-        const int common = std::min(exponent, shared);
+        const std::int64_t common = std::min(exponent, shared);
         exponent -= common;
         shared -= common;
     }

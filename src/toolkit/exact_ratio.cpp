@@ -67,30 +67,50 @@ std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const E
     ExactRatio ratio;
     ratio.m_positive = !numeratorL.digits.empty() && numeratorL.negative == denominatorM.negative;
     const std::int32_t common = std::min(numeratorL.exponent, denominatorM.exponent);
-    ratio.m_numerator = NaturalFromDigits(numeratorL.digits, std::int64_t{numeratorL.exponent} - common);
-    ratio.m_denominator = NaturalFromDigits(denominatorM.digits, std::int64_t{denominatorM.exponent} - common);
+    const std::int64_t numeratorZeros = std::int64_t{numeratorL.exponent} - common;
+    const std::int64_t denominatorZeros = std::int64_t{denominatorM.exponent} - common;
+    ratio.m_numerator = NaturalFromDigits(numeratorL.digits, numeratorZeros);
+    ratio.m_denominator = NaturalFromDigits(denominatorM.digits, denominatorZeros);
     if (!ratio.m_positive) return ratio;
     const std::optional<std::uint64_t> p = ToUint64(ratio.m_numerator);
     const std::optional<std::uint64_t> q = ToUint64(ratio.m_denominator);
     if (p && q) {
         const std::uint64_t divisor = std::gcd(*p, *q);
         ratio.SetTerms(LowestTerms{*p / divisor, *q / divisor});
-    } else if (p || q) {
-        // One term in 64 bits: the gcd from the other's remainder, in one pass.
-        // A term still beyond 64 bits in lowest terms rules out every set (it
-        // would have to divide a product of two tooth counts), so the sets are
-        // tested no further, however long L or M is.
+        return ratio;
+    }
+    // Lowest terms in a few passes over the digits, however long they are: a
+    // term that stays beyond 64 bits then rules out every set (it would have to
+    // divide a product of two tooth counts), so the sets are tested no further.
+    if (p || q) {
         Natural& wide = p ? ratio.m_denominator : ratio.m_numerator;
         const std::uint64_t narrow = p ? *p : *q;
         const std::uint64_t divisor = std::gcd(narrow, Remainder(wide, narrow));
         wide = DividedExactly(wide, divisor);
-        const std::optional<std::uint64_t> reduced = ToUint64(wide);
-        if (reduced) ratio.SetTerms(p ? LowestTerms{narrow / divisor, *reduced} : LowestTerms{*reduced, narrow / divisor});
-        else if (p) ratio.m_numerator = NaturalOf(narrow / divisor);
-        else ratio.m_denominator = NaturalOf(narrow / divisor);
+        (p ? ratio.m_numerator : ratio.m_denominator) = NaturalOf(narrow / divisor);
+    } else if (const bool shortL = numeratorL.digits.size() <= 19; shortL || denominatorM.digits.size() <= 19) {
+        // One term is short digits followed by zeros, the other long digits alone
+        // (no zero ends them, so only one of 2 and 5 can divide them).
+        Natural& wide = shortL ? ratio.m_denominator : ratio.m_numerator;
+        const ExactDecimal& shortOne = shortL ? numeratorL : denominatorM;
+        const std::int64_t zeros = shortL ? numeratorZeros : denominatorZeros;
+        std::uint64_t digits = *ToUint64(NaturalFromDigits(shortOne.digits, 0));
+        for (std::uint64_t divisor = std::gcd(digits, Remainder(wide, digits)); divisor != 1;
+             divisor = std::gcd(digits, Remainder(wide, digits))) {
+            wide = DividedExactly(wide, divisor);
+            digits /= divisor;
+        }
+        const std::int64_t twos = TakeOutPower(wide, 2, zeros);
+        const std::int64_t fives = TakeOutPower(wide, 5, zeros);
+        (shortL ? ratio.m_numerator : ratio.m_denominator) =
+            TimesPower(TimesPower(NaturalOf(digits), 2, zeros - twos), 5, zeros - fives);
     } else {
         ratio.m_inDigits = true;
+        return ratio;
     }
+    const std::optional<std::uint64_t> reducedP = ToUint64(ratio.m_numerator);
+    const std::optional<std::uint64_t> reducedQ = ToUint64(ratio.m_denominator);
+    if (reducedP && reducedQ) ratio.SetTerms(LowestTerms{*reducedP, *reducedQ});
     return ratio;
 }
 

@@ -30,9 +30,10 @@ struct LowestTerms {
 
 // L / M held without rounding, so that a set can be told to realise it exactly:
 // a·c·q = b·d·p for L / M = p / q in lowest terms, in 128 bits. When a term in
-// lowest terms passes 64 bits no set realises it; only when both L and M made
-// whole by one power of ten pass 64 bits (and are not reduced) is a·c·M = b·d·L
-// tested in integers as long as the digits need. Nothing can overflow.
+// lowest terms passes 64 bits no set realises it, however long L or M is; only
+// when both L and M have more than 19 significant digits (and are not reduced)
+// is a·c·M = b·d·L tested in integers as long as the digits need. Nothing can
+// overflow.
 class ExactRatio {
 public:
     // nullopt when M is zero.
@@ -56,7 +57,8 @@ public:
     // L / M in lowest terms, when it is positive and both terms fit in 64 bits.
     std::optional<LowestTerms> InLowestTerms() const;
 
-    // L / M made whole, in lowest terms when either term fits in 64 bits.
+    // L / M made whole, in lowest terms unless both L and M have more than 19
+    // significant digits.
     struct Terms {
         bool positive;
         bool lowest;
@@ -75,9 +77,9 @@ private:
     bool m_positive = false;
     std::optional<LowestTerms> m_terms;  // when they fit: the quick test in 128 bits
     bool m_termsBelow32Bits = false;
-    bool m_inDigits = false;  // neither term fits in 64 bits: tested digit by digit
+    bool m_inDigits = false;  // not reduced: tested digit by digit
     // |L| × 10^k and |M| × 10^k for the least k that makes both whole, divided by
-    // their gcd unless both pass 64 bits.
+    // their gcd unless m_inDigits.
     Natural m_numerator;
     Natural m_denominator;
 };

@@ -109,6 +109,11 @@ TEST(ExactRatio, LowestTermsWhenPositiveAndWithinSixtyFourBits)
         {"99999999999999999999", "9", std::pair<std::uint64_t, std::uint64_t>{11111111111111111111u, 1}},
         {"9", "99999999999999999999", std::pair<std::uint64_t, std::uint64_t>{1, 11111111111111111111u}},
         {"36893488147419103232", "2", std::nullopt},  // 2^64 / 1
+        // Long digits against short ones and zeros: 2^70 / 10^22 is 2^48 / 5^22.
+        {"0.1180591620717411303424", "1", std::pair<std::uint64_t, std::uint64_t>{281474976710656, 2384185791015625}},
+        {"1", "0.1180591620717411303424", std::pair<std::uint64_t, std::uint64_t>{2384185791015625, 281474976710656}},
+        // (127 × 3 × 10^20 + 127) / 10^21 with M 127: 3 × 10^20 + 1 over 10^21.
+        {"0.038100000000000000000127", "1.27", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto terms = RatioOf(c.l, c.m)->InLowestTerms();
