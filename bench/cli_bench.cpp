@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli_options.h"
+#include "exact_decimal_text.h"
 #include "search_command.h"
 
 namespace {

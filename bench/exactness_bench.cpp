@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 
 namespace {

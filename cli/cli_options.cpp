@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "list_items.h"
 #include "list_problems.h"
 #include "number_parsing.h"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "chart_cells.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "toolkit_texts.h"
 #include "chart_writers.h"
 #include "clipboard.h"

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "gear_inventory.h"
+#include "gear_list.h"
 #include "user_settings.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "exact_decimal_text.h"
 #include "file_size_limit.h"
 #include "locale_guard.h"
 #include "memory_table.h"

@@ -250,12 +250,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SearchParams& s = expected.search;
         bool valid = true;
         switch (name.id) {
-        case L:
-            if (const auto v = Decimal(value)) s.numeratorL = *v;
+        case L:  // finite, as for check and table
+            if (const auto v = Decimal(value); v && std::isfinite(*v)) s.numeratorL = *v;
             else valid = false;
             break;
         case M:
-            if (const auto v = Decimal(value); v && *v > 0.0) s.denominatorM = *v;
+            if (const auto v = Decimal(value); v && *v > 0.0 && std::isfinite(*v)) s.denominatorM = *v;
             else valid = false;
             break;
         case MIN:

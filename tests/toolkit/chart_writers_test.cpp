@@ -8,6 +8,8 @@
 
 #include "chart_writers.h"
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "toolkit_texts.h"
 
 namespace {

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
 #include "gear_chart.h"
+#include "gear_list.h"
 #include "help_topic.h"
 #include "main_window.h"
 #include "number_text.h"

@@ -5,7 +5,9 @@
 #include <optional>
 #include <utility>
 
+#include "exact_decimal_text.h"
 #include "list_items.h"
+#include "plain_whole.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ std::variant<TypedNumber, Kind> Number(std::string_view text)
     return TypedNumber{value, *exact};
 }
 
+// An end of a range: plain digits.
 std::variant<std::int64_t, Kind> Whole(std::string_view text)
 {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return Kind::NotANumber;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return Kind::OutOfRange;
-    return value;
+    const auto read = ReadPlainWhole(text, INT64_MAX);
+    if (const auto* problem = std::get_if<PlainWholeProblem>(&read))
+        return *problem == PlainWholeProblem::NotDigits ? Kind::NotANumber : Kind::OutOfRange;
+    return std::get<std::int64_t>(read);
 }
 
 // Where a range's first number ends and how long its separator is: ".." or, as
