@@ -285,6 +285,9 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
     if (!options.exactL) return Error(OptionId::Numerator, "must be a finite decimal number");
     if (options.action == CliAction::Check && !options.exactM)
         return Error(OptionId::Denominator, "must be a finite decimal number");
+    if (options.action == CliAction::Chart && options.best && *options.best > kMostBestSets)
+        return Error(OptionId::Best, "a chart keeps 1 to " + std::to_string(kMostBestSets) + " sets per M, got " +
+                                         std::to_string(*options.best));
     if (options.action == CliAction::Chart && options.Inventory().DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
         return Error(OptionId::Max, "a chart takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
                                         " tooth counts, --min to --max has " +

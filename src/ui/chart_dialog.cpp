@@ -267,7 +267,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     }
     inputs.decimalPlaces = *places;
 
-    const auto best = WholeNumber(m_best, 1, 10);
+    const auto best = WholeNumber(m_best, 1, kMostBestSets);
     if (!best) {
         Reject(Text(TextId::ChartBestRejected), m_best);
         return std::nullopt;

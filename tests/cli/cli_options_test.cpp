@@ -299,6 +299,9 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
         {"table -L 24 -M 10,0 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0'"},
         {"table -L 24 -M 10..5 --min 20 --max 120 --places 5", "-M/--denominator: '10..5' is a range from high to low"},
+        {"table -L 24 -M 10-5 --min 20 --max 120 --places 5", "-M/--denominator: '10-5' is a range from high to low"},
+        // The window's limit: a search's --best is not a chart's.
+        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: a chart keeps 1 to 10 sets per M, got 11"},
         {"table -L 24 -M 71,5 --min 20 --max 120 --places 5 --sort deviation", "--sort: not an option of table"},
         {"table -L 24 -M 71 --min 20 --max 120 --places 5 --report r.txt", "--report: not an option of table"},
         {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},
