@@ -20,11 +20,10 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     inputs.closest = options.closest;
     const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
 
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
-    const int english = language == ReportLanguage::English ? 1 : 0;
-    ChartTexts texts = ChartTextsIn(english);
+    const Language language = options.language.value_or(UserLanguage());
+    ChartTexts texts = ChartTextsIn(language);
     // The inputs line says that these are the closest sets, and how many.
-    if (inputs.closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, english);
+    if (inputs.closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, language);
     switch (options.format) {
     case OutputFormat::Table:
         // For people, as the search's table: the numbers in the user's locale.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "best_sets.h"
 #include "blocking_primes.h"
@@ -149,8 +150,10 @@ int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& str
 
     TellIfOutOfReach(*printer, options, run, gears, listed.found);
     const SearchOutcome outcome = listed.complete ? SearchOutcome::OUTCOME_FINISHED : SearchOutcome::OUTCOME_CANCELLED;
-    printer->End(outcome, SearchSummary{static_cast<int>(listed.found), listed.exact,
-                                        exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
+    ExactBlocking blocking;
+    if (exact) blocking = WhatBlocksExactSets(*exact, gears);
+    printer->End(outcome, SearchSummary{static_cast<int>(listed.found), listed.exact, std::move(blocking.primes),
+                                        std::move(blocking.unfactored)});
 
     streams.out.flush();
     if (streams.out.bad()) return kExitWriteError;

@@ -4,7 +4,7 @@
 
 StartedListing StartListing(const CliOptions& options, std::ostream& out, ListingShape shape)
 {
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
+    const Language language = options.language.value_or(UserLanguage());
     StartedListing started{MakePrinter(options.format, out, language, shape), options.search, options.Inventory(),
                            std::nullopt};
     started.run.decimalPlaces = ClampDecimalPlaces(started.run.decimalPlaces);

@@ -70,7 +70,7 @@ private:
     bool m_stopped = false;
 };
 
-int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
+int WriteReport(const std::string& path, Language language, const MemoryTable& rows, std::ostream& err)
 {
     const FileReplaceOutcome outcome = ReplaceFileContents(path, BuildReport(g_params, language, rows));
     switch (outcome.result) {
@@ -101,7 +101,7 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
                      const std::function<void()>& afterEachSet)
 {
     if (options.pairs == 3 || options.closest) return RunIndexedSearchCommand(options, streams);
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
+    const Language language = options.language.value_or(UserLanguage());
     const StartedListing started = StartListing(options, streams.out, ListingShape{});
     ResultPrinter* const printer = started.printer.get();
     const SearchParams& run = started.run;
@@ -122,8 +122,10 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     listener.Finish();
     listing.Finish();
     TellIfOutOfReach(*printer, options, run, gears, listing.FoundCount());
-    printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(),
-                                        exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
+    ExactBlocking blocking;
+    if (exact) blocking = WhatBlocksExactSets(*exact, gears);
+    printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(), std::move(blocking.primes),
+                                        std::move(blocking.unfactored)});
 
     // Output that could not be written ends the command here, the report unwritten:
     // the caller says why (see FinishStandardOutput).

@@ -23,7 +23,7 @@ constexpr const char* kGap = "  ";
 // row is, so the rows wait until the end, when the count line goes out anyway.
 class TablePrinter final : public ResultPrinter {
 public:
-    TablePrinter(std::ostream& out, ReportLanguage language, ListingShape shape)
+    TablePrinter(std::ostream& out, Language language, ListingShape shape)
         : m_out(out), m_language(language), m_shape(shape)
     {
     }
@@ -59,10 +59,9 @@ public:
         m_rows.clear();
         // The window's status line after a search, with its count, and what is
         // known of the exact sets.
-        const int english = m_language == ReportLanguage::English ? 1 : 0;
-        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, english), summary.foundCount) << '\n';
-        m_out << ExactSetsLine(summary, english) << '\n';
-        if (m_outOfReach) m_out << OutOfReachLine(*m_outOfReach, m_shape.pairs, english) << '\n';
+        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, m_language), summary.foundCount) << '\n';
+        m_out << ExactSetsLine(summary, m_language) << '\n';
+        if (m_outOfReach) m_out << OutOfReachLine(*m_outOfReach, m_shape.pairs, m_language) << '\n';
         m_out.flush();
     }
 
@@ -80,25 +79,25 @@ private:
     }
 
     // How many sets are exact, or why none can be.
-    static std::string ExactSetsLine(const SearchSummary& summary, int english)
+    static std::string ExactSetsLine(const SearchSummary& summary, Language language)
     {
         const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
-        if (primes.empty())
-            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, english), static_cast<int>(summary.exactCount));
-        std::string list;
-        for (const std::uint64_t prime : primes) {
-            if (!list.empty()) list += ", ";
-            list += std::to_string(prime);
+        const std::vector<std::string>& factors = summary.exactBlockedByUnfactored;
+        if (primes.empty() && factors.empty())
+            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, language), static_cast<int>(summary.exactCount));
+        std::string lines = primes.empty() ? std::string() : NoExactSetReason(primes, language);
+        for (const std::string& factor : factors) {
+            if (!lines.empty()) lines += '\n';
+            lines += StringPrintf(ToolkitText(ToolkitTextId::NoExactSetLargeFactor, language), static_cast<int>(factor.size()));
         }
-        const ToolkitTextId id = primes.size() == 1 ? ToolkitTextId::NoExactSetPrime : ToolkitTextId::NoExactSetPrimes;
-        return StringPrintf(ToolkitText(id, english), list.c_str());
+        return lines;
     }
 
     // That no set of this size comes near the target, and the ratios the gears make.
-    static std::string OutOfReachLine(const RatioSpan& span, std::int32_t pairs, int english)
+    static std::string OutOfReachLine(const RatioSpan& span, std::int32_t pairs, Language language)
     {
         const TrainTextId id = pairs == 3 ? TrainTextId::OutOfReachThreePairs : TrainTextId::OutOfReachTwoPairs;
-        return StringPrintf(TrainText(id, english), FormatFixed(span.smallest, 11).c_str(),
+        return StringPrintf(TrainText(id, language), FormatFixed(span.smallest, 11).c_str(),
                             FormatFixed(span.largest, 11).c_str());
     }
 
@@ -117,7 +116,7 @@ private:
     }
 
     std::ostream& m_out;
-    ReportLanguage m_language;
+    Language m_language;
     ListingShape m_shape;
     std::vector<size_t> m_widths;
     std::string m_rows;  // the cells of every row so far
@@ -126,7 +125,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language, ListingShape shape)
+std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, Language language, ListingShape shape)
 {
     return std::make_unique<TablePrinter>(out, language, shape);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
+#include "language.h"
+
 // The texts of three-pair trains and of the closest sets, in Polish and English
 // (UTF-8, printf-style).
 enum class TrainTextId {
@@ -7,8 +11,8 @@ enum class TrainTextId {
     OutOfReachThreePairs,  // likewise
     CheckTrain,            // %s: the six counts as given
     ChartClosest,          // %s: how many closest sets each M of a chart has
-    Count,
 };
+// Counted from the last identifier: a new one goes above it, or this follows it.
+inline constexpr std::size_t kTrainTextCount = static_cast<std::size_t>(TrainTextId::ChartClosest) + 1;
 
-// The text in the given language (0 Polish, 1 English).
-const char* TrainText(TrainTextId id, int english);
+const char* TrainText(TrainTextId id, Language language);

@@ -17,5 +17,7 @@ std::string ChartDelimited(const ChartInputs& inputs, const Chart& chart, char s
     };
     writeLine(headings);
     for (const ChartLine& line : ChartLines(chart)) writeLine(ChartLineCells(line, style, withClearance));
+    // Not a row: no number stands where M does.
+    if (!chart.complete) text += "cancelled\n";
     return text;
 }

@@ -31,7 +31,9 @@ std::string ChartTable(const ChartInputs& inputs, const Chart& chart, const Char
         for (std::size_t column = 0; column < cells.size(); ++column)
             widths[column] = std::max(widths[column], DisplayWidth(cells[column]));
 
-    std::string text = std::string(texts.title) + "\n" + ChartInputsLine(inputs, texts, decimalPoint) + "\n\n";
+    std::string text = std::string(texts.title) + "\n" + ChartInputsLine(inputs, texts, decimalPoint) + "\n";
+    if (!chart.complete) text += std::string(texts.cancelled) + "\n";
+    text += "\n";
     for (const auto& cells : table) {
         std::string line;
         for (std::size_t column = 0; column < cells.size(); ++column) {

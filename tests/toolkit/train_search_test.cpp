@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "closest_sets.h"
+#include "exact_decimal_text.h"
 #include "gear_chart.h"
 #include "gear_search.h"
 #include "literal_trains.h"
