@@ -25,6 +25,11 @@ std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams 
     RecordingHooks hooks(params);
     RunGearSetSearch(params, hooks);
     printer.Begin(params, GearInventory::Range(params.minTeeth, params.maxTeeth));
+    if (printer.NeedsLayout()) {
+        TableLayout layout;
+        for (const GearSet& set : hooks.found) layout.Add(set);
+        printer.SetLayout(layout);
+    }
     for (size_t row = 0; row < hooks.found.size(); ++row)
         printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), FoundSet{hooks.found[row], false, std::nullopt});
     printer.End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{params.foundCount, 0, std::move(blockedBy)});
@@ -73,6 +78,7 @@ TEST(TablePrinter, WidensEachColumnToItsWidestCell)
     std::ostringstream out;
     const auto printer = MakeTablePrinter(out, ReportLanguage::English);
     printer->Begin(SearchInputs(1, 1, 20, 40, 4), GearInventory::Range(20, 40));
+    printer->SetLayout(TableLayout{123456, 16.0, 15.57746479});
     printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, FoundSet{});
     printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, FoundSet{});
     printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{2, 1, {}});

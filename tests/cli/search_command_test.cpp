@@ -9,7 +9,6 @@
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "number_text.h"
-#include "search_worker.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +36,7 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun RunCommand(const CliOptions& options, const std::function<void()>& afterEachSet = {})
+CommandRun RunCommand(const CliOptions& options, const std::function<void(CancelSignal&)>& afterEachSet = {})
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -187,7 +186,7 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         CliOptions options = Options(1, 1, 20, 22, 1, format);
         options.reportPath = folder / "report.txt";
         options.language = ReportLanguage::English;
-        const CommandRun run = RunCommand(options, [] { SearchWorkerThread::RequestCancel(); });
+        const CommandRun run = RunCommand(options, [](CancelSignal& run) { run.Request(); });
         EXPECT_EQ(run.status, kExitCancelled);
         EXPECT_EQ(run.err, "zembix-cli: cancelled; the sets listed are those found before\n");
         ASSERT_GE(run.out.size(), std::string(ending).size());
