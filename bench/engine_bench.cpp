@@ -12,6 +12,7 @@
 #include "auto_reset_event.h"
 #include "gear_search.h"
 #include "literal_search.h"
+#include "search_run.h"
 
 namespace {
 
@@ -60,11 +61,27 @@ void RunCase(benchmark::State& state)
     state.counters["sets"] = static_cast<double>(found);
 }
 
+// The search run that zembix-cli uses, on the same searches.
+void Run(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    long long found = 0;
+    for (auto _ : state) {
+        SearchRun run(SearchRunInputs{c.l, c.m, c.lo, c.hi, c.places, {}});
+        CountingHooks hooks;
+        run.Run(hooks);
+        found = hooks.found;
+    }
+    state.counters["sets"] = static_cast<double>(found);
+}
+
 void Literal(benchmark::State& state) { RunCase<true>(state); }
 void Engine(benchmark::State& state) { RunCase<false>(state); }
 
 BENCHMARK(Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(Run)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Prints the usual table, then the ratio literal / engine per case.
 class RatioReporter final : public benchmark::ConsoleReporter {

@@ -1,9 +1,8 @@
 #include "search_run.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -13,50 +12,52 @@
 namespace {
 
 // The quotient c / d of every two counts, by the places of c and d among the
-// counts, sorted by a key that never falls as the quotient grows: the quotient
-// rounded to float. Entries of one key may hold different quotients, so a look-up
-// gives every entry that may lie in a range, and each is then tested.
+// counts, grouped in buckets by a key that never falls as the quotient grows
+// (the quotient rounded to float, as the bits of that float). A look-up gives
+// every entry whose key lies in a range, and each is then tested.
 class QuotientTable {
 public:
+    // counts: ascending, at least one.
     explicit QuotientTable(const std::vector<double>& counts)
     {
         const std::size_t n = counts.size();
-        m_entries.reserve(n * n);
+        const std::size_t entries = n * n;
+        // The least and the greatest quotient are known: first / last and last / first.
+        m_firstKey = KeyOf(counts.front() / counts.back());
+        const std::uint32_t span = KeyOf(counts.back() / counts.front()) - m_firstKey;
+        while ((span >> m_shift) >= entries) ++m_shift;
+        // A counting sort by bucket: the table is built for every run, and a
+        // comparison sort of it would cost more than the search itself.
+        m_bucketStart.assign((span >> m_shift) + 2, 0);
         for (std::size_t c = 0; c < n; ++c)
-            for (std::size_t d = 0; d < n; ++d)
-                m_entries.push_back(std::uint64_t{KeyOf(counts[c] / counts[d])} << 32 | c << 16 | d);
-        SortByKey();
-        // Buckets of keys, as many as entries at most, each pointing at its first entry.
-        m_firstKey = KeyAt(0);
-        const std::uint32_t span = KeyAt(m_entries.size() - 1) - m_firstKey;
-        while ((span >> m_shift) >= m_entries.size()) ++m_shift;
-        const std::size_t buckets = (span >> m_shift) + 1;
-        m_bucketStart.assign(buckets + 1, 0);
-        std::size_t at = 0;
-        for (std::size_t bucket = 0; bucket <= buckets; ++bucket) {
-            while (at < m_entries.size() && ((KeyAt(at) - m_firstKey) >> m_shift) < bucket) ++at;
-            m_bucketStart[bucket] = static_cast<std::uint32_t>(at);
-        }
+            for (std::size_t d = 0; d < n; ++d) ++m_bucketStart[BucketOf(KeyOf(counts[c] / counts[d])) + 1];
+        for (std::size_t bucket = 1; bucket < m_bucketStart.size(); ++bucket) m_bucketStart[bucket] += m_bucketStart[bucket - 1];
+        m_entries.reset(new std::uint64_t[entries]);
+        std::vector<std::uint32_t> next(m_bucketStart.begin(), m_bucketStart.end() - 1);
+        for (std::size_t c = 0; c < n; ++c)
+            for (std::size_t d = 0; d < n; ++d) {
+                const std::uint32_t key = KeyOf(counts[c] / counts[d]);
+                m_entries[next[BucketOf(key)]++] = std::uint64_t{key} << 32 | c << 16 | d;
+            }
     }
 
     // Calls visit(c's place, d's place) for each entry whose quotient may lie in
-    // [low, high] (0 <= low), in key order.
+    // [low, high] (0 <= low).
     template <class Visit>
     void ForEachBetween(double low, double high, Visit&& visit) const
     {
         const std::uint32_t lowKey = KeyOf(low);
         const std::uint32_t highKey = KeyOf(high);
         if (highKey < m_firstKey) return;
-        const std::size_t lastBucket = m_bucketStart.size() - 2;
-        const std::size_t fromBucket = lowKey <= m_firstKey ? 0 : std::min<std::size_t>((lowKey - m_firstKey) >> m_shift, lastBucket + 1);
-        const std::size_t toBucket = std::min<std::size_t>((highKey - m_firstKey) >> m_shift, lastBucket);
-        const std::size_t end = m_bucketStart[toBucket + 1];
-        for (std::size_t at = m_bucketStart[fromBucket]; at < end; ++at) {
+        const std::size_t buckets = m_bucketStart.size() - 1;
+        const std::size_t from = lowKey <= m_firstKey ? 0 : std::min<std::size_t>(BucketOf(lowKey), buckets);
+        const std::size_t to = std::min<std::size_t>(BucketOf(highKey) + 1, buckets);
+        const std::uint32_t end = m_bucketStart[to];
+        for (std::uint32_t at = m_bucketStart[from]; at < end; ++at) {
             const std::uint64_t entry = m_entries[at];
             const auto key = static_cast<std::uint32_t>(entry >> 32);
-            if (key < lowKey) continue;
-            if (key > highKey) return;
-            visit(static_cast<std::size_t>((entry >> 16) & 0xFFFF), static_cast<std::size_t>(entry & 0xFFFF));
+            if (key >= lowKey && key <= highKey)
+                visit(static_cast<std::size_t>((entry >> 16) & 0xFFFF), static_cast<std::size_t>(entry & 0xFFFF));
         }
     }
 
@@ -72,24 +73,11 @@ private:
         return bits;
     }
 
-    std::uint32_t KeyAt(std::size_t at) const { return static_cast<std::uint32_t>(m_entries[at] >> 32); }
+    // key at least m_firstKey.
+    std::size_t BucketOf(std::uint32_t key) const { return (key - m_firstKey) >> m_shift; }
 
-    // A radix sort of the keys, 11 bits at a time: the table is built for every
-    // run, and a comparison sort of it would cost more than the search itself.
-    void SortByKey()
-    {
-        std::vector<std::uint64_t> other(m_entries.size());
-        for (const unsigned shift : {32u, 43u, 54u}) {
-            std::array<std::size_t, 2049> start{};
-            for (const std::uint64_t entry : m_entries) ++start[((entry >> shift) & 0x7FF) + 1];
-            for (std::size_t digit = 1; digit < start.size(); ++digit) start[digit] += start[digit - 1];
-            for (const std::uint64_t entry : m_entries) other[start[(entry >> shift) & 0x7FF]++] = entry;
-            m_entries.swap(other);
-        }
-    }
-
-    std::vector<std::uint64_t> m_entries;  // key << 32 | c's place << 16 | d's place
-    std::vector<std::uint32_t> m_bucketStart;
+    std::unique_ptr<std::uint64_t[]> m_entries;  // key << 32 | c's place << 16 | d's place
+    std::vector<std::uint32_t> m_bucketStart;     // one more than the buckets
     std::uint32_t m_firstKey = 0;
     unsigned m_shift = 0;
 };
@@ -165,6 +153,9 @@ SearchRunResult SearchRun::RunThroughTable(SearchReports& reports, const std::ve
     std::optional<QuotientTable> table;
     if (bounds && !counts.empty()) table.emplace(counts);
 
+    const double last = counts.empty() ? 0.0 : counts.back();
+    std::vector<double> greatestQuotient;
+    for (const double b : counts) greatestQuotient.push_back(last / b * (1.0 + 0x1p-40));
     // The sets of one (a, b), as c's place << 16 | d's place: sorted, in the search's order.
     std::vector<std::uint32_t> accepted;
     auto cancelled = [&] {
@@ -179,21 +170,28 @@ SearchRunResult SearchRun::RunThroughTable(SearchReports& reports, const std::ve
             if (cancelled()) return result;
             continue;
         }
+        // (a·c) / (b·d) in [low, high] puts c / d in [low·b/a, high·b/a]: these,
+        // widened far beyond their rounding, times b.
+        const double lowPerA = bounds->low / a * (1.0 - 0x1p-40);
+        const double highPerA = bounds->high / a * (1.0 + 0x1p-40);
+        // The least c / d with c >= a; the greatest with d >= b is last / b.
+        const double leastQuotient = a / last * (1.0 - 0x1p-40);
         for (std::size_t bAt = 0; bAt < counts.size(); ++bAt) {
             const double b = counts[bAt];
-            const double aOverB = a / b;
-            // (a·c) / (b·d) in [low, high] puts c / d in [low·b/a, high·b/a]; widened
-            // far beyond the rounding of these bounds.
-            const double lowQuotient = bounds->low / aOverB * (1.0 - 0x1p-40);
-            const double highQuotient = bounds->high / aOverB * (1.0 + 0x1p-40);
+            if (highPerA * b < leastQuotient) continue;
+            // From here on the window only rises, and last / b only falls.
+            if (lowPerA * b > greatestQuotient[bAt]) break;
             accepted.clear();
-            table->ForEachBetween(lowQuotient, highQuotient, [&](std::size_t cAt, std::size_t dAt) {
+            double aOverB = 0.0;  // worked out for the first candidate
+            table->ForEachBetween(lowPerA * b, highPerA * b, [&](std::size_t cAt, std::size_t dAt) {
                 if (cAt < aAt || dAt < bAt) return;
+                if (aOverB == 0.0) aOverB = a / b;
                 const GearSet set{a, b, counts[cAt], counts[dAt], target};
                 if (IsAcceptableSet(set, RealisedRatioOf(aOverB, set.c, set.d), tolerance))
                     accepted.push_back(static_cast<std::uint32_t>(cAt << 16 | dAt));
             });
-            std::sort(accepted.begin(), accepted.end());
+            if (accepted.empty()) continue;
+            if (accepted.size() > 1) std::sort(accepted.begin(), accepted.end());
             for (std::size_t at = 0; at < accepted.size(); ++at) {
                 const std::uint32_t place = accepted[at];
                 reports.ReportFound(GearSet{a, b, counts[place >> 16], counts[place & 0xFFFF], target});
@@ -202,8 +200,9 @@ SearchRunResult SearchRun::RunThroughTable(SearchReports& reports, const std::ve
                 const bool lastOfC = at + 1 == accepted.size() || (accepted[at + 1] >> 16) != (place >> 16);
                 if (lastOfC && cancelled()) return result;
             }
-            if (cancelled()) return result;
         }
+        // Between the sets of one a, cancels are seen where sets end a triple.
+        if (cancelled()) return result;
     }
     return result;
 }

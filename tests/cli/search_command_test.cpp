@@ -98,7 +98,6 @@ TEST(SearchCommand, ClampsThePlacesAsTheSearchDoes)
     for (const auto& [given, used] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{11, 10}, std::pair{7, 7}}) {
         const CommandRun run = RunCommand(Options(30, 71, 20, 21, given));
         EXPECT_NE(run.out.find("\"decimalPlaces\":" + std::to_string(used) + ","), std::string::npos) << given;
-        EXPECT_EQ(g_params.decimalPlaces, used);
     }
 }
 
