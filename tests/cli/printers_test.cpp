@@ -225,3 +225,33 @@ TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
 }
 
 }  // namespace
+
+TEST(Printers, CountAndNumberSetsPast32Bits)
+{
+    // 2,389,609,324 sets (L = M = 1, counts 1..660, one place) wrapped to a
+    // negative count in 32 bits.
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    const std::int64_t found = 2389609324;
+    const GearSet set{20, 20, 20, 20, 1.0};
+    {
+        std::ostringstream out;
+        const auto printer = MakeJsonPrinter(out);
+        printer->Begin(SearchInputs(1, 1, 1, 660, 1), GearInventory::Range(1, 660));
+        printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{found, found, {}});
+        EXPECT_NE(out.str().find("\"foundCount\":2389609324,\"exactCount\":2389609324,"), std::string::npos) << out.str();
+    }
+    {
+        std::ostringstream out;
+        const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+        printer->Begin(SearchInputs(1, 1, 1, 660, 1), GearInventory::Range(1, 660));
+        printer->SetLayout(TableLayout{found, 1.0, 0.0});
+        printer->Row(FormatRowCells(found - 1, set), FoundSet{set, true, std::nullopt});
+        printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{found, found, {}});
+        EXPECT_EQ(out.str(),
+                  "         #    a    b    c    d              i           r\n"
+                  "2389609324   20   20   20   20  1.00000000000  0.00000000\n"
+                  "\n"
+                  "Found 2389609324 sets\n"
+                  "Of which exact (i = L/M): 2389609324\n");
+    }
+}

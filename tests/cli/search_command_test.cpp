@@ -232,3 +232,31 @@ TEST(SearchCommand, OutputThatCannotBeWrittenStopsTheSearchWithoutAReport)
 }
 
 }  // namespace
+
+TEST(SearchCommand, OwnedGearsFarApartCostTheirCountsNotTheirSpan)
+{
+    // Over the span 20..5000 this took 21 minutes; over the two counts owned it is
+    // a handful of quotients. (A gear of each: no set can use one count twice.)
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    struct Case {
+        std::vector<OwnedGears> owned;
+        const char* ending;
+    } const cases[] = {
+        {{{20, 1}, {5000, 1}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+        {{{20, 2}, {5000, 2}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+        {{{20, 4}, {5000, 4}, {1000000, 1}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+    };
+    for (const Case& test : cases) {
+        CliOptions options = Options(24, 127, 0, 0, 4);
+        options.gears = GearInventory::Owned(test.owned);
+        const CommandRun run = RunCommand(options);
+        EXPECT_EQ(run.status, kExitSuccess);
+        EXPECT_NE(run.out.find(test.ending), std::string::npos) << run.out;
+    }
+    // L = M: (20, 20, 5000, 5000) alone, which takes two gears of each count.
+    CliOptions options = Options(1, 1, 0, 0, 4);
+    options.gears = GearInventory::Owned({{20, 2}, {5000, 2}});
+    const CommandRun run = RunCommand(options);
+    EXPECT_NE(run.out.find("{\"a\":20,\"b\":20,\"c\":5000,\"d\":5000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("],\"outcome\":\"finished\",\"foundCount\":1,"), std::string::npos) << run.out;
+}
