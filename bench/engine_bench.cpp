@@ -116,6 +116,13 @@ public:
                     std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms; wall clock %.3f ms)\n", label.c_str(),
                                 cli / engine, cli * 1e3, engine * 1e3, m_seconds[function][label] * 1e3);
             }
+        std::printf("\nzembix-cli's search-and-print: speed-up of its search run over the window's worker path, CPU time, same run (target: at least 3x):\n");
+        for (const auto& [label, windowPath] : m_cpuSeconds["WindowPathSearchAndPrint"]) {
+            const auto cli = m_cpuSeconds["Cli"].find(label);
+            if (cli != m_cpuSeconds["Cli"].end() && cli->second > 0)
+                std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms)\n", label.c_str(), windowPath / cli->second,
+                            windowPath * 1e3, cli->second * 1e3);
+        }
         std::printf("\nspeed-up of the chart over the engine once per M, CPU time, same run (target: at least 30x):\n");
         for (const auto& [label, perM] : m_cpuSeconds["EnginePerM"]) {
             const auto chart = m_cpuSeconds["Chart"].find(label);
