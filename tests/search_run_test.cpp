@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "recording_hooks.h"
@@ -223,6 +225,26 @@ TEST(SearchRun, ACancelBeforeTheRunEndsItBeforeItsFirstReport)
     EXPECT_EQ(result.targetRatio, 1.0);
     EXPECT_TRUE(reports.seen.progress.empty());
     EXPECT_TRUE(reports.seen.sets.empty());
+}
+
+TEST(SearchRun, ACancelFromAnotherThreadEndsTheRun)
+{
+    // Far too long to finish: 2000 counts, a ratio with few sets.
+    for (const std::int32_t last : {2000, 2200}) {  // through the table, and through the engine
+        SearchRun run(RunInputs(SearchInputs(1, 2.718281828459045, 1, last, 10)));
+        class Started final : public SearchReports {
+        public:
+            void ReportProgress(double) override { started.store(true); }
+            void ReportFound(const GearSet&) override {}
+            std::atomic<bool> started{false};
+        } reports;
+        SearchRunResult result;
+        std::thread owner([&] { result = run.Run(reports); });
+        while (!reports.started.load()) std::this_thread::yield();
+        run.Cancel().Request();
+        owner.join();
+        EXPECT_EQ(result.outcome, SearchOutcome::OUTCOME_CANCELLED) << last;
+    }
 }
 
 TEST(SearchRun, ARangeBeyondTheTableRunsThroughTheEngine)
