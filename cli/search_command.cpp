@@ -62,7 +62,7 @@ private:
     std::ostream& m_out;
     MemoryTable* m_keptRows;
     ProgressLine* m_progress;
-    const std::function<void(CancelSignal&)>& m_afterEachSet;
+    const std::function<void(CancelSignal&)> m_afterEachSet;
     std::optional<std::int64_t> m_printLimit;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
