@@ -18,7 +18,9 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     inputs.bestCount = options.best.value_or(1);
     inputs.clearance = options.clearance;
     inputs.closest = options.closest;
-    const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
+    CancelSignal stop;
+    const CancelOnInterrupt interrupts(stop);
+    const Chart chart = BuildChart(inputs, [&stop](size_t, size_t) { return !stop.Requested(); });
 
     const Language language = options.language.value_or(UserLanguage());
     ChartTexts texts = ChartTextsIn(language);

@@ -19,6 +19,18 @@ class Printing {
 public:
     explicit Printing(ResultPrinter& printer) : m_printer(printer) {}
 
+    bool NeedsLayout() const { return m_printer.NeedsLayout(); }
+    void SetLayout(const TableLayout& layout) { m_printer.SetLayout(layout); }
+    // The layout of sets all known before the first is printed.
+    template <class Found>
+    void SetLayoutOf(const std::vector<Found>& sets)
+    {
+        if (!m_printer.NeedsLayout()) return;
+        TableLayout layout;
+        for (const Found& found : sets) layout.Add(found.set);
+        m_printer.SetLayout(layout);
+    }
+
     void Print(const FoundSet& found)
     {
         m_printer.Row(m_printer.NeedsCells() ? FormatRowCells(m_printed, found.set) : RowCells{}, found);
@@ -74,6 +86,23 @@ Listed ListTrains(const CliOptions& options, const GearInventory& gears, const S
     std::vector<FoundTrain> held;
     const TrainIndex index(gears);
     const double tolerance = ToleranceForPlaces(ClampDecimalPlaces(options.search.decimalPlaces));
+    if (printing.NeedsLayout() && options.order == SetOrder::Search) {
+        // The columns fit their widest cells, known only once every train is: a
+        // first walk measures the trains, a second prints them.
+        TableLayout layout;
+        const bool measured = index.ForEachAcceptedTrain(
+            target, tolerance,
+            [&](const GearTrain& train, double) {
+                std::optional<TrainMounting> mount;
+                if (appraiser.Mountable(train, mount)) layout.Add(train);
+            },
+            WhileWanted(out));
+        printing.SetLayout(layout);
+        if (!measured) {
+            listed.complete = false;
+            return listed;
+        }
+    }
     listed.complete = index.ForEachAcceptedTrain(
         target, tolerance,
         [&](const GearTrain& train, double ratio) {
@@ -94,6 +123,7 @@ Listed ListTrains(const CliOptions& options, const GearInventory& gears, const S
     // They came in the search's order, which equal deviations keep.
     std::stable_sort(held.begin(), held.end(),
                      [](const FoundTrain& x, const FoundTrain& y) { return DeviationOf(x) < DeviationOf(y); });
+    if (options.order != SetOrder::Search) printing.SetLayoutOf(held);
     for (const FoundTrain& found : held) printing.Print(found);
     return listed;
 }
@@ -107,6 +137,7 @@ Listed ListClosest(const CliOptions& options, Closest<Found> closest, Printing& 
     if (options.order == SetOrder::Search)
         std::sort(closest.sets.begin(), closest.sets.end(),
                   [](const Found& x, const Found& y) { return InOrderOfSearch(x, y); });
+    printing.SetLayoutOf(closest.sets);
     for (const Found& found : closest.sets) {
         ++listed.found;
         listed.exact += found.exact ? 1 : 0;
@@ -152,7 +183,7 @@ int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& str
     const SearchOutcome outcome = listed.complete ? SearchOutcome::OUTCOME_FINISHED : SearchOutcome::OUTCOME_CANCELLED;
     ExactBlocking blocking;
     if (exact) blocking = WhatBlocksExactSets(*exact, gears);
-    printer->End(outcome, SearchSummary{static_cast<int>(listed.found), listed.exact, std::move(blocking.primes),
+    printer->End(outcome, SearchSummary{listed.found, listed.exact, std::move(blocking.primes),
                                         std::move(blocking.unfactored)});
 
     streams.out.flush();

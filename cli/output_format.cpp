@@ -1,6 +1,7 @@
 #include "output_format.h"
 
 #include <clocale>
+#include <cmath>
 
 std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, Language language,
                                            ListingShape shape)
@@ -17,4 +18,21 @@ std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& ou
         break;
     }
     return MakeTablePrinter(out, language, shape);
+}
+
+void TableLayout::Add(const GearSet& set)
+{
+    const RowValues values = ComputeRowValues(set);
+    ++rows;
+    if (values.ratio > greatestRatio) greatestRatio = values.ratio;
+    if (values.deviation > greatestDeviation) greatestDeviation = values.deviation;
+}
+
+void TableLayout::Add(const GearTrain& train)
+{
+    const double ratio = TrainRatio(train);
+    const double deviation = std::fabs(ratio - train.targetRatio);
+    ++rows;
+    if (ratio > greatestRatio) greatestRatio = ratio;
+    if (deviation > greatestDeviation) greatestDeviation = deviation;
 }

@@ -19,11 +19,21 @@ enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
 
 // What a search ends with, beside its outcome.
 struct SearchSummary {
-    int foundCount = 0;           // the sets that passed every filter, before --best cut the list
+    std::int64_t foundCount = 0;  // the sets that passed every filter, before --best cut the list
     std::int64_t exactCount = 0;  // of which realise L / M exactly
     std::vector<std::uint64_t> exactBlockedBy;  // the primes that keep any set from being exact
     // Factors too large to factor that keep any set from being exact, in decimal.
     std::vector<std::string> exactBlockedByUnfactored{};
+};
+
+// What sizes the table's columns: how many rows, and the greatest ratio and
+// deviation among them (the width of a cell never falls as its value grows).
+struct TableLayout {
+    std::int64_t rows = 0;
+    double greatestRatio = 0.0;
+    double greatestDeviation = 0.0;
+    void Add(const GearSet& set);
+    void Add(const GearTrain& train);
 };
 
 // What a listing holds: sets of two pairs or trains of three, and with --closest
@@ -34,7 +44,8 @@ struct ListingShape {
 };
 
 // Writes the sets of one search to standard output: Begin before the search
-// starts, Row for each set as printed, End once it has ended.
+// starts, SetLayout (when it needs one) before the first row, Row for each set as
+// printed, End once it has ended.
 class ResultPrinter {
 public:
     virtual ~ResultPrinter() = default;
@@ -49,6 +60,8 @@ public:
     // A three-pair train's row, likewise (only with ListingShape::pairs 3).
     virtual void Row(const TrainCells& cells, const FoundTrain& found) = 0;
     virtual bool NeedsCells() const { return true; }
+    virtual bool NeedsLayout() const { return false; }
+    virtual void SetLayout(const TableLayout&) {}
     virtual void End(SearchOutcome outcome, const SearchSummary& summary) = 0;
     // Before End, when no set of the listing's size can come near the target at
     // all: the smallest and largest ratios the gears make, for End to tell.

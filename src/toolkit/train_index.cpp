@@ -76,7 +76,7 @@ TrainIndex::View TrainIndex::Subgroup(std::uint32_t x, std::uint32_t y) const
 class TrainWalk {
 public:
     TrainWalk(const TrainIndex& index, double target, double tolerance, const TrainIndex::Found& found,
-              const KeepGoing& keepGoing, RatioIndex::RatioBounds bounds, std::uint64_t mostCandidates)
+              const KeepGoing& keepGoing, RatioBounds bounds, std::uint64_t mostCandidates)
         : m_index(index), m_target(target), m_tolerance(tolerance), m_found(found), m_keepGoing(keepGoing),
           m_low(bounds.low), m_high(bounds.high), m_mostCandidates(mostCandidates)
     {
@@ -268,7 +268,7 @@ private:
 bool TrainIndex::ForEachAcceptedTrain(double target, double tolerance, const Found& found, const KeepGoing& keepGoing,
                                       std::uint64_t mostCandidates) const
 {
-    const std::optional<RatioIndex::RatioBounds> bounds = RatioIndex::BoundsFor(target, tolerance);
+    const std::optional<RatioBounds> bounds = AcceptedRatioBounds(target, tolerance);
     if (!bounds || m_triples.empty()) return true;
     return TrainWalk(*this, target, tolerance, found, keepGoing, *bounds, mostCandidates).Run();
 }
