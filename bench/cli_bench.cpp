@@ -77,7 +77,7 @@ void WindowPathSearchAndPrint(benchmark::State& state)
     NullBuffer nothing;
     std::ostream out(&nothing);
     for (auto _ : state) {
-        const auto printer = MakePrinter(format.format, out, ReportLanguage::English);
+        const auto printer = MakePrinter(format.format, out, Language::English);
         SearchParams run{24, 71, 20, 219, 5, 24.0 / 71.0, 0};
         printer->Begin(run, gears);
         const SetAppraiser appraiser(exact, std::nullopt);
@@ -95,7 +95,7 @@ void WindowPathSearchAndPrint(benchmark::State& state)
         for (const GearSet& set : sets) listing.Take(set);
         listing.Finish();
         printer->End(SearchOutcome::OUTCOME_FINISHED,
-                     SearchSummary{listing.FoundCount(), listing.ExactCount(), PrimesBlockingExactSets(exact, gears)});
+                     SearchSummary{listing.FoundCount(), listing.ExactCount(), WhatBlocksExactSets(exact, gears).primes});
         benchmark::DoNotOptimize(out);
     }
 }
