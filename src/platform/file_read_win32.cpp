@@ -1,0 +1,34 @@
+#include "file_read.h"
+
+#include <windows.h>
+
+#include "system_error_text.h"
+#include "utf16.h"
+
+FileReadOutcome ReadWholeFile(const std::string& utf8Path)
+{
+    FileReadOutcome outcome;
+    const HANDLE file = CreateFileW(Utf8ToUtf16(utf8Path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        outcome.result = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
+                                                                                         : FileReadResult::Failed;
+        outcome.cause = SystemErrorText(static_cast<int>(error));
+        return outcome;
+    }
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
+            outcome.result = FileReadResult::Failed;
+            outcome.cause = SystemErrorText(static_cast<int>(GetLastError()));
+            outcome.bytes.clear();
+            break;
+        }
+        if (got == 0) break;
+        outcome.bytes.append(buffer, got);
+    }
+    CloseHandle(file);
+    return outcome;
+}
