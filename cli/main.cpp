@@ -8,6 +8,7 @@
 #include "cli_options.h"
 #include "console.h"
 #include "interrupts.h"
+#include "job_commands.h"
 #include "product_identity.h"
 #include "program_arguments.h"
 #include "search_command.h"
@@ -18,6 +19,10 @@ namespace {
 int Run(const std::vector<std::string>& texts, StandardStream& out, StandardStream& err)
 {
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
+    if (!arguments.empty())
+        if (const std::optional<JobCommand> job = JobCommandNamed(arguments[0]))
+            return RunJobCommand(*job, {arguments.begin() + 1, arguments.end()},
+                                 CommandStreams{out, err, StderrIsTerminal()});
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";

@@ -11,7 +11,10 @@ namespace {
 std::string GearsText(const Candidate& candidate, const char* between)
 {
     std::string text;
-    for (const std::int32_t teeth : candidate.gears) text += (text.empty() ? "" : between) + std::to_string(teeth);
+    for (const std::int32_t teeth : candidate.gears) {
+        if (!text.empty()) text += between;
+        text += std::to_string(teeth);
+    }
     return text;
 }
 

@@ -15,8 +15,12 @@ namespace {
 std::string InputsLine(const HelixChartInputs& inputs, const JobWords& words, char point)
 {
     const HelixJob& job = inputs.job;
+    // The degrees to six places, without the zeros after the last digit.
+    std::string degrees = FormatFixed(job.angle.degrees, 6, std::string(1, point));
+    degrees.erase(degrees.find_last_not_of('0') + 1);
+    if (degrees.back() == point) degrees.pop_back();
     std::string line = StringPrintf(words.text(JobWord::HelixInputs), ShortestNumber(job.constant.value, point).c_str(),
-                                    ShortestNumber(job.normalModule.value, point).c_str(), inputs.angleAsTyped.c_str(),
+                                    ShortestNumber(job.normalModule.value, point).c_str(), degrees.c_str(),
                                     DegreesMinutesSeconds(job.angle.degrees, point).c_str()) +
                        "; " + StringPrintf(words.text(JobWord::Starts), std::to_string(job.starts).c_str());
     if (job.teeth) {

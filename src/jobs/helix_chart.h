@@ -10,7 +10,6 @@
 // The differential train's sets for one helical gear.
 struct HelixChartInputs {
     HelixJob job;
-    std::string angleAsTyped;  // β as the user gave it, for the inputs line
     JobSearchSettings search;
 };
 

@@ -38,7 +38,10 @@ std::string NoExactReason(const JobTarget& target, const ChartRow& row, const Ge
     const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*target.exact, inventory);
     if (primes.empty()) return "";
     std::string list;
-    for (const std::uint64_t prime : primes) list += (list.empty() ? "" : ", ") + std::to_string(prime);
+    for (const std::uint64_t prime : primes) {
+        if (!list.empty()) list += ", ";
+        list += std::to_string(prime);
+    }
     return StringPrintf(words.text(primes.size() == 1 ? JobWord::NoExactPrime : JobWord::NoExactPrimes), list.c_str());
 }
 
@@ -54,13 +57,24 @@ void AppendJsonExactness(std::string& text, const JobTarget& target, const GearI
 {
     const std::optional<LowestTerms> terms = target.exact ? target.exact->InLowestTerms() : std::nullopt;
     text += ",\"exactRatio\":";
-    text += terms ? "[" + std::to_string(terms->numerator) + "," + std::to_string(terms->denominator) + "]" : "null";
+    if (terms) {
+        text += '[';
+        text += std::to_string(terms->numerator);
+        text += ',';
+        text += std::to_string(terms->denominator);
+        text += ']';
+    } else {
+        text += "null";
+    }
     text += ",\"irrational\":";
     text += target.irrational == Irrational::Pi ? "\"pi\"" : target.irrational == Irrational::Sine ? "\"sine\"" : "null";
     text += ",\"exactBlockedBy\":[";
     if (target.exact) {
         const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*target.exact, inventory);
-        for (std::size_t at = 0; at < primes.size(); ++at) text += (at == 0 ? "" : ",") + std::to_string(primes[at]);
+        for (std::size_t at = 0; at < primes.size(); ++at) {
+            if (at > 0) text += ',';
+            text += std::to_string(primes[at]);
+        }
     }
     text += "]";
 }

@@ -1,6 +1,7 @@
 #include "job_target.h"
 
 #include "decimal_product.h"
+#include "gear_search.h"
 
 namespace {
 
@@ -31,5 +32,14 @@ JobTarget IrrationalTarget(double factor, const ExactDecimal& numerator, const E
     JobTarget target;
     target.ratio = factor * FractionValue(numerator, denominator, fraction ? fraction->InLowestTerms() : std::nullopt);
     target.irrational = why;
+    return target;
+}
+
+JobTarget IndexTarget(const TypedNumber& numeratorL, std::int64_t starts, const TypedNumber& denominatorM)
+{
+    const ExactDecimal numerator = DecimalProduct(numeratorL.exact, WholeDecimal(static_cast<std::uint64_t>(starts)));
+    JobTarget target;
+    target.ratio = TargetRatio(numeratorL.value * static_cast<double>(starts), denominatorM.value);
+    target.exact = ExactRatio::Of(numerator, denominatorM.exact);
     return target;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "exact_ratio.h"
+#include "gear_chart.h"
 
 // Why a job's ratio can never be realised exactly: it holds pi (module and
 // diametral-pitch threads) or the sine of a helix angle, and is irrational.
@@ -24,3 +26,7 @@ JobTarget FractionTarget(const ExactDecimal& numerator, const ExactDecimal& deno
 // no set is exact.
 JobTarget IrrationalTarget(double factor, const ExactDecimal& numerator, const ExactDecimal& denominator,
                            Irrational why);
+
+// The hobber's index train, t = L · starts ÷ M (L per hob start): t as the
+// search and the chart compute L ÷ M, exact as typed.
+JobTarget IndexTarget(const TypedNumber& numeratorL, std::int64_t starts, const TypedNumber& denominatorM);

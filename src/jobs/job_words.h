@@ -40,6 +40,14 @@ enum class JobWord {
     GainsAccepted,      // %s: the jobs made acceptable
     NoAdvice,           // no candidate improves any job
     Cancelled,          // the sheet was stopped before its end
+    MachinesTitle,      // %s: the machines file
+    NoMachines,
+    MachineHeading,
+    IndexConstantHeading,
+    DifferentialConstantHeading,
+    LeadscrewHeading,
+    PairsHeading,
+    ClearanceHeading,
 };
 
 // The words in one language, with the chart's (places, gears, clearance, the

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::Cancelled) + 1;
+constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ClearanceHeading) + 1;
 
 constexpr std::array<TextPair, kJobWords> kJobTexts{{
     {"Koła zmianowe do gwintów", "Change gears for threads"},
@@ -50,7 +50,17 @@ constexpr std::array<TextPair, kJobWords> kJobTexts{{
     {"dopuszczalne: %s", "acceptable: %s"},
     {"Żadne koło do wyboru nie poprawia żadnego zadania", "No candidate improves any job"},
     {"Przerwano: pokazano tylko to, co obliczono wcześniej", "Cancelled: only what was done before is shown"},
+    {"Maszyny z pliku %s", "Machines in %s"},
+    {"Brak maszyn", "No machines"},
+    {"maszyna", "machine"},
+    {"stała podziału", "index constant"},
+    {"stała różnicowa", "differential constant"},
+    {"śruba pociągowa", "leadscrew"},
+    {"par", "pairs"},
+    {"luz", "clearance"},
 }};
+// Every word has its texts: a missing one would be left null at the end.
+static_assert(kJobTexts.back().polish != nullptr && kJobTexts.back().english != nullptr);
 
 }  // namespace
 
@@ -64,4 +74,79 @@ JobWords JobWordsIn(Language language)
 {
     return JobWords{[language](JobWord word) { return JobText(word, language); },
                     ChartTextsIn(language == Language::English ? 1 : 0)};
+}
+
+namespace {
+
+std::string Where(const MachineFileProblem& problem, const std::string& path, bool english)
+{
+    std::string where = path;
+    if (problem.line > 0) where += (english ? ", line " : ", wiersz ") + std::to_string(problem.line);
+    if (!problem.field.empty() && problem.kind != MachineFileProblem::Kind::Syntax &&
+        problem.kind != MachineFileProblem::Kind::UnknownField)
+        where += (english ? ", field \"" : ", pole \"") + problem.field + "\"";
+    return where;
+}
+
+const char* Takes(MachineFileProblem::Takes takes, bool english)
+{
+    using T = MachineFileProblem::Takes;
+    switch (takes) {
+    case T::PositiveNumber: return english ? "a number greater than 0" : "liczbą większą od 0";
+    case T::Text: return english ? "a text that is not empty" : "niepustym tekstem";
+    case T::GearList:
+        return english ? "a list of gears such as \"20-24, 25x2, 127\"" : "listą kół, np. \"20-24, 25x2, 127\"";
+    case T::TeethCount: return english ? "a whole number from 1 to 2147483647" : "liczbą całkowitą od 1 do 2147483647";
+    case T::AtLeastMinTeeth: return english ? "at least minTeeth" : "co najmniej równe minTeeth";
+    case T::FewTeethCounts:
+        return english ? "at most 1999 above minTeeth (2000 tooth counts)" : "najwyżej o 1999 większe od minTeeth (2000 liczb zębów)";
+    case T::Pairs: return english ? "2 or 3" : "2 lub 3";
+    case T::Clearance: return english ? "a whole number of 0 or more" : "liczbą całkowitą nie mniejszą od 0";
+    case T::Nothing: break;
+    }
+    return english ? "something else" : "czymś innym";
+}
+
+}  // namespace
+
+std::string DescribeMachineProblem(const MachineFileProblem& problem, const std::string& path, Language language)
+{
+    using K = MachineFileProblem::Kind;
+    const bool english = language == Language::English;
+    const std::string where = Where(problem, path, english);
+    const std::string field = "\"" + problem.field + "\"";
+    switch (problem.kind) {
+    case K::Unreadable:
+        return where + (english ? ": cannot be read: " : ": nie można odczytać: ") + problem.detail;
+    case K::Syntax:
+        return where + (english ? ": not valid JSON" : ": to nie jest poprawny JSON") +
+               (problem.field.empty() ? "" : (english ? " (after the field " : " (po polu ") + field + ")");
+    case K::NotMachines:
+        return where + (english ? ": the file must hold {\"machines\":[{\"name\":…}, …]}"
+                                : ": plik musi zawierać {\"machines\":[{\"name\":…}, …]}");
+    case K::UnknownField:
+        return where + (english ? ": unknown field " : ": nieznane pole ") + field;
+    case K::WrongType:
+    case K::BadValue: {
+        std::string text = where + (english ? ": must be " : ": musi być ") + Takes(problem.takes, english);
+        if (problem.list) text += (english ? " (at '" : " (przy '") + problem.list->item + "')";
+        return text;
+    }
+    case K::Repeated:
+        return where + (english ? ": given twice in one machine" : ": podane dwa razy w jednej maszynie");
+    case K::NoName:
+        return where + (english ? ": every machine needs a name" : ": każda maszyna musi mieć nazwę");
+    case K::SameName:
+        return where + (english ? ": two machines are named \"" : ": dwie maszyny mają nazwę \"") + problem.detail + "\"";
+    case K::Conflict:
+        break;
+    }
+    return where + (english ? ": cannot go with \"" : ": nie może wystąpić razem z \"") + problem.detail + "\"" +
+           (english ? " (give one of them)" : " (podaj jedno z nich)");
+}
+
+std::string DescribeUnknownMachine(const std::string& name, const std::string& path, Language language)
+{
+    return language == Language::English ? "no machine named \"" + name + "\" in " + path
+                                         : "brak maszyny o nazwie \"" + name + "\" w " + path;
 }

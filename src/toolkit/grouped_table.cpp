@@ -44,7 +44,8 @@ std::string GroupedTableText(const GroupedTable& table)
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const std::string padding(widths[column] - DisplayWidth(cells[column]), ' ');
             if (column > 0) line += "  ";
-            line += column < table.firstWordColumn ? padding + cells[column] : cells[column] + padding;
+            const bool word = column < table.leadingWordColumns || column >= table.firstWordColumn;
+            line += word ? cells[column] + padding : padding + cells[column];
         }
         line.erase(line.find_last_not_of(' ') + 1);
         text += line + "\n";

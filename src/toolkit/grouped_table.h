@@ -17,6 +17,7 @@ struct GroupedTable {
     std::vector<Line> lines;
     std::size_t groupCells = 0;
     std::size_t firstWordColumn = 0;  // numbers before it, words from it on
+    std::size_t leadingWordColumns = 0;  // words before the numbers too
 };
 
 // For a terminal: aligned columns, numbers to the right and words to the left,
