@@ -330,6 +330,7 @@ const char* UsageText()
            "                  [--format table|json] [--lang pl|en]\n"
            "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) --places N\n"
            "                  [--best K] [--clearance K] [--format table|tsv|csv|json|html] [--lang pl|en]\n"
+           "       zembix-cli thread|helix|advise|machines ...  (see zembix-cli COMMAND --help)\n"
            "\n"
            "Finds every set of change gears a, b, c, d (a <= c, b <= d) with tooth counts\n"
            "from --min to --max whose ratio ((a / b) * c) / d differs from L / M by less\n"
@@ -360,6 +361,10 @@ const char* UsageText()
            "table makes a change-gear chart: for each M of the LIST (numbers with '.', or\n"
            "ranges A..B, separated by commas or blanks) the number of sets, how many are\n"
            "exact, and the best --best (default 1). html is a page to print.\n"
+           "\n"
+           "thread, helix and advise compute a lathe's threading train, a hobber's\n"
+           "differential train and which gear to buy; machines lists the machines of\n"
+           "machines.json, whose --machine NAME fills what their options leave out.\n"
            "\n"
            "Exit status: 0 done, 1 the report could not be written, 2 bad usage,\n"
            "130 cancelled with Ctrl+C (the sets found so far are printed).\n";

@@ -326,15 +326,16 @@ std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const JobArguments& arg
     AdviceRequest request;
     AdviceInputs& inputs = request.inputs;
     const bool index = arguments.Given(JobOption::Numerator) || arguments.Given(JobOption::Denominator);
+    // -M alone takes L from the machine's index constant.
     if (index) {
         for (const JobOption thread : {JobOption::Pitch, JobOption::Tpi, JobOption::Module, JobOption::Dp})
             if (arguments.Given(thread))
                 return Refused(thread, "cannot go with -L and -M: give an index chart or threads");
-        const std::string* l = arguments.Value(JobOption::Numerator);
-        if (l == nullptr) return Missing(JobOption::Numerator);
         const std::string* m = arguments.Value(JobOption::Denominator);
         if (m == nullptr) return Missing(JobOption::Denominator);
-        const auto numerator = PositiveNumber(JobOption::Numerator, *l);
+        std::variant<TypedNumber, UsageError> numerator = Missing(JobOption::Numerator);
+        if (const std::string* l = arguments.Value(JobOption::Numerator)) numerator = PositiveNumber(JobOption::Numerator, *l);
+        else if (machine && machine->indexConstant) numerator = *machine->indexConstant;
         if (const auto* problem = ProblemOf(numerator)) return *problem;
         auto list = ParseDenominatorList(*m);
         if (const auto* problem = std::get_if<DenominatorListProblem>(&list))
