@@ -75,3 +75,16 @@ zembix_cli_case(job_machines_bad_field
 zembix_cli_case(job_unknown_machine
   ARGS "thread|--machine|Nope|--machines|${machines}/shop.json|--pitch|1|--places|3|--lang|en" ${no_output}
   STDERR_REGEX "^zembix-cli: --machine: no machine named \"Nope\" in [^\n]*shop.json [^\n]*\n$")
+
+# A machine fills a search's and a chart's options: -L as its index constant times the starts.
+zembix_cli_case(search_on_a_machine
+  ARGS "--machine|Hobber 1|--machines|${machines}/shop.json|-M|127|--places|4|--best|1|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"numeratorL\":24,\"denominatorM\":127,\"gears\":\\[20,21,22,23,24,25,25,30,[^\n]*\n{\"a\":20,\"b\":25,\"c\":30,\"d\":127,[^\n]*\"mount\":")
+zembix_cli_case(chart_on_a_machine_with_starts
+  ARGS "table|--machine=Hobber 1|--machines|${machines}/shop.json|--starts|2|-M|71|--places|4|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"numeratorL\":48,[^\n]*\"clearance\":15,")
+zembix_cli_case(job_starts_with_numerator
+  ARGS "-L|3|--machine|Hobber 1|--machines|${machines}/shop.json|--starts|2|-M|71|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: --starts: multiplies the machine's index constant, so it cannot go with -L [^\n]*\n$")
+zembix_cli_case(job_machines_without_machine ARGS "--machines|${machines}/shop.json|-L|1|-M|2|--min|20|--max|30|--places|3"
+  ${no_output} STDERR_REGEX "^zembix-cli: --machines: goes with --machine NAME [^\n]*\n$")
