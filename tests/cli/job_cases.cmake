@@ -88,3 +88,10 @@ zembix_cli_case(job_starts_with_numerator
   STDERR_REGEX "^zembix-cli: --starts: multiplies the machine's index constant, so it cannot go with -L [^\n]*\n$")
 zembix_cli_case(job_machines_without_machine ARGS "--machines|${machines}/shop.json|-L|1|-M|2|--min|20|--max|30|--places|3"
   ${no_output} STDERR_REGEX "^zembix-cli: --machines: goes with --machine NAME [^\n]*\n$")
+# Degrees, minutes and seconds in either form are the same angle.
+foreach(form "20 30 15" "20°30'15\"" "20.504166666666666")
+  string(MAKE_C_IDENTIFIER "${form}" id)
+  zembix_cli_case(helix_angle_${id}
+    ARGS "helix|--constant|9|--module|2.5|--angle|${form}|--min|20|--max|40|--places|3|--format|json" STATUS 0
+    STDOUT_REGEX "^{\"differentialConstant\":9,\"normalModule\":2.5,\"helixAngle\":20.50416666666666[67],")
+endforeach()
