@@ -12,9 +12,13 @@ FileReadOutcome ReadWholeFile(const std::string& utf8Path)
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        outcome.result = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
-                                                                                         : FileReadResult::Failed;
-        outcome.cause = SystemErrorText(static_cast<int>(error));
+        // A folder of that name is there, but is no file to read.
+        const DWORD attributes = GetFileAttributesW(Utf8ToUtf16(utf8Path).c_str());
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        outcome.result = !folder && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+                             ? FileReadResult::Missing
+                             : FileReadResult::Failed;
+        outcome.cause = SystemErrorText(static_cast<int>(folder ? ERROR_ACCESS_DENIED : error));
         return outcome;
     }
     char buffer[65536];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -7,6 +8,12 @@
 #include "temp_folder.h"
 
 namespace {
+
+// The folder's paths are UTF-8, with letters beyond any ANSI code page.
+std::filesystem::path Native(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
 
 using Kind = MachineFileProblem::Kind;
 using Takes = MachineFileProblem::Takes;
@@ -126,14 +133,16 @@ TEST(MachineFile, ReadsTheFileOnlyAndAMissingOneIsEmpty)
     EXPECT_TRUE(std::get<std::vector<Machine>>(none).empty());
 
     const std::string broken = "{\"machines\":[{\"name\":\"A\",}]}";
-    std::ofstream(missing, std::ios::binary) << broken;
+    std::ofstream(Native(missing), std::ios::binary) << broken;
     auto problem = LoadMachines(missing);
     ASSERT_TRUE(std::holds_alternative<MachineFileProblem>(problem));
     EXPECT_EQ(std::get<MachineFileProblem>(problem).kind, Kind::Syntax);
-    std::ifstream kept(missing, std::ios::binary);
+    std::ifstream kept(Native(missing), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), broken);
 
-    auto folderItself = LoadMachines(folder / ".");
+    // A folder where the file should be is no empty list: it cannot be read.
+    std::filesystem::create_directory(Native(folder / "folder.json"));
+    auto folderItself = LoadMachines(folder / "folder.json");
     ASSERT_TRUE(std::holds_alternative<MachineFileProblem>(folderItself));
     EXPECT_EQ(std::get<MachineFileProblem>(folderItself).kind, Kind::Unreadable);
     EXPECT_FALSE(std::get<MachineFileProblem>(folderItself).detail.empty());
