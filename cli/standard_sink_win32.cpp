@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "line_ends.h"
 #include "system_error_text.h"
 #include "utf16.h"
 #include "utf8_sequence.h"
@@ -64,13 +65,7 @@ bool StandardSink::Write(std::string_view bytes)
         written = WriteConsoleText(m_handle, Utf8ToUtf16(std::string_view(m_incomplete).substr(0, whole)));
         m_incomplete.erase(0, whole);
     } else {
-        std::string text;
-        text.reserve(bytes.size() + bytes.size() / 16);
-        for (const char byte : bytes) {
-            if (byte == '\n') text += '\r';
-            text += byte;
-        }
-        written = WriteBytes(m_handle, text);
+        written = WriteBytes(m_handle, WithWindowsLineEnds(bytes));
     }
     if (!written) m_failure = SystemErrorText(static_cast<int>(GetLastError()));
     return written;

@@ -71,13 +71,7 @@ private:
         const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
         if (primes.empty())
             return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, english), static_cast<int>(summary.exactCount));
-        std::string list;
-        for (const std::uint64_t prime : primes) {
-            if (!list.empty()) list += ", ";
-            list += std::to_string(prime);
-        }
-        const ToolkitTextId id = primes.size() == 1 ? ToolkitTextId::NoExactSetPrime : ToolkitTextId::NoExactSetPrimes;
-        return StringPrintf(ToolkitText(id, english), list.c_str());
+        return NoExactSetReason(primes, english);
     }
 
     static size_t Digits(int value) { return std::to_string(value).size(); }

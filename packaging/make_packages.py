@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Makes Zembix's Windows packages: the portable zip and the installer (make dist).
 
-The zip's bytes depend only on the files it holds: fixed order, fixed timestamps,
-no owner or permission bits. The installer is built by wixl from zembix.wxs.
+The zip's bytes depend only on the files it holds and the time of the commit
+they were built from (SOURCE_DATE_EPOCH when set): fixed order, every entry
+dated at that time, no owner or permission bits. The installer is built by wixl from zembix.wxs.
 """
 
 import argparse
+import os
 import re
 import shutil
 import subprocess
 import sys
 import textwrap
+import time
 import uuid
 import zipfile
 from pathlib import Path
@@ -20,7 +23,7 @@ DEVELOPER_HEADING = "## For developers"
 # Stands for an escaped bar (\|) while a README table is split into cells.
 ESCAPED_BAR = "\0"
 # The earliest time a zip entry can carry.
-ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+EARLIEST_ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 
 
 def inline_plain(text):
@@ -108,10 +111,27 @@ def stage(args, folder):
     return names
 
 
-def write_zip(folder, names, target):
+def source_time(source):
+    """When the sources were last committed, in UTC, as a zip entry's time.
+
+    SOURCE_DATE_EPOCH, when set, says it; otherwise the last commit of the source
+    folder; without either (sources not in git), the earliest time a zip can carry."""
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    if epoch is None:
+        try:
+            epoch = subprocess.run(["git", "-C", str(source), "log", "-1", "--format=%ct"], check=True,
+                                   capture_output=True, text=True).stdout.strip()
+        except (OSError, subprocess.CalledProcessError):
+            epoch = ""
+    if not epoch:
+        return EARLIEST_ZIP_TIME
+    return max(EARLIEST_ZIP_TIME, tuple(time.gmtime(int(epoch))[:6]))
+
+
+def write_zip(folder, names, target, when):
     with zipfile.ZipFile(target, "w") as archive:
         for name in names:
-            entry = zipfile.ZipInfo(name, ZIP_TIME)
+            entry = zipfile.ZipInfo(name, when)
             entry.create_system = 0  # MS-DOS: no Unix owner or permission bits
             entry.compress_type = zipfile.ZIP_DEFLATED
             archive.writestr(entry, (folder / name).read_bytes(), compresslevel=9)
@@ -151,6 +171,7 @@ def main():
     parser.add_argument("--license", type=Path, required=True)
     parser.add_argument("--icon", type=Path, required=True)
     parser.add_argument("--wxs", type=Path, required=True)
+    parser.add_argument("--source", type=Path, required=True, help="the source folder, for the time of its last commit")
     parser.add_argument("--stage", type=Path, required=True)
     parser.add_argument("--out", type=Path, required=True)
     args = parser.parse_args()
@@ -159,7 +180,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     base = f"Zembix-{args.version}-win64"
     packages = [args.out / (base + ".zip"), args.out / (base + ".msi")]
-    write_zip(args.stage, names, packages[0])
+    write_zip(args.stage, names, packages[0], source_time(args.source))
     write_msi(args, args.stage, packages[1])
     for package in packages:
         print(f"{package}: {package.stat().st_size} bytes")

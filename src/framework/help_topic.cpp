@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "file_replace.h"
 #include "utf16.h"
 
 namespace {
@@ -29,6 +30,28 @@ std::wstring BrowserProgram()
 bool Launched(HINSTANCE result)
 {
     return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+// A page in the temporary folder that sends the browser on to address, the
+// page's section; empty when it cannot be written. Some browsers take a file's
+// address only without a section: Wine's reads "page.html#section" as a file of
+// that name, finds none and opens nothing.
+std::wstring ForwardingPage(const HelpTopic& topic, const std::wstring& address)
+{
+    wchar_t folder[MAX_PATH + 1] = {};
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return {};
+    const std::wstring_view page(topic.page);
+    const std::wstring_view name = page.substr(page.find_last_of(L"\\/") + 1);
+    const std::wstring path =
+        std::wstring(folder) + std::wstring(name.substr(0, name.rfind(L'.'))) + L"-" + topic.anchor + L".html";
+    // The address is all ASCII: FileUrl escapes everything else, quotes among it.
+    const std::string target = Utf16ToUtf8(address);
+    const std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                             "<meta http-equiv=\"refresh\" content=\"0; url=" + target + "\">\n</head>\n"
+                             "<body>\n<p><a href=\"" + target + "\">" + target + "</a></p>\n</body>\n</html>\n";
+    if (ReplaceFileContents(Utf16ToUtf8(path), html).result != FileReplaceResult::Written) return {};
+    return path;
 }
 
 }  // namespace
@@ -64,11 +87,14 @@ std::wstring FileUrl(std::wstring_view path)
 bool OpenHelpInBrowser(HWND owner, const HelpTopic& topic)
 {
     if (::GetFileAttributesW(topic.page.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
-    // Opening the page's path cannot carry the section, so the browser is given the
-    // page's address; without a browser the page opens at its top.
+    // Opening the page's path cannot carry the section, so the browser is given
+    // the address of a page that leads to the section (or, failing that, the
+    // section's address); without a browser the page opens at its top.
     const std::wstring browser = BrowserProgram();
     if (!browser.empty()) {
-        const std::wstring address = L"\"" + FileUrl(topic.page) + L"#" + topic.anchor + L"\"";
+        const std::wstring section = FileUrl(topic.page) + L"#" + topic.anchor;
+        const std::wstring forwarding = ForwardingPage(topic, section);
+        const std::wstring address = L"\"" + (forwarding.empty() ? section : FileUrl(forwarding)) + L"\"";
         if (Launched(::ShellExecuteW(owner, L"open", browser.c_str(), address.c_str(), nullptr, SW_SHOWNORMAL)))
             return true;
     }

@@ -19,6 +19,7 @@ std::wstring HelpAnchor(DWORD context);
 // are written as their UTF-8 bytes.
 std::wstring FileUrl(std::wstring_view path);
 
-// Shows the topic in the user's web browser; false when the page is missing or
+// Shows the topic in the user's web browser, through a page written to the
+// temporary folder that leads to the section; false when the page is missing or
 // nothing could show it.
 bool OpenHelpInBrowser(HWND owner, const HelpTopic& topic);

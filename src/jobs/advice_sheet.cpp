@@ -64,11 +64,10 @@ GroupedTable PeoplesTable(const Advice& advice, const std::vector<std::string>& 
     return table;
 }
 
-// What follows the table: that nothing helps, or that the advice was stopped.
+// What follows the table: that nothing helps (when the advice was not stopped).
 std::string Closing(const Advice& advice, const JobWords& words)
 {
-    if (!advice.complete) return words.text(JobWord::Cancelled);
-    return advice.best.empty() ? words.text(JobWord::NoAdvice) : "";
+    return advice.complete && advice.best.empty() ? words.text(JobWord::NoAdvice) : "";
 }
 
 }  // namespace
@@ -76,8 +75,9 @@ std::string Closing(const Advice& advice, const JobWords& words)
 std::string AdviceText(const AdviceInputs& inputs, const Advice& advice, const std::vector<std::string>& labels,
                        const JobWords& words)
 {
-    std::string text = std::string(words.text(JobWord::AdviceTitle)) + "\n" + InputsLine(inputs, words) + "\n" +
-                       OwnedLine(inputs, advice, words) + "\n\n";
+    std::string text = std::string(words.text(JobWord::AdviceTitle)) + "\n" + InputsLine(inputs, words) + "\n";
+    if (!advice.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += OwnedLine(inputs, advice, words) + "\n\n";
     if (!advice.best.empty()) text += GroupedTableText(PeoplesTable(advice, labels, words));
     const std::string closing = Closing(advice, words);
     if (!closing.empty()) text += (advice.best.empty() ? "" : "\n") + closing + "\n";
@@ -98,7 +98,7 @@ std::string AdviceDelimited(const AdviceInputs&, const Advice& advice, const std
                                                   std::to_string(candidate.acceptedCount), exact, accepted},
                                                  true, 1});
     }
-    return GroupedTableDelimited(table, separator);
+    return GroupedTableDelimited(table, separator) + (advice.complete ? "" : "cancelled\n");
 }
 
 std::string AdviceJson(const AdviceInputs& inputs, const Advice& advice, const std::vector<std::string>& labels)
@@ -131,7 +131,8 @@ std::string AdviceHtml(const AdviceInputs& inputs, const Advice& advice, const s
 {
     std::string html = PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::AdviceTitle),
                                           InputsLine(inputs, words)) +
-                       "<p>" + HtmlEscaped(OwnedLine(inputs, advice, words)) + "</p>\n";
+                       (advice.complete ? "" : CancelledParagraph(words.chart.cancelled)) + "<p>" +
+                       HtmlEscaped(OwnedLine(inputs, advice, words)) + "</p>\n";
     if (!advice.best.empty()) html += GroupedTableHtml(PeoplesTable(advice, labels, words));
     const std::string closing = Closing(advice, words);
     if (!closing.empty()) html += "<p>" + HtmlEscaped(closing) + "</p>\n";

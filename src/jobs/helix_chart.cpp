@@ -90,7 +90,6 @@ std::vector<std::string> Notes(const HelixChartInputs& inputs, const HelixChart&
         const std::string reason = NoExactReason(chart.target, chart.chart.rows[0], inputs.search.inventory, words);
         if (!reason.empty()) notes.push_back(reason);
     }
-    if (!chart.chart.complete) notes.push_back(words.text(JobWord::Cancelled));
     return notes;
 }
 
@@ -119,8 +118,10 @@ std::string HelixChartText(const HelixChartInputs& inputs, const HelixChart& cha
                            char decimalPoint)
 {
     const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::HelixTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) +
-                       "\n\n" + GroupedTableText(PeoplesTable(inputs, chart, words, style));
+    std::string text = std::string(words.text(JobWord::HelixTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
+    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += "\n";
+    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
     const std::vector<std::string> notes = Notes(inputs, chart, words);
     if (!notes.empty()) text += "\n";
     for (const std::string& note : notes) text += note + "\n";
@@ -135,7 +136,7 @@ std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart
     if (inputs.job.teeth) table.headings.insert(table.headings.end(), {"leadCut", "leadError"});
     table.headings.push_back("exact");
     if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
-    return GroupedTableDelimited(table, separator);
+    return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
 
 std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& chart)
@@ -190,5 +191,6 @@ std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& cha
     std::string notes;
     for (const std::string& note : Notes(inputs, chart, words)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
     return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::HelixTitle), InputsLine(inputs, words, point)) +
+           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
            GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
 }

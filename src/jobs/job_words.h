@@ -39,7 +39,6 @@ enum class JobWord {
     GainsExact,         // %s: the jobs made exact
     GainsAccepted,      // %s: the jobs made acceptable
     NoAdvice,           // no candidate improves any job
-    Cancelled,          // the sheet was stopped before its end
     MachinesTitle,      // %s: the machines file
     NoMachines,
     MachineHeading,

@@ -100,7 +100,6 @@ std::vector<std::string> Notes(const ThreadChartInputs& inputs, const ThreadChar
         if (!reason.empty()) note += (note.empty() ? "" : "; ") + reason;
         if (!note.empty()) notes.push_back(ThreadLabel(inputs.sizes[row], words, point) + ": " + note);
     }
-    if (!chart.chart.complete) notes.push_back(words.text(JobWord::Cancelled));
     return notes;
 }
 
@@ -130,8 +129,10 @@ std::string ThreadChartText(const ThreadChartInputs& inputs, const ThreadChart& 
                             char decimalPoint)
 {
     const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::ThreadTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) +
-                       "\n\n" + GroupedTableText(PeoplesTable(inputs, chart, words, style));
+    std::string text = std::string(words.text(JobWord::ThreadTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
+    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += "\n";
+    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
     const std::vector<std::string> notes = Notes(inputs, chart, words, decimalPoint);
     if (!notes.empty()) text += "\n";
     for (const std::string& note : notes) text += note + "\n";
@@ -148,7 +149,8 @@ std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadCh
     table.headings = {"thread", "size", "targetRatio", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r",
                       "leadCut", "leadError", "exact"};
     if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
-    return GroupedTableDelimited(table, separator);
+    // As the chart's: not a row, no thread stands where a kind does.
+    return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
 
 std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& chart)
@@ -201,5 +203,6 @@ std::string ThreadChartHtml(const ThreadChartInputs& inputs, const ThreadChart& 
     std::string notes;
     for (const std::string& note : Notes(inputs, chart, words, point)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
     return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::ThreadTitle), InputsLine(inputs, words, point)) +
+           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
            GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
 }

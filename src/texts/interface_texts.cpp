@@ -7,7 +7,7 @@ int g_english = 0;
 
 namespace {
 
-constexpr std::array<TextPair, 80> kTexts{{
+constexpr std::array<TextPair, 84> kTexts{{
     {"Koniec pracy", "Close application"},
     {"Zapisz wyniki do pliku...", "Save results to a file..."},
     {"Liczba miejsc znaczących po przecinku (1-10):", "Number of decimal places of accuracy (1-10):"},
@@ -75,22 +75,22 @@ constexpr std::array<TextPair, 80> kTexts{{
     {"Gotowe: %d M", "Done: %d M"},
     {"Przerwano: %d z %d M", "Cancelled: %d of %d M"},
     {"Wprowadź listę M, np. 10..100, 127", "Please enter the list of M, e.g. 10..100, 127"},
-    {"Lista M ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
+    {"Lista M ma pusty element (dwa przecinki obok siebie albo przecinek na początku lub na końcu)",
      "The list of M has an empty item (two commas in a row, or one at an end)"},
-    {"'%s' w liście M nie jest liczbą ani zakresem A..B", "'%s' in the list of M is neither a number nor a range A..B"},
-    {"'%s' w liście M jest poza zakresem liczb", "'%s' in the list of M is out of range"},
-    {"Każde M musi być większe od 0, a nie '%s'", "Each M must be greater than 0, not '%s'"},
-    {"Zakres '%s' w liście M jest odwrócony", "The range '%s' in the list of M is reversed"},
+    {"'%s' na liście M nie jest liczbą ani zakresem A..B", "'%s' in the list of M is neither a number nor a range A..B"},
+    {"'%s' na liście M przekracza zakres liczb", "'%s' in the list of M is out of range"},
+    {"Każde M musi być większe od 0, a podano '%s'", "Each M must be greater than 0, not '%s'"},
+    {"Zakres '%s' na liście M jest odwrócony", "The range '%s' in the list of M is reversed"},
     {"Lista M może mieć najwyżej 100000 wartości", "The list of M may hold at most 100000 values"},
     {"Wprowadź posiadane koła, np. 20-24, 25x2, 30-40, 127",
      "Please enter the gears owned, e.g. 20-24, 25x2, 30-40, 127"},
-    {"Lista kół ma pusty element (dwa przecinki obok siebie albo przecinek na końcu)",
+    {"Lista kół ma pusty element (dwa przecinki obok siebie albo przecinek na początku lub na końcu)",
      "The list of gears has an empty item (two commas in a row, or one at an end)"},
-    {"'%s' w liście kół nie ma postaci N, NxK ani A-B", "'%s' in the list of gears is not N, NxK or A-B"},
-    {"'%s' w liście kół jest za duże", "'%s' in the list of gears is too large"},
+    {"'%s' na liście kół nie ma postaci N, NxK ani A-B", "'%s' in the list of gears is not N, NxK or A-B"},
+    {"'%s' na liście kół jest za duże", "'%s' in the list of gears is too large"},
     {"Liczba zębów w '%s' musi być większa od 0", "The tooth count in '%s' must be greater than 0"},
     {"Liczba kół w '%s' musi być większa od 0", "The number of gears in '%s' must be greater than 0"},
-    {"Zakres '%s' w liście kół jest odwrócony", "The range '%s' in the list of gears is reversed"},
+    {"Zakres '%s' na liście kół jest odwrócony", "The range '%s' in the list of gears is reversed"},
     {"Lista kół może mieć najwyżej 2000 różnych liczb zębów i 1000000 kół",
      "The list of gears may hold at most 2000 tooth counts and 1000000 gears"},
     {"Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
@@ -105,6 +105,11 @@ constexpr std::array<TextPair, 80> kTexts{{
      "Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647"},
     {"Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*||", "CSV files (*.csv)|*.csv|All files (*.*)|*.*||"},
     {"Strony HTML (*.html)|*.html|Wszystkie pliki (*.*)|*.*||", "HTML pages (*.html)|*.html|All files (*.*)|*.*||"},
+    {"Liczba w polu 'do' nie może być mniejsza od liczby w polu 'od'",
+     "The number in 'up to' must not be less than the one in 'from'"},
+    {"Dokładnych", "Exact sets"},
+    {"Montaż", "Mounting"},
+    {"Uwagi", "Notes"},
 }};
 // One text per identifier: a size larger than the list leaves empty entries.
 static_assert(kTexts.back().polish != nullptr);

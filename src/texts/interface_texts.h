@@ -96,6 +96,12 @@ enum class TextId {
     // The save dialog's file types: "Name|pattern|...||".
     ChartCsvFilter,
     ChartHtmlFilter,
+    ChartHighestBelowLowest,
+    // More of the chart's list: the exact sets of an M, how its set is mounted,
+    // and why an M can have no exact set.
+    ChartExactCountHeading,
+    ChartMountHeading,
+    ChartNoteHeading,
 };
 
 struct TextPair {

@@ -49,7 +49,6 @@ constexpr std::array<TextPair, kJobWords> kJobTexts{{
     {"dokładne: %s", "exact: %s"},
     {"dopuszczalne: %s", "acceptable: %s"},
     {"Żadne koło do wyboru nie poprawia żadnego zadania", "No candidate improves any job"},
-    {"Przerwano: pokazano tylko to, co obliczono wcześniej", "Cancelled: only what was done before is shown"},
     {"Maszyny z pliku %s", "Machines in %s"},
     {"Brak maszyn", "No machines"},
     {"maszyna", "machine"},

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "chart_writers.h"
 
 // The texts of the machinist's toolkit: the exact sets, a set's check and the
@@ -26,10 +30,15 @@ enum class ToolkitTextId {
     ChartExactHeading,
     ChartExactSetHeading,
     ChartMountHeading,
+    ChartCancelled,
 };
 
 // The text in the given language (0 Polish, 1 English).
 const char* ToolkitText(ToolkitTextId id, int english);
+
+// Why no set can be exact: the primes of L / M that divide no tooth count
+// (at least one), as a sentence in the given language.
+std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, int english);
 
 // A chart's texts in the given language, with the decimal point of that language
 // for the printable chart.

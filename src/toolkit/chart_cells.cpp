@@ -30,7 +30,12 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     }
     const GearSet& set = line.found->set;
     const RowValues values = ComputeRowValues(set);
-    for (const double teeth : {set.a, set.b, set.c, set.d}) cells.push_back(std::to_string(static_cast<std::int32_t>(teeth)));
+    // With a clearance the set reads as it is mounted, so that no column shows
+    // an order that does not fit.
+    const auto tooth = [](double teeth) { return static_cast<std::int32_t>(teeth); };
+    const Mounting asFound{tooth(set.a), tooth(set.b), tooth(set.c), tooth(set.d)};
+    const Mounting& shown = withClearance ? *line.found->mount : asFound;
+    for (const std::int32_t teeth : {shown.x1, shown.y1, shown.x2, shown.y2}) cells.push_back(std::to_string(teeth));
     const std::string separator(1, point);
     cells.push_back(FormatFixed(values.ratio, 11, separator));
     cells.push_back(FormatFixed(values.deviation, 8, separator));

@@ -8,5 +8,8 @@ std::string ChartDelimited(const ChartInputs& inputs, const Chart& chart, char s
     GroupedTable table = ChartGroupedTable(chart, style, inputs.clearance.has_value());
     table.headings = {"M", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r", "exact"};
     if (inputs.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
-    return GroupedTableDelimited(table, separator);
+    std::string text = GroupedTableDelimited(table, separator);
+    // Not a row: no number stands where M does.
+    if (!chart.complete) text += "cancelled\n";
+    return text;
 }

@@ -6,6 +6,9 @@ std::string ChartHtml(const ChartInputs& inputs, const Chart& chart, const Chart
 {
     const bool withClearance = inputs.clearance.has_value();
     const ChartCellStyle style{texts.decimalPoint, texts.yes, "", "\u2013", true};
-    return PrintablePageStart(texts.htmlLanguage, texts.title, ChartInputsLine(inputs, texts, texts.decimalPoint)) +
-           GroupedTableHtml(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance)) + PrintablePageEnd();
+    std::string html =
+        PrintablePageStart(texts.htmlLanguage, texts.title, ChartInputsLine(inputs, texts, texts.decimalPoint));
+    if (!chart.complete) html += CancelledParagraph(texts.cancelled);
+    return html + GroupedTableHtml(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance)) +
+           PrintablePageEnd();
 }

@@ -6,6 +6,7 @@ std::string ChartTable(const ChartInputs& inputs, const Chart& chart, const Char
 {
     const bool withClearance = inputs.clearance.has_value();
     const ChartCellStyle style{decimalPoint, texts.yes, "", "-", true};
-    return std::string(texts.title) + "\n" + ChartInputsLine(inputs, texts, decimalPoint) + "\n\n" +
-           GroupedTableText(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance));
+    std::string text = std::string(texts.title) + "\n" + ChartInputsLine(inputs, texts, decimalPoint) + "\n";
+    if (!chart.complete) text += std::string(texts.cancelled) + "\n";
+    return text + "\n" + GroupedTableText(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance));
 }

@@ -20,6 +20,7 @@ struct ChartTexts {
     const char* exactSetHeading;   // whether the set shown is exact
     const char* mountHeading;
     const char* yes;
+    const char* cancelled;         // said by a chart stopped before its last M
 };
 
 // The chart for programs: one object with the inputs and one row per M.
@@ -27,10 +28,11 @@ std::string ChartJson(const ChartInputs& inputs, const Chart& chart);
 
 // The chart for programs: a heading line, then one line per best set (one with
 // empty set fields for an M without a set), fields split by separator, '.' as
-// the decimal point.
+// the decimal point; a stopped chart ends with a line "cancelled".
 std::string ChartDelimited(const ChartInputs& inputs, const Chart& chart, char separator);
 
-// The chart for people: a title line, then aligned columns.
+// The chart for people: a title line, the inputs, whether it was stopped, then
+// aligned columns.
 std::string ChartTable(const ChartInputs& inputs, const Chart& chart, const ChartTexts& texts, char decimalPoint);
 
 // The chart to print and hang beside the machine: one self-contained HTML page

@@ -12,18 +12,21 @@ std::size_t DisplayWidth(const std::string& text)
 }
 
 // Sized for the width of A4 in portrait, with a header repeated on every page.
+// Numbers never break; headings and words may, so that counts of ten digits
+// still leave room for every column.
 constexpr const char* kStyle =
     "@page { size: A4 portrait; margin: 12mm; }\n"
     "body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; background: #fff; margin: 0; }\n"
     "h1 { font-size: 14pt; margin: 0 0 2mm 0; }\n"
     "p { margin: 0 0 4mm 0; }\n"
-    "table { border-collapse: collapse; width: 100%; }\n"
+    "p.cancelled { font-weight: bold; }\n"
+    "table { border-collapse: collapse; width: 100%; font-size: 8pt; }\n"
     "thead { display: table-header-group; }\n"
     "tr { page-break-inside: avoid; }\n"
-    "th, td { border: 0.2mm solid #777; padding: 0.5mm 1.5mm; text-align: right; white-space: nowrap; }\n"
-    "th { background: #e8e8e8; }\n"
+    "th, td { border: 0.2mm solid #777; padding: 0.5mm 1mm; text-align: right; white-space: nowrap; }\n"
+    "th { background: #e8e8e8; white-space: normal; }\n"
     "td.m { font-weight: bold; }\n"
-    "td.word { text-align: left; }\n";
+    "td.word { text-align: left; white-space: normal; }\n";
 
 }  // namespace
 
@@ -106,6 +109,11 @@ std::string PrintablePageStart(const char* language, const std::string& title, c
     return std::string("<!DOCTYPE html>\n<html lang=\"") + language + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
            HtmlEscaped(title) + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n<body>\n<h1>" + HtmlEscaped(title) +
            "</h1>\n<p>" + HtmlEscaped(inputsLine) + "</p>\n";
+}
+
+std::string CancelledParagraph(const std::string& text)
+{
+    return "<p class=\"cancelled\">" + HtmlEscaped(text) + "</p>\n";
 }
 
 std::string PrintablePageEnd()

@@ -37,3 +37,6 @@ std::string HtmlEscaped(const std::string& text);
 // text): its start up to the heading and the line of inputs, and its end.
 std::string PrintablePageStart(const char* language, const std::string& title, const std::string& inputsLine);
 std::string PrintablePageEnd();
+
+// The page's word that it was stopped before its end, in bold under the inputs.
+std::string CancelledParagraph(const std::string& text);

@@ -1,5 +1,6 @@
 #include "chart_dialog.h"
 
+#include <algorithm>
 #include <clocale>
 #include <initializer_list>
 #include <cmath>
@@ -8,19 +9,19 @@
 #include <variant>
 #include <vector>
 
+#include "blocking_primes.h"
 #include "chart_cells.h"
 #include "toolkit_texts.h"
 #include "chart_writers.h"
-#include "clipboard.h"
 #include "denominator_list.h"
 #include "dpi.h"
 #include "exact_ratio.h"
+#include "gear_search.h"
+#include "line_ends.h"
 #include "leading_number.h"
-#include "list_view_copy.h"
 #include "resource.h"
 #include "save_to_file.h"
 #include "string_printf.h"
-#include "table_keys.h"
 #include "win_app.h"
 
 namespace {
@@ -30,14 +31,27 @@ struct ChartColumn {
     TextId text;
     int widthPixels;  // at 96 DPI
 };
-// M, the best set, then the count of acceptable sets and whether the set is exact.
+// M, the best set, the counts of acceptable and of exact sets of the M, whether
+// the set is exact; with a clearance, how the set is mounted; last, when an M
+// can have no exact set, why.
 constexpr ChartColumn kColumns[] = {
-    {"M", {}, 56},       {"a", {}, 36},        {"b", {}, 36},
-    {"c", {}, 36},       {"d", {}, 36},        {"i", {}, 100},
-    {"r", {}, 84},       {nullptr, TextId::ChartSetsHeading, 64}, {nullptr, TextId::ChartExactHeading, 64},
+    {"M", {}, 56},
+    {"a", {}, 36},
+    {"b", {}, 36},
+    {"c", {}, 36},
+    {"d", {}, 36},
+    {"i", {}, 100},
+    {"r", {}, 84},
+    {nullptr, TextId::ChartSetsHeading, 64},
+    {nullptr, TextId::ChartExactCountHeading, 72},
+    {nullptr, TextId::ChartExactHeading, 64},
+    {nullptr, TextId::ChartMountHeading, 100},
+    {nullptr, TextId::ChartNoteHeading, 560},
 };
-// Where each column's text stands among a chart line's cells.
-constexpr std::size_t kCellOfColumn[] = {0, 3, 4, 5, 6, 7, 8, 1, 9};
+// Where each column's text stands among a chart line's cells (the note is the window's own).
+constexpr std::size_t kCellOfColumn[] = {0, 3, 4, 5, 6, 7, 8, 1, 2, 9, 10, 11};
+constexpr std::size_t kMountColumn = 10;
+constexpr std::size_t kNoteColumn = 11;
 
 std::string Trimmed(const std::string& text)
 {
@@ -136,7 +150,9 @@ BOOL CChartDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ShowTexts();
-    InitColumns();
+    // A row is picked anywhere along it (the main window's table keeps its own way).
+    m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    InitColumns(false, false);
     m_numerator.SetWindowText(m_start.numerator);
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
@@ -164,22 +180,28 @@ void CChartDialog::ShowTexts()
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
 }
 
-void CChartDialog::InitColumns()
+void CChartDialog::InitColumns(bool withMounting, bool withNotes)
 {
-    int index = 0;
-    for (const ChartColumn& column : kColumns)
-        m_list.InsertColumn(index++, column.heading != nullptr ? column.heading : Text(column.text), LVCFMT_LEFT,
-                            ScaleForDpi(column.widthPixels, Dpi()));
+    while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
+    m_columns.clear();
+    for (std::size_t index = 0; index < std::size(kColumns); ++index) {
+        if ((index == kMountColumn && !withMounting) || (index == kNoteColumn && !withNotes)) continue;
+        const ChartColumn& column = kColumns[index];
+        m_list.InsertColumn(static_cast<int>(m_columns.size()), column.heading != nullptr ? column.heading : Text(column.text),
+                            LVCFMT_LEFT, ScaleForDpi(column.widthPixels, Dpi()));
+        m_columns.push_back(index);
+    }
 }
 
 void CChartDialog::OnDpiChanged()
 {
-    int index = 0;
-    for (const ChartColumn& column : kColumns) m_list.SetColumnWidth(index++, ScaleForDpi(column.widthPixels, Dpi()));
+    for (std::size_t shown = 0; shown < m_columns.size(); ++shown)
+        m_list.SetColumnWidth(static_cast<int>(shown), ScaleForDpi(kColumns[m_columns[shown]].widthPixels, Dpi()));
 }
 
 void CChartDialog::ShowSettings(const ChartSettings& settings)
 {
+    m_denominators.SetWindowText(settings.denominators);
     m_rangeChoice.SetCheck(!settings.ownedGears);
     m_ownedChoice.SetCheck(settings.ownedGears);
     m_gearList.SetWindowText(settings.gearList);
@@ -227,6 +249,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         return std::nullopt;
     }
     inputs.denominators = std::move(std::get<std::vector<TypedNumber>>(denominators));
+    settings.denominators = m_denominators.GetWindowText();
 
     settings.ownedGears = m_ownedChoice.IsChecked();
     const std::string gearList = m_gearList.GetWindowText();
@@ -247,6 +270,10 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         const auto highest = WholeNumber(m_highest, kInt32Min, kInt32Max);
         if (!highest) {
             Reject(Text(TextId::ChartHighestRejected), m_highest);
+            return std::nullopt;
+        }
+        if (*highest < *lowest) {
+            Reject(Text(TextId::ChartHighestBelowLowest), m_highest);
             return std::nullopt;
         }
         // Every pair of counts is kept in memory.
@@ -296,6 +323,8 @@ void CChartDialog::StartOrCancel()
     std::optional<ChartInputs> inputs = ReadInputs(settings);
     if (!inputs) return;
     SaveChartSettings(settings);
+    // As the main window does: the field shows the places the chart uses.
+    m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
     if (!m_worker.Start(m_hWnd, *inputs)) return;
     m_inputs = std::move(inputs);
     m_chart = Chart{};
@@ -333,18 +362,40 @@ MessageResult CChartDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARA
     return CDialog::DefaultProcessing(message, wParam, lParam);
 }
 
+std::vector<std::string> CChartDialog::ExactSetNotes() const
+{
+    std::vector<std::string> notes(m_chart.rows.size());
+    for (std::size_t row = 0; row < notes.size(); ++row) {
+        if (m_chart.rows[row].exactCount > 0) continue;
+        const std::optional<ExactRatio> ratio =
+            ExactRatio::Of(m_inputs->numeratorL.exact, m_inputs->denominators[row].exact);
+        if (!ratio) continue;
+        const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*ratio, m_inputs->inventory);
+        if (!primes.empty()) notes[row] = NoExactSetReason(primes, g_english);
+    }
+    return notes;
+}
+
 void CChartDialog::ShowChart()
 {
+    const bool withClearance = m_inputs->clearance.has_value();
+    const std::vector<std::string> notes = ExactSetNotes();
+    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }));
     // As the main window's table shows numbers: with the locale's separator.
     const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
-                               "\u2013", false};
+                               "\u2013", true};
     m_list.SendMessage(WM_SETREDRAW, FALSE);
     int index = 0;
     for (const ChartLine& line : ChartLines(m_chart)) {
-        const std::vector<std::string> cells = ChartLineCells(line, style, false);
-        const int item = m_list.InsertItem(index, cells[kCellOfColumn[0]], index);
-        for (std::size_t column = 1; column < std::size(kCellOfColumn); ++column)
-            m_list.SetItemText(item, static_cast<int>(column), cells[kCellOfColumn[column]]);
+        std::vector<std::string> cells = ChartLineCells(line, style, withClearance);
+        // What belongs to the M, once, on its first line.
+        if (!line.firstOfRow) std::fill(cells.begin() + 1, cells.begin() + kChartRowCells, std::string());
+        if (!withClearance) cells.emplace_back();
+        const auto row = static_cast<std::size_t>(line.row - m_chart.rows.data());
+        cells.push_back(line.firstOfRow ? notes[row] : std::string());
+        const int item = m_list.InsertItem(index, cells[kCellOfColumn[m_columns.front()]], index);
+        for (std::size_t shown = 1; shown < m_columns.size(); ++shown)
+            m_list.SetItemText(item, static_cast<int>(shown), cells[kCellOfColumn[m_columns[shown]]]);
         ++index;
     }
     m_list.SendMessage(WM_SETREDRAW, TRUE);
@@ -354,48 +405,37 @@ void CChartDialog::ShowChart()
 void CChartDialog::SortRows()
 {
     // The rows come all at once at the end: a click meanwhile waits for them.
-    if (!m_running) m_sortOrder.Apply(m_list);
+    m_listTools.Sort(m_running);
 }
 
 void CChartDialog::CopyRows()
 {
-    if (m_list.GetItemCount() > 0) CopyTextToClipboard(m_hWnd, ListViewRowsText(m_list));
+    m_listTools.Copy(m_hWnd);
 }
 
 void CChartDialog::SaveCsv()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "csv", "zembix.csv", Text(TextId::ChartCsvFilter),
-                     [this] { return ChartDelimited(*m_inputs, m_chart, ','); });
+                     [this] { return WithWindowsLineEnds(ChartDelimited(*m_inputs, m_chart, ',')); });
 }
 
 void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
-                     [this] { return ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english)); });
+                     [this] { return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english))); });
 }
 
 MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)
 {
-    m_sortOrder.ClickHeading(reinterpret_cast<const NMLISTVIEW*>(notice)->iSubItem);
-    SortRows();
+    m_listTools.ClickHeading(notice, m_running);
     return 0;
 }
 
 MessageResult CChartDialog::OnListKey(WPARAM, LPARAM notice)
 {
-    switch (TableKeyOf(notice)) {
-    case TableKey::Copy:
-        CopyRows();
-        return 0;
-    case TableKey::SelectAll:
-        SelectAllRows();
-        return 0;
-    case TableKey::ContextMenu:
-    case TableKey::None:
-        break;
-    }
+    if (m_listTools.HandleKey(notice, m_hWnd)) return 0;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "chart_settings.h"
 #include "chart_worker.h"
@@ -12,7 +13,7 @@
 #include "dialog.h"
 #include "gear_chart.h"
 #include "interface_texts.h"
-#include "list_view_sort.h"
+#include "list_view_tools.h"
 
 // What the chart window takes from the main window: its fields as typed.
 struct ChartStart {
@@ -25,8 +26,8 @@ struct ChartStart {
 // The change-gear chart window: L, a list of M, the gears (a range or those
 // owned), places, best sets per M and a mounting clearance in; one row per best
 // set of each M out, built on a worker thread, to copy and to save as CSV or as
-// a printable page. Its texts are in the language shown when it opens; the
-// gears, best count and clearance of the last chart are remembered.
+// a printable page. Its texts are in the language shown when it opens; the list
+// of M, gears, best count and clearance of the last chart are remembered.
 class CChartDialog : public CDialog {
 public:
     CChartDialog(CWnd* parent, ChartStart start);
@@ -42,7 +43,8 @@ protected:
 
 private:
     void ShowTexts();
-    void InitColumns();
+    // The columns for a chart: the mounting with a clearance, the notes when an M has one.
+    void InitColumns(bool withMounting, bool withNotes);
     void ShowSettings(const ChartSettings& settings);
     void SetRunning(bool running);
     void StartOrCancel();
@@ -51,9 +53,10 @@ private:
     std::optional<ChartInputs> ReadInputs(ChartSettings& settings);
     void Reject(const std::string& message, CWnd& field);
     void ShowChart();
+    // For each row of the chart: why it can have no exact set, or nothing.
+    std::vector<std::string> ExactSetNotes() const;
     void SortRows();
     void CopyRows();
-    void SelectAllRows() { m_list.SelectAll(); }
     void SaveCsv();
     void SaveHtml();
 
@@ -68,8 +71,9 @@ private:
     CButton m_startButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
     CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_clearance;
     CListCtrl m_list;
+    std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
     CProgressCtrl m_progress;
-    ListViewSortOrder m_sortOrder;
+    ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};
     bool m_running = false;
     // The chart shown and its inputs, for the saves.
     std::optional<ChartInputs> m_inputs;

@@ -4,18 +4,20 @@
 #include <optional>
 #include <variant>
 
+#include "denominator_list.h"
 #include "gear_inventory.h"
 #include "user_settings.h"
 
 namespace {
 
+constexpr const char* kDenominators = "ChartDenominators";
 constexpr const char* kGearMode = "ChartGearMode";  // 0 a range, 1 the gears owned
 constexpr const char* kGearList = "ChartOwnedGears";
 constexpr const char* kBestCount = "ChartBestCount";
 constexpr const char* kUseClearance = "ChartUseClearance";  // 0 or 1
 constexpr const char* kClearance = "ChartClearance";
-// Far longer than any shop's list.
-constexpr size_t kLongestGearList = 4096;
+// Far longer than any shop's list, or than any list of M typed by hand.
+constexpr size_t kLongestList = 4096;
 
 std::optional<DWORD> NumberWithin(const char* name, DWORD lowest, DWORD highest)
 {
@@ -31,7 +33,9 @@ ChartSettings LoadChartSettings()
     ChartSettings settings;
     if (const auto mode = NumberWithin(kGearMode, 0, 1)) settings.ownedGears = *mode == 1;
     // A list the window would refuse is no list to start from.
-    if (const auto list = ReadUserText(kGearList, kLongestGearList))
+    if (const auto list = ReadUserText(kDenominators, kLongestList))
+        if (std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(*list))) settings.denominators = *list;
+    if (const auto list = ReadUserText(kGearList, kLongestList))
         if (std::holds_alternative<GearInventory>(ParseGearList(*list))) settings.gearList = *list;
     if (const auto best = NumberWithin(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
     if (const auto use = NumberWithin(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
@@ -43,6 +47,7 @@ ChartSettings LoadChartSettings()
 void SaveChartSettings(const ChartSettings& settings)
 {
     // Each value on its own: one that cannot be written leaves the others.
+    WriteUserText(kDenominators, settings.denominators);
     WriteUserNumber(kGearMode, settings.ownedGears ? 1 : 0);
     WriteUserText(kGearList, settings.gearList);
     WriteUserNumber(kBestCount, static_cast<DWORD>(settings.bestCount));

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// What the chart window remembers for the user: the last chart's gears, best
-// count and clearance.
+// What the chart window remembers for the user: the last chart's list of M,
+// gears, best count and clearance.
 struct ChartSettings {
+    std::string denominators;  // the list of M, as typed
     bool ownedGears = false;  // the gears owned, not a range
     std::string gearList;     // as typed
     std::int32_t bestCount = 1;

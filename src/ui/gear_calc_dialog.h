@@ -9,7 +9,7 @@
 #include "dialog.h"
 #include "icon.h"
 #include "interface_texts.h"
-#include "list_view_sort.h"
+#include "list_view_tools.h"
 #include "search_worker.h"
 #include "window_message_target_win32.h"
 
@@ -62,6 +62,7 @@ private:
     void DrawTableLater(ULONGLONG lastDrawing = 0);
     void DrawTableNow();
     // The table's tools; a sort chosen during a search is applied at its end.
+    bool RowsArriving() const;
     void SortRows();
     void SortByDeviation();
     void CopyRows();
@@ -103,7 +104,7 @@ private:
     CBitmap m_bmpFlagPl;
     CBitmap m_bmpFlagUk;
     UiState m_state = UiState::STATE_IDLE;
-    ListViewSortOrder m_sortOrder;
+    ListViewTools m_tableTools{m_results, ListViewTools::EmptyCopy::Headings};
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
     // Both outlive every worker: the window awaits a running one when it closes.

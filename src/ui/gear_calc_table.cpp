@@ -2,10 +2,8 @@
 // context menu.
 #include <windowsx.h>
 
-#include "clipboard.h"
 #include "gear_calc_dialog.h"
 #include "interface_texts.h"
-#include "list_view_copy.h"
 #include "resource.h"
 #include "table_keys.h"
 #include "table_rows.h"
@@ -23,49 +21,42 @@ void AppendItem(HMENU menu, UINT command, TextId text, bool enabled)
 
 }  // namespace
 
-void CGearCalcDialog::SortRows()
+bool CGearCalcDialog::RowsArriving() const
 {
     // Rows keep arriving in search order while a search runs.
-    if (m_state != UiState::STATE_SEARCHING) m_sortOrder.Apply(m_results);
+    return m_state == UiState::STATE_SEARCHING;
+}
+
+void CGearCalcDialog::SortRows()
+{
+    m_tableTools.Sort(RowsArriving());
 }
 
 void CGearCalcDialog::SortByDeviation()
 {
-    m_sortOrder.SortBy(kDeviationColumn, true);
-    SortRows();
+    m_tableTools.SortBy(kDeviationColumn, true, RowsArriving());
 }
 
 void CGearCalcDialog::CopyRows()
 {
-    CopyTextToClipboard(m_hWnd, ListViewRowsText(m_results));
+    m_tableTools.Copy(m_hWnd);
 }
 
 void CGearCalcDialog::SelectAllRows()
 {
-    m_results.SelectAll();
+    m_tableTools.SelectAll();
 }
 
 MessageResult CGearCalcDialog::OnColumnClick(WPARAM, LPARAM notice)
 {
-    m_sortOrder.ClickHeading(reinterpret_cast<const NMLISTVIEW*>(notice)->iSubItem);
-    SortRows();
+    m_tableTools.ClickHeading(notice, RowsArriving());
     return 0;
 }
 
 MessageResult CGearCalcDialog::OnTableKey(WPARAM, LPARAM notice)
 {
-    switch (TableKeyOf(notice)) {
-    case TableKey::Copy:
-        CopyRows();
-        return 0;
-    case TableKey::SelectAll:
-        SelectAllRows();
-        return 0;
-    case TableKey::ContextMenu:
-        return OnContextMenu(reinterpret_cast<WPARAM>(m_results.m_hWnd), -1);
-    case TableKey::None:
-        break;
-    }
+    if (m_tableTools.HandleKey(notice, m_hWnd)) return 0;
+    if (TableKeyOf(notice) == TableKey::ContextMenu) return OnContextMenu(reinterpret_cast<WPARAM>(m_results.m_hWnd), -1);
     return std::nullopt;
 }
 

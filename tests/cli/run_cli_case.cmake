@@ -87,8 +87,9 @@ if(leftovers)
   string(APPEND failures "files left behind: ${leftovers}\n")
 endif()
 
-if(NOT INTERRUPT_AFTER STREQUAL "")
-  # The sets found before the interruption, and the outcome, in valid JSON.
+if(NOT INTERRUPT_AFTER STREQUAL "" AND STDOUT_REGEX STREQUAL "")
+  # A search's sets found before the interruption, and the outcome, in valid JSON
+  # (a chart's output is matched by STDOUT_REGEX instead).
   string(JSON outcome ERROR_VARIABLE json_error GET "${out}" outcome)
   if(json_error)
     string(APPEND failures "output is not the expected JSON: ${json_error}\n")

@@ -83,11 +83,22 @@ cli_searches() {  # cli_searches EXE: the README's example search prints the exp
   out=$(wine_quiet "$1" -L 30 -M 71 --min 20 --max 40 --places 4 | tr -d '\r') || return 1
   [ "$out" = "$(cat "$expected_cli")" ] || { echo "$out"; return 1; }
 }
-window_shows() {  # window_shows PROGRAM_OR_SHORTCUT EXPECTED_PROGRAM
+window_shows() {  # window_shows PROGRAM_OR_SHORTCUT EXPECTED_PROGRAM [EXPECTED_FOLDER_PATTERN]
   local out
   out=$(wine_quiet "$probe" "$(windows_path "$1")" Zembix | tr -d '\r')
   echo "$out"
-  grep -Fqx "program: $2" <<<"$out" && grep -Fqx "window: Zembix, 22 controls" <<<"$out" && grep -Fqx "ended: 0" <<<"$out"
+  grep -Fqx "program: $2" <<<"$out" && grep -Fqx "window: Zembix, 22 controls" <<<"$out" && grep -Fqx "ended: 0" <<<"$out" &&
+    { [ $# -lt 3 ] || grep -Eqx "folder: $3" <<<"$out"; }
+}
+# Every entry dated at the last commit of the sources (two-second steps, in UTC).
+zip_dated_from_commit() {
+  python3 - "$1" "$(git -C "$here/../.." log -1 --format=%ct)" <<'PYTHON'
+import sys, time, zipfile
+stamp = time.gmtime(int(sys.argv[2]))
+expected = tuple(stamp[:5]) + (stamp[5] // 2 * 2,)
+dates = {entry.date_time for entry in zipfile.ZipFile(sys.argv[1]).infolist()}
+sys.exit(0 if dates == {expected} else f"entries dated {sorted(dates)}, the commit {expected}")
+PYTHON
 }
 crlf_text() { [ -s "$1" ] && ! tr -d '\r' <"$1" | cmp -s - "$1" && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]; }
 readme_is_users_part() {
@@ -107,8 +118,8 @@ check "the installer installs quietly" msiexec /i "$msi"
 check "the files are in Program Files\\Zembix" same_files "$install_dir"
 shortcut=$(find "${start_menus[@]}" -name Zembix.lnk 2>/dev/null | head -n 1)
 check "the Start menu has the shortcut Zembix" test -n "$shortcut"
-check "the shortcut starts the installed Zembix, which shows its window" \
-  window_shows "$shortcut" 'C:\Program Files\Zembix\Zembix.exe'
+check "the shortcut starts the installed Zembix in the user's Documents, which shows its window" \
+  window_shows "$shortcut" 'C:\Program Files\Zembix\Zembix.exe' 'C:\\users\\[^\\]+\\Documents\\?'
 check "the installed zembix-cli searches" cli_searches "$install_dir/zembix-cli.exe"
 check "Apps & features lists Zembix $version by $publisher" entry_is "$code" "$version"
 
@@ -144,6 +155,7 @@ check "the zip holds the programs, help pages, README.txt and LICENSE.txt" \
   test "$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$zip")" = "$expected_files"
 portable="$work/Zembix przenośny"
 python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$portable"
+check "the zip's files are dated at the sources' last commit" zip_dated_from_commit "$zip"
 check "the unpacked zembix-cli searches" cli_searches "$portable/zembix-cli.exe"
 check "the unpacked Zembix shows its window" window_shows "$portable/Zembix.exe" "$(windows_path "$portable/Zembix.exe")"
 check "README.txt is plain text with CR LF" crlf_text "$portable/README.txt"

@@ -80,11 +80,13 @@ TEST(JobSheets, EveryFormatSaysWhenStopped)
     ASSERT_FALSE(stopped.chart.complete);
     for (const Language language : {Language::Polish, Language::English}) {
         const JobWords words = JobWordsIn(language);
-        const std::string cancelled = JobText(JobWord::Cancelled, language);
+        const std::string cancelled = words.chart.cancelled;
         EXPECT_NE(ThreadChartText(inputs, stopped, words, '.').find(cancelled), std::string::npos);
         EXPECT_NE(ThreadChartHtml(inputs, stopped, words).find(cancelled), std::string::npos);
     }
     EXPECT_NE(ThreadChartJson(inputs, stopped).find("\"outcome\":\"cancelled\""), std::string::npos);
+    const std::string csv = ThreadChartDelimited(inputs, stopped, ',');
+    EXPECT_EQ(csv.substr(csv.size() - 11), "\ncancelled\n");
 }
 
 TEST(JobSheets, PrintablePagesAreWholeAndInTheirLanguage)

@@ -2,6 +2,7 @@
 // three M (one without a set), with a clearance or with owned gears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,7 +92,7 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
     const Fixture owned = ShopGears();
     EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(0), ','),
               "Tabela kół zmianowych\n"
-              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: nie sprawdzany\n"
+              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
               "\n"
               "  M  zestawów  dokładnych   a   b   c    d              i           r  i = L/M\n"
               " 70         1           1  20  35  24   40  0,34285714286  0,00000000  tak\n"
@@ -139,4 +140,145 @@ TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
     }
     // The same inputs give the same bytes.
     EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(0)), polish);
+}
+
+TEST(ChartWriters, WithAClearanceEverySetReadsAsItIsMounted)
+{
+    // 20, 20, 36, 105 (a <= c, b <= d, as found) fits only as 36:20, 20:105.
+    Fixture fixture;
+    ChartInputs& inputs = fixture.inputs;
+    inputs.numeratorL = TypedNumber{24, *ParseExactDecimal("24")};
+    inputs.denominators = std::get<std::vector<TypedNumber>>(ParseDenominatorList("70"));
+    inputs.inventory = std::get<GearInventory>(ParseGearList("20x2, 36, 105"));
+    inputs.decimalPlaces = 5;
+    inputs.clearance = 15;
+    fixture.chart = BuildChart(inputs);
+    ASSERT_EQ(fixture.chart.rows.at(0).best.size(), 1u);
+    const GearSet& found = fixture.chart.rows[0].best[0].set;
+    ASSERT_EQ((std::vector<double>{found.a, found.b, found.c, found.d}), (std::vector<double>{20, 20, 36, 105}));
+
+    EXPECT_EQ(ChartDelimited(inputs, fixture.chart, ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact,x1,y1,x2,y2\n"
+              "70,1,1,36,20,20,105,0.34285714286,0.00000000,true,36,20,20,105\n");
+    EXPECT_EQ(ChartTable(inputs, fixture.chart, ChartTextsIn(1), '.'),
+              "Change-gear chart\n"
+              "L = 24; decimal places: 5; gears owned: 20x2, 36, 105; mounting clearance in teeth: 15\n"
+              "\n"
+              " M  sets  exact   a   b   c    d              i           r  i = L/M  mounting\n"
+              "70     1      1  36  20  20  105  0.34285714286  0.00000000  yes      36:20, 20:105\n");
+    EXPECT_NE(ChartHtml(inputs, fixture.chart, ChartTextsIn(0))
+                  .find("<td>36</td><td>20</td><td>20</td><td>105</td><td>0,34285714286</td><td>0,00000000</td>"
+                        "<td class=\"word\">tak</td><td class=\"word\">36:20, 20:105</td>"),
+              std::string::npos);
+    // Without a clearance the set reads as found.
+    inputs.clearance.reset();
+    EXPECT_EQ(ChartDelimited(inputs, BuildChart(inputs), ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact\n"
+              "70,1,1,20,20,36,105,0.34285714286,0.00000000,true\n");
+}
+
+TEST(ChartWriters, AStoppedChartSaysSoInEveryFormat)
+{
+    Fixture stopped = ShopGears();
+    stopped.chart.rows.resize(1);
+    stopped.chart.complete = false;
+    const ChartInputs& inputs = stopped.inputs;
+    EXPECT_EQ(ChartDelimited(inputs, stopped.chart, ','),
+              "M,foundCount,exactCount,a,b,c,d,i,r,exact\n"
+              "70,1,1,20,35,24,40,0.34285714286,0.00000000,true\n"
+              "cancelled\n");
+    EXPECT_EQ(ChartDelimited(inputs, stopped.chart, '\t').substr(0, 3), "M\tf");
+    EXPECT_EQ(ChartTable(inputs, stopped.chart, ChartTextsIn(0), ','),
+              "Tabela kół zmianowych\n"
+              "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
+              "Przerwano: tabela nie obejmuje wszystkich M\n"
+              "\n"
+              " M  zestawów  dokładnych   a   b   c   d              i           r  i = L/M\n"
+              "70         1           1  20  35  24  40  0,34285714286  0,00000000  tak\n");
+    EXPECT_NE(ChartHtml(inputs, stopped.chart, ChartTextsIn(1))
+                  .find("</p>\n<p class=\"cancelled\">Cancelled: the chart does not cover every M</p>\n<table>\n"),
+              std::string::npos);
+    // A whole chart says nothing of the kind.
+    const Fixture whole = ShopGears();
+    EXPECT_EQ(ChartDelimited(whole.inputs, whole.chart, ',').find("cancelled"), std::string::npos);
+    EXPECT_EQ(ChartTable(whole.inputs, whole.chart, ChartTextsIn(0), ',').find("Przerwano"), std::string::npos);
+    EXPECT_EQ(ChartHtml(whole.inputs, whole.chart, ChartTextsIn(1)).find("<p class=\"cancelled\">"), std::string::npos);
+}
+
+namespace {
+
+// The least width, in millimetres, that the printable chart's table can be laid
+// out in, from its own style: each cell at least its widest piece that may not
+// break (the whole text where the style forbids wrapping), every character
+// taken as 0.6 em (Arial's digits are 0.556 em; its blank 0.278), plus padding
+// and borders.
+double LeastTableWidthMm(const std::string& html)
+{
+    const auto ruleOf = [&](const std::string& selector) {
+        const std::size_t start = html.find("\n" + selector + " {");
+        return start == std::string::npos ? std::string() : html.substr(start, html.find('}', start) - start);
+    };
+    const auto points = [&](const std::string& rule, double otherwise) {
+        const std::size_t at = rule.find("font-size: ");
+        return at == std::string::npos ? otherwise : std::stod(rule.substr(at + 11));
+    };
+    const double fontPt = points(ruleOf("table"), points(ruleOf("body"), 16));
+    const std::string cells = ruleOf("th, td");
+    const std::string padding = cells.substr(cells.find("padding: ") + 9);
+    const double sidePaddingMm = std::stod(padding.substr(padding.find(' ') + 1));
+    const bool headingsWrap = ruleOf("th").find("white-space: normal") != std::string::npos;
+    const bool wordsWrap = ruleOf("td.word").find("white-space: normal") != std::string::npos;
+    const double emMm = fontPt * 25.4 / 72;
+    const auto widthMm = [&](const std::string& text, bool wraps) {
+        double widest = 0, piece = 0;
+        for (const char byte : text) {
+            if ((static_cast<unsigned char>(byte) & 0xC0) == 0x80) continue;
+            if (byte == ' ' && wraps) {
+                widest = std::max(widest, piece);
+                piece = 0;
+            } else {
+                piece += (byte == ' ' ? 0.278 : 0.6) * emMm;
+            }
+        }
+        return std::max(widest, piece);
+    };
+    // Each row's cells; a row that continues an M leaves out the M's three cells.
+    std::vector<double> columns;
+    for (std::size_t row = html.find("<tr>"); row != std::string::npos; row = html.find("<tr>", row + 1)) {
+        const std::size_t end = html.find("</tr>", row);
+        const bool continues = html.find("<td class=\"m\"", row) > end && html.find("<th>", row) > end;
+        std::size_t column = continues ? 3 : 0;
+        for (std::size_t cell = html.find("<t", row + 4); cell < end; cell = html.find("<t", cell + 1), ++column) {
+            const bool heading = html.compare(cell, 3, "<th") == 0;
+            const bool word = html.compare(cell, 16, "<td class=\"word\"") == 0;
+            const std::size_t open = html.find('>', cell) + 1;
+            const std::string text = html.substr(open, html.find("</t", open) - open);
+            if (columns.size() <= column) columns.resize(column + 1, 0);
+            columns[column] = std::max(columns[column], widthMm(text, heading ? headingsWrap : word && wordsWrap));
+        }
+    }
+    double width = 0.2;
+    for (const double column : columns) width += column + 2 * sidePaddingMm + 0.2;
+    return width;
+}
+
+}  // namespace
+
+TEST(ChartWriters, ThePrintableChartOfTenDigitCountsFitsTheWidthOfA4)
+{
+    // A shop's chart: an M of an inch thread, gears up to 127 teeth, a clearance,
+    // and counts of ten digits.
+    Fixture mounted = MountedRange();
+    for (ChartRow& row : mounted.chart.rows) {
+        row.denominatorM = 101.6;
+        row.foundCount = 2389609324;
+        row.exactCount = 1389609324;
+        for (FoundSet& found : row.best) {
+            found.set = GearSet{101, 127, 113, 119, found.set.targetRatio};
+            found.mount = Mounting{113, 127, 101, 119};
+        }
+    }
+    // A4 is 210 mm wide; the page's margins take 12 mm on each side.
+    for (const int english : {0, 1})
+        EXPECT_LE(LeastTableWidthMm(ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(english))), 186.0) << english;
 }

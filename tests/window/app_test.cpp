@@ -16,6 +16,7 @@
 #include "module_names.h"
 #include "win_app.h"
 #include "resource.h"
+#include "temp_folder.h"
 #include "user_actions.h"
 #include "utf16.h"
 
@@ -107,6 +108,50 @@ TEST(HelpTopic, AnchorsAndAddressesOfHelpPages)
         {L"\\\\server\\share\\Zembix\\help\\zembix-pl.html", L"file://server/share/Zembix/help/zembix-pl.html"},
     };
     for (const Case& c : cases) EXPECT_EQ(FileUrl(c.path), c.url) << Utf16ToUtf8(c.path);
+}
+
+TEST(HelpTopic, WinesBrowserIsHandedAPageItCanOpenThatLeadsToTheSection)
+{
+    if (::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr)
+        GTEST_SKIP() << "Wine's own browser, which only Wine has";
+    TempFolder folder;
+    const std::string page = folder / "zembix-pl.html";
+    WriteFileBytes(page, "<h2 id=\"context-0x20067\">Tabela</h2>\n");
+    const std::string log = ZEMBIX_STAND_IN_BROWSER_LOG;
+    std::filesystem::remove(PathFromUtf8(log));
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                &key, nullptr),
+              ERROR_SUCCESS);
+    const std::wstring browser = Utf8ToUtf16(ZEMBIX_STAND_IN_BROWSER);
+    ::RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(browser.c_str()),
+                     static_cast<DWORD>((browser.size() + 1) * sizeof(wchar_t)));
+
+    const std::wstring wide = Utf8ToUtf16(page);
+    EXPECT_TRUE(OpenHelpInBrowser(nullptr, {wide, L"context-0x20067"}));
+    // The browser starts on its own.
+    std::string given;
+    for (int wait = 0; wait < 200 && given.empty(); ++wait) {
+        ::Sleep(50);
+        given = FileText(Utf8ToUtf16(log));
+    }
+    ::RegDeleteValueW(key, L"Browsers");
+    ::RegCloseKey(key);
+
+    // A local file's address: the page that leads to the section.
+    ASSERT_EQ(given.rfind("file:///", 0), 0u) << given;
+    std::string unixPath;
+    for (std::size_t at = 7; at < given.size() && given[at] != '\n'; ++at) {
+        if (given[at] == '%' && at + 2 < given.size()) {
+            unixPath += static_cast<char>(std::stoi(given.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            unixPath += given[at];
+        }
+    }
+    EXPECT_NE(FileText(Utf8ToUtf16("Z:" + unixPath)).find("url=" + Utf16ToUtf8(FileUrl(wide)) + "#context-0x20067\""),
+              std::string::npos)
+        << unixPath;
 }
 
 TEST(HelpTopic, AMissingPageIsNotOpened)

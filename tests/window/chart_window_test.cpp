@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "denominator_list.h"
+#include "blocking_primes.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
 #include "gear_chart.h"
@@ -22,6 +23,7 @@
 #include "resource.h"
 #include "table_rows.h"
 #include "temp_folder.h"
+#include "toolkit_texts.h"
 #include "user_actions.h"
 #include "user_settings.h"
 #include "utf16.h"
@@ -103,23 +105,62 @@ ToolkitChart Expected(const char* numerator, const char* denominators, const std
     return made;
 }
 
-Cells ListOf(const Chart& chart, bool english)
+// The list's rows: M, the set (as mounted, with a clearance), i, r, the counts of
+// the M on its first line, whether the set is exact, the mounting with a
+// clearance, and why an M can have no exact set when one of them cannot.
+Cells ListOf(const ToolkitChart& made, bool english)
 {
+    const Chart& chart = made.chart;
+    const bool mounted = made.inputs.clearance.has_value();
+    std::vector<std::wstring> notes;
+    for (size_t row = 0; row < chart.rows.size(); ++row) {
+        const auto ratio = ExactRatio::Of(made.inputs.numeratorL.exact, made.inputs.denominators[row].exact);
+        const auto primes = ratio ? PrimesBlockingExactSets(*ratio, made.inputs.inventory) : std::vector<std::uint64_t>{};
+        notes.push_back(primes.empty() ? L"" : Utf8ToUtf16(NoExactSetReason(primes, english ? 1 : 0)));
+    }
+    const bool withNotes = std::any_of(notes.begin(), notes.end(), [](const std::wstring& note) { return !note.empty(); });
     const std::wstring dash = L"\u2013";
     Cells rows;
     for (const ChartRow& row : chart.rows) {
         const std::wstring m = Utf8ToUtf16(ShortestNumber(row.denominatorM));
         const std::wstring sets = std::to_wstring(row.foundCount);
-        if (row.best.empty()) rows.push_back({m, dash, dash, dash, dash, dash, dash, sets, dash});
+        const std::wstring exact = std::to_wstring(row.exactCount);
+        const std::wstring& note = notes[static_cast<size_t>(&row - chart.rows.data())];
+        std::vector<std::vector<std::wstring>> lines;
+        if (row.best.empty()) {
+            lines.push_back({m, dash, dash, dash, dash, dash, dash, sets, exact, dash});
+            if (mounted) lines.back().push_back(dash);
+        }
         for (const FoundSet& found : row.best) {
             const RowCells cells = FormatRowCells(0, found.set);
-            std::vector<std::wstring>& line = rows.emplace_back(1, m);
-            for (int column = 1; column <= 6; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
-            line.push_back(sets);
+            std::vector<std::wstring>& line = lines.emplace_back(1, m);
+            if (mounted) {
+                const Mounting& way = *found.mount;
+                for (const int teeth : {way.x1, way.y1, way.x2, way.y2}) line.push_back(std::to_wstring(teeth));
+            } else {
+                for (int column = 1; column <= 4; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
+            }
+            for (int column = 5; column <= 6; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
+            const bool first = &found == &row.best.front();
+            line.push_back(first ? sets : L"");
+            line.push_back(first ? exact : L"");
             line.push_back(found.exact ? (english ? L"yes" : L"tak") : (english ? L"no" : L"nie"));
+            if (mounted) line.push_back(Utf8ToUtf16(DescribeMounting(*found.mount)));
+        }
+        for (auto& line : lines) {
+            if (withNotes) line.push_back(&line == &lines.front() ? note : L"");
+            rows.push_back(line);
         }
     }
     return rows;
+}
+
+// The expected files keep LF line ends.
+std::string WithCrLf(const std::string& text)
+{
+    std::string windows;
+    for (const char byte : text) windows += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+    return windows;
 }
 
 std::wstring g_choice;  // the file the user picks; empty: the user cancels
@@ -257,7 +298,7 @@ TEST_F(ChartWindowTest, ItsRowsAreTheToolkitsChartForTheSameInputs)
             WithChart(window, [&](HWND chart) {
                 Fill(chart, c.fields);
                 MakeChart(chart);
-                EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), ListOf(c.expected.chart, false));
+                EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), ListOf(c.expected, false));
                 EXPECT_EQ(ControlText(chart, IDC_CHART_STATUS),
                           L"Gotowe: " + std::to_wstring(c.expected.chart.rows.size()) + L" M");
                 for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
@@ -295,7 +336,8 @@ TEST_F(ChartWindowTest, SavesTheBytesZembixCliTableWritesForTheSameInputsAndLang
                 g_choice = Utf8ToUtf16(saved);
                 Click(chart, c.button);
                 EXPECT_EQ(g_dialogOwner, chart);
-                EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file));
+                // As zembix-cli.exe writes them into a file: with CR LF.
+                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file)));
             });
         }
     });
@@ -316,13 +358,17 @@ TEST_F(ChartWindowTest, BadInputsAreRefusedWithAMessageAndTheFocusInTheField)
         {"no M", false, {L"24", L"  "}, L"Wprowadź listę M, np. 10..100, 127", IDC_CHART_M},
         {"an empty item", true, {L"24", L"71,,72"},
          L"The list of M has an empty item (two commas in a row, or one at an end)", IDC_CHART_M},
-        {"M not a number", false, {L"24", L"71, x"}, L"'x' w liście M nie jest liczbą ani zakresem A..B", IDC_CHART_M},
+        {"M not a number", false, {L"24", L"71, x"}, L"'x' na liście M nie jest liczbą ani zakresem A..B", IDC_CHART_M},
         {"M of 0", true, {L"24", L"71 0"}, L"Each M must be greater than 0, not '0'", IDC_CHART_M},
-        {"a reversed range of M", false, {L"24", L"90..80"}, L"Zakres '90..80' w liście M jest odwrócony", IDC_CHART_M},
+        {"a reversed range of M", false, {L"24", L"90..80"}, L"Zakres '90..80' na liście M jest odwrócony", IDC_CHART_M},
         {"lowest 0", false, {L"24", L"71", false, L"0", L"60"}, L"Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
          IDC_CHART_MIN},
         {"highest beyond 32 bits", true, {L"24", L"71", false, L"20", L"4294967336"},
          L"Please enter a whole number up to 2147483647 into 'up to'", IDC_CHART_MAX},
+        {"up to below from", false, {L"24", L"71", false, L"60", L"20"},
+         L"Liczba w polu 'do' nie może być mniejsza od liczby w polu 'od'", IDC_CHART_MAX},
+        {"up to below from, in English", true, {L"24", L"71", false, L"21", L"20"},
+         L"The number in 'up to' must not be less than the one in 'from'", IDC_CHART_MAX},
         {"a range too wide", false, {L"24", L"71", false, L"1", L"2001"}, L"Zakres zębów może mieć najwyżej 2000 liczb",
          IDC_CHART_MAX},
         {"no gears owned", false, {L"24", L"71", true, nullptr, nullptr, L""},
@@ -368,14 +414,15 @@ TEST_F(ChartWindowTest, BadInputsAreRefusedWithAMessageAndTheFocusInTheField)
     });
 }
 
-TEST_F(ChartWindowTest, RemembersTheGearsTheBestCountAndTheClearanceOfTheLastChart)
+TEST_F(ChartWindowTest, RemembersTheMTheGearsTheBestCountAndTheClearanceOfTheLastChart)
 {
     Run([&](HWND window) {
         WithChart(window, [](HWND chart) {
-            Fill(chart, {L"24", L"71", true, nullptr, nullptr, L"20-24, 25x2, 127", L"5", L"3", true, L"18"});
+            Fill(chart, {L"24", L"71, 97..99", true, nullptr, nullptr, L"20-24, 25x2, 127", L"5", L"3", true, L"18"});
             MakeChart(chart);
         });
         WithChart(window, [](HWND chart) {
+            EXPECT_EQ(ControlText(chart, IDC_CHART_M), L"71, 97..99");
             EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
             EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
             EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 127");
@@ -394,6 +441,7 @@ TEST_F(ChartWindowTest, BrokenRememberedValuesFallBackToTheDefaults)
     const DWORD mode = 7;
     const DWORD clearance = 0x80000000u;
     ::RegSetValueExW(key, L"ChartGearMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&mode), sizeof mode);
+    ::RegSetValueExW(key, L"ChartDenominators", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"0..5"), 10);
     ::RegSetValueExW(key, L"ChartOwnedGears", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"20-x"), 10);
     ::RegSetValueExW(key, L"ChartBestCount", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"3"), 4);
     ::RegSetValueExW(key, L"ChartUseClearance", 0, REG_BINARY, reinterpret_cast<const BYTE*>("\1"), 1);
@@ -401,6 +449,7 @@ TEST_F(ChartWindowTest, BrokenRememberedValuesFallBackToTheDefaults)
     ::RegCloseKey(key);
     Run([&](HWND window) {
         WithChart(window, [](HWND chart) {
+            EXPECT_EQ(ControlText(chart, IDC_CHART_M), L"");
             EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
             EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
             EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"");
@@ -414,7 +463,7 @@ TEST_F(ChartWindowTest, BrokenRememberedValuesFallBackToTheDefaults)
 TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
 {
     Run([&](HWND window) {
-        WithChart(window, [](HWND chart) {
+        WithChart(window, [&](HWND chart) {
             Fill(chart, {L"24", L"1..100000", false, L"20", L"200", nullptr, L"5", L"1"});
             Click(chart, IDC_CHART_START);
             ASSERT_TRUE(ChartRunning(chart));
@@ -428,6 +477,17 @@ TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
             EXPECT_LT(rows, 100000u);
             EXPECT_EQ(ControlText(chart, IDC_CHART_STATUS), L"Przerwano: " + std::to_wstring(rows) + L" z 100000 M");
             EXPECT_EQ(ControlText(chart, IDC_CHART_START), L"&Rozpocznij");
+            // The saves of the rows done say that the chart is not whole.
+            const std::string csv = folder / "cancelled.csv";
+            g_choice = Utf8ToUtf16(csv);
+            Click(chart, IDC_CHART_SAVE_CSV);
+            const std::string csvBytes = ReadFileBytes(csv);
+            EXPECT_EQ(csvBytes.substr(csvBytes.size() - 13), "\r\ncancelled\r\n");
+            const std::string html = folder / "cancelled.html";
+            g_choice = Utf8ToUtf16(html);
+            Click(chart, IDC_CHART_SAVE_HTML);
+            EXPECT_NE(ReadFileBytes(html).find("<p class=\"cancelled\">Przerwano: tabela nie obejmuje wszystkich M</p>\r\n"),
+                      std::string::npos);
             // Closed in the middle of the next one.
             Click(chart, IDC_CHART_START);
             ASSERT_TRUE(ChartRunning(chart));
@@ -448,14 +508,90 @@ TEST_F(ChartWindowTest, TheListSortsByAHeadingAndCopiesWithItsHeadings)
             ClickHeading(chart, IDC_CHART_LIST, 0);
             // M descending; the two rows of each M keep their order.
             EXPECT_EQ(ListCells(chart, IDC_CHART_LIST), (Cells{made[2], made[3], made[0], made[1]}));
-            EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
             Click(chart, IDC_CHART_COPY);
-            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładny\r\n";
+            // Neither 71 nor 97 divides a count of 20..60: the notes say so.
+            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\tUwagi\r\n";
             for (const size_t row : {2, 3, 0, 1}) {
                 for (size_t column = 0; column < made[row].size(); ++column) text += (column > 0 ? L"\t" : L"") + made[row][column];
                 text += L"\r\n";
             }
             EXPECT_EQ(ClipboardText(), text);
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, TheListPicksWholeRowsShowsTheCountsOfAnMOnceAndWhyAnMCannotBeExact)
+{
+    Run([&](HWND window) {
+        // The main window's table keeps its own way.
+        EXPECT_EQ(::SendDlgItemMessageW(window, IDC_LIST_RESULTS, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT, 0);
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english);
+            if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, {L"24", L"70, 127", false, L"20", L"60", nullptr, L"0", L"2"});
+                MakeChart(chart);
+                // The places used, as the main window shows them.
+                EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"1");
+                const Cells cells = ListCells(chart, IDC_CHART_LIST);
+                ASSERT_EQ(cells.size(), 4u);
+                for (const size_t second : {1, 3}) {
+                    EXPECT_EQ(cells[second][0], cells[second - 1][0]);
+                    EXPECT_EQ(cells[second][7], L"");
+                    EXPECT_EQ(cells[second][8], L"");
+                    EXPECT_NE(cells[second - 1][7], L"");
+                    EXPECT_NE(cells[second - 1][8], L"");
+                }
+                // 24/70 is 12/35, whose primes divide 20..60; 127 divides none.
+                EXPECT_EQ(cells[0].back(), L"");
+                EXPECT_EQ(cells[2].back(), english ? L"No set can be exact: the prime 127 divides none of the available tooth counts"
+                                                   : L"Żaden zestaw nie może być dokładny: liczba pierwsza 127 nie dzieli żadnej z "
+                                                     L"dostępnych liczb zębów");
+                Click(chart, IDC_CHART_COPY);
+                const std::wstring headings = english ? L"M\ta\tb\tc\td\ti\tr\tSets\tExact sets\tExact\tNotes\r\n"
+                                                      : L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\tUwagi\r\n";
+                EXPECT_EQ(ClipboardText().substr(0, headings.size()), headings);
+                // A click on the row's last cell picks the row.
+                const HWND list = ::GetDlgItem(chart, IDC_CHART_LIST);
+                RECT cell{LVIR_BOUNDS, 6, 0, 0};
+                ::SendMessageW(list, LVM_GETSUBITEMRECT, 3, reinterpret_cast<LPARAM>(&cell));
+                ClickAt(list, {cell.left + 4, (cell.top + cell.bottom) / 2});
+                HandleMessagesUntil([list] { return ::SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) > 0; });
+                EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3);
+            });
+        }
+    });
+}
+
+TEST_F(ChartWindowTest, WithAClearanceTheListCopyAndSavesShowTheSetAsItIsMounted)
+{
+    // 20, 20, 36, 105 (a <= c, b <= d) fits only as 36:20, 20:105:
+    // zembix-cli table -L 24 -M 70 --gears "20x2, 36, 105" --places 5 --clearance 15.
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            Fill(chart, {L"24", L"70", true, nullptr, nullptr, L"20x2, 36, 105", L"5", L"1", true, L"15"});
+            MakeChart(chart);
+            const Cells cells = ListCells(chart, IDC_CHART_LIST);
+            ASSERT_EQ(cells.size(), 1u);
+            ASSERT_EQ(cells[0].size(), 11u);
+            EXPECT_EQ((std::vector<std::wstring>(cells[0].begin() + 1, cells[0].begin() + 5)),
+                      (std::vector<std::wstring>{L"36", L"20", L"20", L"105"}));
+            EXPECT_EQ(cells[0][10], L"36:20, 20:105");
+            Click(chart, IDC_CHART_COPY);
+            const std::wstring copied = ClipboardText();
+            EXPECT_NE(copied.find(L"\tMontaż\r\n"), std::wstring::npos);
+            EXPECT_NE(copied.find(L"70\t36\t20\t20\t105\t"), std::wstring::npos);
+            EXPECT_NE(copied.find(L"\t36:20, 20:105\r\n"), std::wstring::npos);
+            const std::string csv = folder / "mounted.csv";
+            g_choice = Utf8ToUtf16(csv);
+            Click(chart, IDC_CHART_SAVE_CSV);
+            EXPECT_EQ(ReadFileBytes(csv), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_mounted.csv")));
+            const std::string html = folder / "mounted.html";
+            g_choice = Utf8ToUtf16(html);
+            Click(chart, IDC_CHART_SAVE_HTML);
+            EXPECT_NE(ReadFileBytes(html).find("<td>36</td><td>20</td><td>20</td><td>105</td>"), std::string::npos);
+            EXPECT_NE(ReadFileBytes(html).find("<td class=\"word\">36:20, 20:105</td>"), std::string::npos);
         });
     });
 }
