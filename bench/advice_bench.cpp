@@ -3,6 +3,7 @@
 // each two) in turn.
 #include <benchmark/benchmark.h>
 
+#include "exact_decimal_text.h"
 #include "gear_advice.h"
 #include "thread_job.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "auto_reset_event.h"
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_search.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli_options.h"
+#include "exact_decimal_text.h"
 #include "search_command.h"
 
 namespace {
@@ -37,7 +38,7 @@ void SearchAndPrint(benchmark::State& state, int maxTeeth)
     options.exactL = ParseExactDecimal("24");
     options.exactM = ParseExactDecimal("71");
     options.format = format.format;
-    options.language = ReportLanguage::English;
+    options.language = Language::English;
     NullBuffer nothing;
     std::ostream out(&nothing);
     std::ostream err(&nothing);

@@ -18,12 +18,11 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     inputs.clearance = options.clearance;
     const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
 
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
-    const int english = language == ReportLanguage::English ? 1 : 0;
+    const Language language = options.language.value_or(UserLanguage());
     switch (options.format) {
     case OutputFormat::Table:
         // For people, as the search's table: the numbers in the user's locale.
-        streams.out << ChartTable(inputs, chart, ChartTextsIn(english), *std::localeconv()->decimal_point);
+        streams.out << ChartTable(inputs, chart, ChartTextsIn(language), *std::localeconv()->decimal_point);
         break;
     case OutputFormat::Tsv:
         streams.out << ChartDelimited(inputs, chart, '\t');
@@ -35,7 +34,7 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
         streams.out << ChartJson(inputs, chart);
         break;
     case OutputFormat::Html:
-        streams.out << ChartHtml(inputs, chart, ChartTextsIn(english));
+        streams.out << ChartHtml(inputs, chart, ChartTextsIn(language));
         break;
     }
     streams.out.flush();

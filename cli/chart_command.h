@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli_options.h"
-#include "search_command.h"
+#include "command_streams.h"
 
 // zembix-cli table: the change-gear chart over every M of options, in the chosen
 // format, written as the window saves it. An interrupt stops it: the rows done

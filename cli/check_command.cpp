@@ -30,9 +30,9 @@ std::string CheckJson(const CliOptions& options, const SetCheck& check)
 }
 
 // Lines for people, the numbers in the user's locale as the window shows them.
-std::string CheckLines(const CliOptions& options, const SetCheck& check, int english)
+std::string CheckLines(const CliOptions& options, const SetCheck& check, Language language)
 {
-    auto text = [&](ToolkitTextId id) { return ToolkitText(id, english); };
+    auto text = [&](ToolkitTextId id) { return ToolkitText(id, language); };
     auto yesOrNo = [&](bool yes) { return text(yes ? ToolkitTextId::Yes : ToolkitTextId::No); };
     GearSet set = options.set;
     set.targetRatio = check.targetRatio;
@@ -63,8 +63,8 @@ int RunCheckCommand(const CliOptions& options, const CommandStreams& streams)
     if (options.format == OutputFormat::Json) {
         streams.out << CheckJson(options, check);
     } else {
-        const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
-        streams.out << CheckLines(options, check, language == ReportLanguage::English ? 1 : 0);
+        const Language language = options.language.value_or(UserLanguage());
+        streams.out << CheckLines(options, check, language);
     }
     streams.out.flush();
     return kExitSuccess;

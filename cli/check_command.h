@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli_options.h"
-#include "search_command.h"
+#include "command_streams.h"
 
 // zembix-cli check: what the set of options does for L / M, as a table in the
 // chosen language or as one JSON object; returns the exit status.

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "list_items.h"
 #include "list_problems.h"
 #include "number_parsing.h"
@@ -187,8 +190,8 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         options.reportPath = std::string(value);
         return std::nullopt;
     case OptionId::Lang:
-        if (value == "pl") options.language = ReportLanguage::Polish;
-        else if (value == "en") options.language = ReportLanguage::English;
+        if (value == "pl") options.language = Language::Polish;
+        else if (value == "en") options.language = Language::English;
         else return Error(option, "unknown language " + Quoted(value) + " (use pl or en)");
         return std::nullopt;
     case OptionId::Gears: {
@@ -261,6 +264,12 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
         if (auto missing = Missing(seen, {OptionId::Places})) return missing;
     }
     if (options.action == CliAction::Search) {
+        // An infinity would search for the target 0 or infinity; checks and charts
+        // refuse it with the same words.
+        if (!std::isfinite(options.search.numeratorL))
+            return Error(OptionId::Numerator, "must be a finite decimal number");
+        if (!std::isfinite(options.search.denominatorM))
+            return Error(OptionId::Denominator, "must be a finite decimal number");
         // The window's report names a range of counts and lists every set in the
         // search's order: it has no place for these.
         for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance})
@@ -276,6 +285,9 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
     if (!options.exactL) return Error(OptionId::Numerator, "must be a finite decimal number");
     if (options.action == CliAction::Check && !options.exactM)
         return Error(OptionId::Denominator, "must be a finite decimal number");
+    if (options.action == CliAction::Chart && options.best && *options.best > kMostBestSets)
+        return Error(OptionId::Best, "a chart keeps 1 to " + std::to_string(kMostBestSets) + " sets per M, got " +
+                                         std::to_string(*options.best));
     if (options.action == CliAction::Chart && options.Inventory().DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
         return Error(OptionId::Max, "a chart takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
                                         " tooth counts, --min to --max has " +
@@ -346,7 +358,7 @@ const char* UsageText()
            "      --lang pl|en         language of the report and of the table's count line\n"
            "                           (default: Polish under a Polish locale, else English)\n"
            "      --gears LIST         the gears the shop owns, instead of --min and --max:\n"
-           "                           N, NxK (K gears of N teeth) or A-B (one of each count),\n"
+           "                           N, NxK (K gears of N teeth) or A-B or A..B (one of each),\n"
            "                           separated by commas or blanks, e.g. '20-24, 25x2, 127'\n"
            "      --sort ORDER         search (default: the window's order) or deviation\n"
            "      --best K             only the K sets of least deviation\n"
@@ -362,8 +374,8 @@ const char* UsageText()
            "with --clearance how it mounts. --set takes the four counts in any order.\n"
            "\n"
            "table makes a change-gear chart: for each M of the LIST (numbers with '.', or\n"
-           "ranges A..B, separated by commas or blanks) the number of sets, how many are\n"
-           "exact, and the best --best (default 1). html is a page to print.\n"
+           "ranges A..B or A-B, separated by commas or blanks) the number of sets, how\n"
+           "many are exact, and the best --best (default 1). html is a page to print.\n"
            "\n"
            "thread, helix and advise compute a lathe's threading train, a hobber's\n"
            "differential train and which gear to buy; machines lists the machines of\n"

@@ -36,7 +36,7 @@ struct CliOptions {
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> reportPath;
     // Unset: chosen from the user's locale.
-    std::optional<ReportLanguage> language;
+    std::optional<Language> language;
 
     // The tooth counts a search or chart may use: --gears, or --min to --max.
     GearInventory Inventory() const

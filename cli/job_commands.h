@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "job_arguments.h"
-#include "search_command.h"
+#include "command_streams.h"
 
 // zembix-cli thread, helix, advise and machines: options reads the arguments
 // after the command word. Bad usage exits 2 with one line; an interrupt stops

@@ -1,3 +1,4 @@
+#include "exact_decimal_text.h"
 #include "job_inputs.h"
 
 #include <cmath>
@@ -395,8 +396,7 @@ std::variant<OutputFormat, UsageError> ReadJobFormat(const JobArguments& argumen
 std::variant<Language, UsageError> ReadJobLanguage(const JobArguments& arguments)
 {
     const std::string* lang = arguments.Value(JobOption::Lang);
-    if (lang == nullptr)
-        return LanguageOfCurrentLocale() == ReportLanguage::English ? Language::English : Language::Polish;
+    if (lang == nullptr) return UserLanguage();
     if (*lang == "pl") return Language::Polish;
     if (*lang == "en") return Language::English;
     return Refused(JobOption::Lang, "unknown language " + Quoted(*lang) + " (use pl or en)");

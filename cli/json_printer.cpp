@@ -39,11 +39,17 @@ public:
         m_line = outcome == SearchOutcome::OUTCOME_CANCELLED ? "],\"outcome\":\"cancelled\"" : "],\"outcome\":\"finished\"";
         m_line += ",\"foundCount\":" + std::to_string(summary.foundCount);
         m_line += ",\"exactCount\":" + std::to_string(summary.exactCount) + ",\"exactBlockedBy\":[";
-        for (const std::uint64_t prime : summary.exactBlockedBy) {
-            if (prime != summary.exactBlockedBy.front()) m_line += ',';
-            m_line += std::to_string(prime);
+        const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
+        for (size_t at = 0; at < primes.size(); ++at) {
+            if (at > 0) m_line += ',';
+            m_line += std::to_string(primes[at]);
         }
-        m_line += "]}\n";
+        m_line += ']';
+        // Only when there is one, so that every other end stays as it was.
+        const std::vector<std::string>& factors = summary.exactBlockedByUnfactored;
+        for (size_t at = 0; at < factors.size(); ++at) m_line += (at == 0 ? ",\"exactBlockedByUnfactored\":[\"" : ",\"") + factors[at] + '"';
+        if (!factors.empty()) m_line += ']';
+        m_line += "}\n";
         Write();
         m_out.flush();
     }

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, ReportLanguage language)
+std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, Language language)
 {
     switch (format) {
     case OutputFormat::Tsv:

@@ -20,6 +20,8 @@ struct SearchSummary {
     int foundCount = 0;           // the sets that passed every filter, before --best cut the list
     std::int64_t exactCount = 0;  // of which realise L / M exactly
     std::vector<std::uint64_t> exactBlockedBy;  // the primes that keep any set from being exact
+    // Factors too large to factor that keep any set from being exact, in decimal.
+    std::vector<std::string> exactBlockedByUnfactored{};
 };
 
 // Writes the sets of one search to standard output: Begin before the search
@@ -43,7 +45,7 @@ public:
 // their widest cell, then the window's count line and a line on the exact sets
 // in the given language. The rows go out at the end, with the count line; the
 // other formats stream them.
-std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language);
+std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, Language language);
 
 // A heading line and one line per set, fields split by separator. The cells come
 // with the locale's decimal separator (localeDecimalPoint) and leave with '.'.
@@ -55,4 +57,4 @@ std::unique_ptr<ResultPrinter> MakeDelimitedPrinter(std::ostream& out, char sepa
 std::unique_ptr<ResultPrinter> MakeJsonPrinter(std::ostream& out);
 
 // The printer for a format, for the C locale of the moment.
-std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, ReportLanguage language);
+std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& out, Language language);

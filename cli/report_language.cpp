@@ -1,17 +1,20 @@
 #include "report_language.h"
 
-#include <clocale>
 #include <string_view>
 
-ReportLanguage LanguageForLocale(const char* localeName)
+Language LanguageForLocale(const char* localeName)
 {
     const std::string_view name = localeName != nullptr ? localeName : "";
     const bool polish = name == "pl" || name.substr(0, 3) == "pl_" || name.substr(0, 3) == "pl." ||
                         name.substr(0, 3) == "pl@" || name.substr(0, 6) == "Polish";
-    return polish ? ReportLanguage::Polish : ReportLanguage::English;
+    return polish ? Language::Polish : Language::English;
 }
 
-ReportLanguage LanguageOfCurrentLocale()
+const char* MessagesLocaleName(const std::function<const char*(const char*)>& variable)
 {
-    return LanguageForLocale(std::setlocale(LC_NUMERIC, nullptr));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = variable(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return nullptr;
 }

@@ -68,7 +68,7 @@ private:
     bool m_stopped = false;
 };
 
-int WriteReport(const std::string& path, ReportLanguage language, const MemoryTable& rows, std::ostream& err)
+int WriteReport(const std::string& path, Language language, const MemoryTable& rows, std::ostream& err)
 {
     const FileReplaceOutcome outcome = ReplaceFileContents(path, BuildReport(g_params, language, rows));
     switch (outcome.result) {
@@ -98,7 +98,7 @@ int WriteReport(const std::string& path, ReportLanguage language, const MemoryTa
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
                      const std::function<void()>& afterEachSet)
 {
-    const ReportLanguage language = options.language.value_or(LanguageOfCurrentLocale());
+    const Language language = options.language.value_or(UserLanguage());
     const std::unique_ptr<ResultPrinter> printer = MakePrinter(options.format, streams.out, language);
 
     // The header goes out before the first set, so it shows the places and the
@@ -125,8 +125,10 @@ int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
     const SearchOutcome outcome = RunWorkerSearch(input, listener);
     listener.Finish();
     listing.Finish();
-    printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(),
-                                        exact ? PrimesBlockingExactSets(*exact, gears) : std::vector<std::uint64_t>{}});
+    ExactBlocking blocking;
+    if (exact) blocking = WhatBlocksExactSets(*exact, gears);
+    printer->End(outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(), std::move(blocking.primes),
+                                        std::move(blocking.unfactored)});
 
     // Output that could not be written ends the command here, the report unwritten:
     // the caller says why (see FinishStandardOutput).

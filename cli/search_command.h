@@ -1,22 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 
 #include "cli_options.h"
-
-// Exit statuses of zembix-cli.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitReportFailed = 1;
-inline constexpr int kExitWriteError = 1;  // standard output could not be written
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitCancelled = 130;  // as a shell reports a process ended by Ctrl+C
-
-struct CommandStreams {
-    std::ostream& out;      // the sets, in the chosen format
-    std::ostream& err;      // messages and the progress line
-    bool showProgress;      // err is a terminal
-};
+#include "command_streams.h"
 
 // Runs the search of options (over --min to --max through the window's worker, or
 // over the gears owned), streams its sets to out as the toolkit's options filter

@@ -42,6 +42,18 @@ bool WriteConsoleText(HANDLE console, std::wstring_view text)
     return true;
 }
 
+// Linux ends a program that writes into a pipe whose reader has gone with
+// SIGPIPE, without a word, as `zembix-cli ... | head -1` expects; so does this,
+// with the status a POSIX shell shows for that end. Windows says ERROR_NO_DATA,
+// Wine ERROR_PIPE_NOT_CONNECTED, and a pipe closed before the write
+// ERROR_BROKEN_PIPE.
+constexpr UINT kEndedByClosedPipe = 128 + 13;
+
+bool ReaderGone(DWORD error)
+{
+    return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED;
+}
+
 }  // namespace
 
 StandardSink::StandardSink(StandardChannel channel)
@@ -67,6 +79,11 @@ bool StandardSink::Write(std::string_view bytes)
     } else {
         written = WriteBytes(m_handle, WithWindowsLineEnds(bytes));
     }
-    if (!written) m_failure = SystemErrorText(static_cast<int>(GetLastError()));
+    if (!written) {
+        const DWORD error = GetLastError();
+        // At once, as a signal would: the search's thread may be in the middle of anything.
+        if (ReaderGone(error)) TerminateProcess(GetCurrentProcess(), kEndedByClosedPipe);
+        m_failure = SystemErrorText(static_cast<int>(error));
+    }
     return written;
 }

@@ -21,7 +21,7 @@ constexpr const char* kGap = "  ";
 // row is, so the rows wait until the end, when the count line goes out anyway.
 class TablePrinter final : public ResultPrinter {
 public:
-    TablePrinter(std::ostream& out, ReportLanguage language) : m_out(out), m_language(language) {}
+    TablePrinter(std::ostream& out, Language language) : m_out(out), m_language(language) {}
 
     void Begin(const SearchParams&, const GearInventory& gears) override
     {
@@ -56,9 +56,8 @@ public:
         m_rows.clear();
         // The window's status line after a search, with its count, and what is
         // known of the exact sets.
-        const int english = m_language == ReportLanguage::English ? 1 : 0;
-        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, english), summary.foundCount) << '\n';
-        m_out << ExactSetsLine(summary, english) << '\n';
+        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, m_language), summary.foundCount) << '\n';
+        m_out << ExactSetsLine(summary, m_language) << '\n';
         m_out.flush();
     }
 
@@ -66,12 +65,18 @@ private:
     using Line = std::array<std::string_view, kResultColumnCount>;
 
     // How many sets are exact, or why none can be.
-    static std::string ExactSetsLine(const SearchSummary& summary, int english)
+    static std::string ExactSetsLine(const SearchSummary& summary, Language language)
     {
         const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
-        if (primes.empty())
-            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, english), static_cast<int>(summary.exactCount));
-        return NoExactSetReason(primes, english);
+        const std::vector<std::string>& factors = summary.exactBlockedByUnfactored;
+        if (primes.empty() && factors.empty())
+            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, language), static_cast<int>(summary.exactCount));
+        std::string lines = primes.empty() ? std::string() : NoExactSetReason(primes, language);
+        for (const std::string& factor : factors) {
+            if (!lines.empty()) lines += '\n';
+            lines += StringPrintf(ToolkitText(ToolkitTextId::NoExactSetLargeFactor, language), static_cast<int>(factor.size()));
+        }
+        return lines;
     }
 
     static size_t Digits(int value) { return std::to_string(value).size(); }
@@ -89,7 +94,7 @@ private:
     }
 
     std::ostream& m_out;
-    ReportLanguage m_language;
+    Language m_language;
     std::array<size_t, kResultColumnCount> m_widths{};
     std::string m_rows;  // the cells of every row so far
     std::string m_line;  // reused for each line written
@@ -97,7 +102,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, ReportLanguage language)
+std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, Language language)
 {
     return std::make_unique<TablePrinter>(out, language);
 }

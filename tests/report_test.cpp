@@ -58,7 +58,7 @@ TEST(Report, EnglishExampleByteForByte)
     LocaleGuard locale(LocaleGuard::Kind::DecimalPoint);
     FinishedSearch search(30, 71, 20, 40, 4);
     const std::string expected = EnglishThreeSetReport();
-    const std::string report = BuildReport(search.params, ReportLanguage::English, search.table);
+    const std::string report = BuildReport(search.params, Language::English, search.table);
     EXPECT_EQ(report, expected);
     EXPECT_EQ(CountLines(report), 20);
 }
@@ -69,7 +69,7 @@ TEST(Report, PolishExampleUnderPolishSettings)
     ASSERT_TRUE(locale.Active());
     FinishedSearch search(30, 71, 20, 40, 4);
     const std::string expected = PolishThreeSetReport();
-    const std::string report = BuildReport(search.params, ReportLanguage::Polish, search.table);
+    const std::string report = BuildReport(search.params, Language::Polish, search.table);
     EXPECT_EQ(report, expected);
     // Windows-1250 bytes, not UTF-8: "kół" is k, 0xF3, 0xB3.
     EXPECT_NE(report.find("k\xF3\xB3 zmianowych"), std::string::npos);
@@ -80,17 +80,17 @@ TEST(Report, EmptyAndCancelledSearches)
 {
     LocaleGuard locale(LocaleGuard::Kind::DecimalPoint);
     FinishedSearch empty(30, 71, 40, 20, 12);
-    const std::string english = BuildReport(empty.params, ReportLanguage::English, empty.table);
+    const std::string english = BuildReport(empty.params, Language::English, empty.table);
     EXPECT_EQ(CountLines(english), 17);
     EXPECT_NE(english.find("- Number of decimal places of accuracy: \t10\r\n"), std::string::npos)
         << "the clamped value is reported";
     EXPECT_NE(english.find("Sets found:\r\n\r\n\r\nNumber of sets found: 0\r\n"), std::string::npos);
-    const std::string polish = BuildReport(empty.params, ReportLanguage::Polish, empty.table);
+    const std::string polish = BuildReport(empty.params, Language::Polish, empty.table);
     EXPECT_NE(polish.find("Znalezione zestawy:\r\n\r\n\r\nLiczba znalezionych zestaw\xF3w: 0\r\n"), std::string::npos);
 
     FinishedSearch cancelled(1, 1, 20, 30, 1, 5);
     ASSERT_GT(cancelled.params.foundCount, 0);
-    const std::string report = BuildReport(cancelled.params, ReportLanguage::English, cancelled.table);
+    const std::string report = BuildReport(cancelled.params, Language::English, cancelled.table);
     EXPECT_EQ(CountLines(report), 17 + cancelled.params.foundCount);
     EXPECT_NE(report.find("Number of sets found: " + std::to_string(cancelled.params.foundCount) + "\r\n"),
               std::string::npos);
@@ -104,8 +104,8 @@ TEST(Report, RowLinesAreTheSameInBothLanguages)
         const size_t from = report.find("\r\n#1\t") + 2;
         return report.substr(from, report.rfind("\r\n\r\n\r\n") - from);
     };
-    EXPECT_EQ(rows(BuildReport(search.params, ReportLanguage::English, search.table)),
-              rows(BuildReport(search.params, ReportLanguage::Polish, search.table)));
+    EXPECT_EQ(rows(BuildReport(search.params, Language::English, search.table)),
+              rows(BuildReport(search.params, Language::Polish, search.table)));
 }
 
 TEST(Cp1250, PolishLettersAndUnmappableCharacters)

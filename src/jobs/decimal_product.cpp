@@ -1,3 +1,4 @@
+#include "exact_decimal_text.h"
 #include "decimal_product.h"
 
 #include <cstdlib>

@@ -163,7 +163,8 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
             // Only an exact set can improve it: none when a prime of t divides
             // no count even among the candidates; otherwise its exact sets lie
             // within a few units in the last place of t.
-            if (!target.exact || !PrimesBlockingExactSets(*target.exact, all).empty()) continue;
+            const ExactBlocking blocked = target.exact ? WhatBlocksExactSets(*target.exact, all) : ExactBlocking{};
+            if (!target.exact || !blocked.primes.empty() || !blocked.unfactored.empty()) continue;
             searched = std::min(tolerance, ToleranceForPlaces(10) + 16.0 * std::fabs(target.ratio) * DBL_EPSILON);
         }
         const SetAppraiser appraiser(target.exact, inputs.owned.clearance);

@@ -35,7 +35,7 @@ std::string NoExactReason(const JobTarget& target, const ChartRow& row, const Ge
     case Irrational::No: break;
     }
     if (!target.exact) return "";
-    const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*target.exact, inventory);
+    const std::vector<std::uint64_t> primes = WhatBlocksExactSets(*target.exact, inventory).primes;
     if (primes.empty()) return "";
     std::string list;
     for (const std::uint64_t prime : primes) {
@@ -70,7 +70,7 @@ void AppendJsonExactness(std::string& text, const JobTarget& target, const GearI
     text += target.irrational == Irrational::Pi ? "\"pi\"" : target.irrational == Irrational::Sine ? "\"sine\"" : "null";
     text += ",\"exactBlockedBy\":[";
     if (target.exact) {
-        const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*target.exact, inventory);
+        const std::vector<std::uint64_t> primes = WhatBlocksExactSets(*target.exact, inventory).primes;
         for (std::size_t at = 0; at < primes.size(); ++at) {
             if (at > 0) text += ',';
             text += std::to_string(primes[at]);

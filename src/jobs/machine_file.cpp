@@ -1,3 +1,4 @@
+#include "exact_decimal_text.h"
 #include "machine_file.h"
 
 #include <algorithm>

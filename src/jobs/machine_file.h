@@ -10,6 +10,7 @@
 
 #include "gear_chart.h"
 #include "gear_inventory.h"
+#include "gear_list.h"
 #include "thread_job.h"
 
 // A machine of the shop, as the user describes it in machines.json; every field

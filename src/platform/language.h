@@ -1,4 +1,4 @@
 #pragma once
 
-// The language of the interface and of every text written for the user.
+// The language of everything written for the user.
 enum class Language { Polish, English };

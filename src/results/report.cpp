@@ -50,9 +50,9 @@ void Append(std::string& out, const char* format, ...)
 
 }  // namespace
 
-std::string BuildReport(const SearchParams& params, ReportLanguage language, const TableReader& table)
+std::string BuildReport(const SearchParams& params, Language language, const TableReader& table)
 {
-    const bool english = language == ReportLanguage::English;
+    const bool english = language == Language::English;
     std::string text;
     Append(text, "*** Zembix v1.0 %s ***\n\t%s\n", kPublisherNotice, kPublisherWebAddress);
     Append(text, english ? kEnglishHeader : kPolishHeader, params.numeratorL, params.denominatorM,

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
+#include "language.h"
+
 // The interface language: 0 Polish, 1 English. Polish at every start; only the
 // language switch changes it. Every text is picked by it when it is shown.
 extern int g_english;
@@ -103,15 +107,12 @@ enum class TextId {
     ChartMountHeading,
     ChartNoteHeading,
 };
+// Counted from the last identifier: a new one goes above it, or this follows it.
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::ChartNoteHeading) + 1;
 
-struct TextPair {
-    const char* polish;
-    const char* english;
-};
+// The window's language, g_english, as the one language type of the portable code.
+Language WindowLanguage();
 
-// UTF-8 texts.
-const TextPair& Texts(TextId id);
-// The text in the language of the moment.
+// UTF-8 texts: in the window's language, or in the one given.
 const char* Text(TextId id);
-// The text in the given language (0 Polish, 1 English).
-const char* Text(TextId id, int english);
+const char* Text(TextId id, Language language);

@@ -3,76 +3,74 @@
 #include <array>
 #include <cstddef>
 
-#include "interface_texts.h"
+#include "text_table.h"
 #include "toolkit_texts.h"
 
 namespace {
 
 constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ClearanceHeading) + 1;
 
-constexpr std::array<TextPair, kJobWords> kJobTexts{{
-    {"Koła zmianowe do gwintów", "Change gears for threads"},
-    {"śruba pociągowa: skok %s mm", "leadscrew: lead %s mm"},
-    {"śruba pociągowa: %s zwojów na cal (skok %s mm)", "leadscrew: %s TPI (lead %s mm)"},
-    {"przełożenie stałe: %s", "fixed ratio: %s"},
-    {"liczba zwojów: %s", "starts: %s"},
-    {"błąd na długości %s mm", "error over %s mm"},
-    {"gwint", "thread"},
-    {"skok [mm]", "lead [mm]"},
-    {"błąd [mm]", "error [mm]"},
-    {"%s zw./cal", "%s TPI"},
-    {"i = t", "i = t"},
-    {"żaden zestaw nie może być dokładny: przełożenie zawiera π i jest niewymierne",
+constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
+    {JobWord::ThreadTitle, "Koła zmianowe do gwintów", "Change gears for threads"},
+    {JobWord::LeadscrewMm, "śruba pociągowa: skok %s mm", "leadscrew: lead %s mm"},
+    {JobWord::LeadscrewTpi, "śruba pociągowa: %s zwojów na cal (skok %s mm)", "leadscrew: %s TPI (lead %s mm)"},
+    {JobWord::FixedRatio, "przełożenie stałe: %s", "fixed ratio: %s"},
+    {JobWord::Starts, "liczba zwojów: %s", "starts: %s"},
+    {JobWord::ErrorLength, "błąd na długości %s mm", "error over %s mm"},
+    {JobWord::ThreadHeading, "gwint", "thread"},
+    {JobWord::LeadCutHeading, "skok [mm]", "lead [mm]"},
+    {JobWord::LeadErrorHeading, "błąd [mm]", "error [mm]"},
+    {JobWord::TpiLabel, "%s zw./cal", "%s TPI"},
+    {JobWord::ExactSetHeading, "i = t", "i = t"},
+    {JobWord::NoExactPi, "żaden zestaw nie może być dokładny: przełożenie zawiera π i jest niewymierne",
      "no set can be exact: the ratio holds π and is irrational"},
-    {"żaden zestaw nie może być dokładny: przełożenie zawiera sinus kąta β i jest niewymierne",
+    {JobWord::NoExactSine, "żaden zestaw nie może być dokładny: przełożenie zawiera sinus kąta β i jest niewymierne",
      "no set can be exact: the ratio holds the sine of β and is irrational"},
-    {"żaden zestaw nie może być dokładny: liczba pierwsza %s nie dzieli żadnej z dostępnych liczb zębów",
+    {JobWord::NoExactPrime, "żaden zestaw nie może być dokładny: liczba pierwsza %s nie dzieli żadnej z dostępnych liczb zębów",
      "no set can be exact: the prime %s divides none of the available tooth counts"},
-    {"żaden zestaw nie może być dokładny: liczby pierwsze %s nie dzielą żadnej z dostępnych liczb zębów",
+    {JobWord::NoExactPrimes, "żaden zestaw nie może być dokładny: liczby pierwsze %s nie dzielą żadnej z dostępnych liczb zębów",
      "no set can be exact: the primes %s divide none of the available tooth counts"},
-    {"Koła mechanizmu różnicowego do kół o zębach skośnych", "Differential change gears for helical gears"},
-    {"stała mechanizmu różnicowego C = %s; moduł normalny mn = %s mm; kąt pochylenia β = %s° (%s)",
+    {JobWord::HelixTitle, "Koła mechanizmu różnicowego do kół o zębach skośnych", "Differential change gears for helical gears"},
+    {JobWord::HelixInputs, "stała mechanizmu różnicowego C = %s; moduł normalny mn = %s mm; kąt pochylenia β = %s° (%s)",
      "differential constant C = %s; normal module mn = %s mm; helix angle β = %s° (%s)"},
-    {"liczba zębów z = %s (skok linii śrubowej %s mm)", "teeth z = %s (helix lead %s mm)"},
-    {"β = 30°: sin β = 1/2, przełożenie jest wymierne", "β = 30°: sin β = 1/2, the ratio is a fraction"},
-    {"β′ [°]", "β′ [°]"},
-    {"β′", "β′"},
-    {"błąd β [″]", "β error [″]"},
-    {"Które koła dokupić", "Which gears to buy"},
-    {"koła do wyboru: %s; dokupić: %s", "candidates: %s; to buy: %s"},
-    {"Z posiadanymi kołami: dokładnych zadań %s, dopuszczalnych %s, wszystkich %s",
+    {JobWord::HelixTeeth, "liczba zębów z = %s (skok linii śrubowej %s mm)", "teeth z = %s (helix lead %s mm)"},
+    {JobWord::HelixExact, "β = 30°: sin β = 1/2, przełożenie jest wymierne", "β = 30°: sin β = 1/2, the ratio is a fraction"},
+    {JobWord::AngleHeading, "β′ [°]", "β′ [°]"},
+    {JobWord::AngleDmsHeading, "β′", "β′"},
+    {JobWord::AngleErrorHeading, "błąd β [″]", "β error [″]"},
+    {JobWord::AdviceTitle, "Które koła dokupić", "Which gears to buy"},
+    {JobWord::AdviceInputs, "koła do wyboru: %s; dokupić: %s", "candidates: %s; to buy: %s"},
+    {JobWord::AdviceOwned, "Z posiadanymi kołami: dokładnych zadań %s, dopuszczalnych %s, wszystkich %s",
      "With the gears owned: %s jobs exact, %s acceptable, of %s"},
-    {"koła", "gears"},
-    {"dokładnych", "exact"},
-    {"dopuszczalnych", "acceptable"},
-    {"zyskują", "gains"},
-    {"dokładne: %s", "exact: %s"},
-    {"dopuszczalne: %s", "acceptable: %s"},
-    {"Żadne koło do wyboru nie poprawia żadnego zadania", "No candidate improves any job"},
-    {"Maszyny z pliku %s", "Machines in %s"},
-    {"Brak maszyn", "No machines"},
-    {"maszyna", "machine"},
-    {"stała podziału", "index constant"},
-    {"stała różnicowa", "differential constant"},
-    {"śruba pociągowa", "leadscrew"},
-    {"par", "pairs"},
-    {"luz", "clearance"},
+    {JobWord::GearsHeading, "koła", "gears"},
+    {JobWord::ExactJobsHeading, "dokładnych", "exact"},
+    {JobWord::AcceptedJobsHeading, "dopuszczalnych", "acceptable"},
+    {JobWord::GainsHeading, "zyskują", "gains"},
+    {JobWord::GainsExact, "dokładne: %s", "exact: %s"},
+    {JobWord::GainsAccepted, "dopuszczalne: %s", "acceptable: %s"},
+    {JobWord::NoAdvice, "Żadne koło do wyboru nie poprawia żadnego zadania", "No candidate improves any job"},
+    {JobWord::MachinesTitle, "Maszyny z pliku %s", "Machines in %s"},
+    {JobWord::NoMachines, "Brak maszyn", "No machines"},
+    {JobWord::MachineHeading, "maszyna", "machine"},
+    {JobWord::IndexConstantHeading, "stała podziału", "index constant"},
+    {JobWord::DifferentialConstantHeading, "stała różnicowa", "differential constant"},
+    {JobWord::LeadscrewHeading, "śruba pociągowa", "leadscrew"},
+    {JobWord::PairsHeading, "par", "pairs"},
+    {JobWord::ClearanceHeading, "luz", "clearance"},
 }};
-// Every word has its texts: a missing one would be left null at the end.
-static_assert(kJobTexts.back().polish != nullptr && kJobTexts.back().english != nullptr);
+static_assert(EveryTextInBothLanguages(kJobTexts));
 
 }  // namespace
 
 const char* JobText(JobWord word, Language language)
 {
-    const TextPair& pair = kJobTexts[static_cast<std::size_t>(word)];
-    return language == Language::English ? pair.english : pair.polish;
+    return TextIn(kJobTexts[static_cast<std::size_t>(word)], language);
 }
 
 JobWords JobWordsIn(Language language)
 {
     return JobWords{[language](JobWord word) { return JobText(word, language); },
-                    ChartTextsIn(language == Language::English ? 1 : 0)};
+                    ChartTextsIn(language)};
 }
 
 namespace {

@@ -1,49 +1,53 @@
 #include "toolkit_texts.h"
 
 #include <array>
-#include <cstddef>
 
-#include "interface_texts.h"
 #include "string_printf.h"
+#include "text_table.h"
 
 namespace {
 
-constexpr std::array<TextPair, 22> kToolkitTexts{{
-    {"W tym dokładnych (i = L/M): %d", "Of which exact (i = L/M): %d"},
-    {"Żaden zestaw nie może być dokładny: liczba pierwsza %s nie dzieli żadnej z dostępnych liczb zębów",
+constexpr std::array<NamedText<ToolkitTextId>, kToolkitTextCount> kToolkitTexts{{
+    {ToolkitTextId::ExactSetsCount, "W tym dokładnych (i = L/M): %d", "Of which exact (i = L/M): %d"},
+    {ToolkitTextId::NoExactSetPrime, "Żaden zestaw nie może być dokładny: liczba pierwsza %s nie dzieli żadnej z dostępnych liczb zębów",
      "No set can be exact: the prime %s divides none of the available tooth counts"},
-    {"Żaden zestaw nie może być dokładny: liczby pierwsze %s nie dzielą żadnej z dostępnych liczb zębów",
+    {ToolkitTextId::NoExactSetPrimes, "Żaden zestaw nie może być dokładny: liczby pierwsze %s nie dzielą żadnej z dostępnych liczb zębów",
      "No set can be exact: the primes %s divide none of the available tooth counts"},
-    {"Zestaw a, b, c, d: %s", "Set a, b, c, d: %s"},
-    {"Przyjęty (miejsca po przecinku: %d): %s", "Accepted (decimal places: %d): %s"},
-    {"Najwięcej zgodnych miejsc po przecinku: %d", "Most decimal places met: %d"},
-    {"Dokładny (i = L/M): %s", "Exact (i = L/M): %s"},
-    {"Montaż (luz w zębach: %d): %s", "Mounting (clearance in teeth: %d): %s"},
-    {"żadne ustawienie nie pasuje", "no arrangement fits"},
-    {"tak", "yes"},
-    {"nie", "no"},
-    {"Tabela kół zmianowych", "Change-gear chart"},
-    {"miejsca po przecinku: %s", "decimal places: %s"},
-    {"koła: %s (każda liczba zębów)", "gears: %s (every tooth count)"},
-    {"koła w warsztacie: %s", "gears owned: %s"},
-    {"luz montażowy w zębach: %s", "mounting clearance in teeth: %s"},
-    {"luz montażowy: niesprawdzany", "mounting clearance: not checked"},
-    {"zestawów", "sets"},
-    {"dokładnych", "exact"},
-    {"i = L/M", "i = L/M"},
-    {"montaż", "mounting"},
-    {"Przerwano: tabela nie obejmuje wszystkich M", "Cancelled: the chart does not cover every M"},
+    {ToolkitTextId::CheckSet, "Zestaw a, b, c, d: %s", "Set a, b, c, d: %s"},
+    {ToolkitTextId::CheckAccepted, "Przyjęty (miejsca po przecinku: %d): %s", "Accepted (decimal places: %d): %s"},
+    {ToolkitTextId::CheckPlacesMet, "Najwięcej zgodnych miejsc po przecinku: %d", "Most decimal places met: %d"},
+    {ToolkitTextId::CheckExact, "Dokładny (i = L/M): %s", "Exact (i = L/M): %s"},
+    {ToolkitTextId::CheckMounting, "Montaż (luz w zębach: %d): %s", "Mounting (clearance in teeth: %d): %s"},
+    {ToolkitTextId::NoArrangement, "żadne ustawienie nie pasuje", "no arrangement fits"},
+    {ToolkitTextId::Yes, "tak", "yes"},
+    {ToolkitTextId::No, "nie", "no"},
+    {ToolkitTextId::ChartTitle, "Tabela kół zmianowych", "Change-gear chart"},
+    {ToolkitTextId::ChartPlaces, "miejsca po przecinku: %s", "decimal places: %s"},
+    {ToolkitTextId::ChartRangeGears, "koła: %s (każda liczba zębów)", "gears: %s (every tooth count)"},
+    {ToolkitTextId::ChartOwnedGears, "koła w warsztacie: %s", "gears owned: %s"},
+    {ToolkitTextId::ChartClearance, "luz montażowy w zębach: %s", "mounting clearance in teeth: %s"},
+    {ToolkitTextId::ChartNoClearance, "luz montażowy: niesprawdzany", "mounting clearance: not checked"},
+    {ToolkitTextId::ChartSetsHeading, "zestawów", "sets"},
+    {ToolkitTextId::ChartExactHeading, "dokładnych", "exact"},
+    {ToolkitTextId::ChartExactSetHeading, "i = L/M", "i = L/M"},
+    {ToolkitTextId::ChartMountHeading, "montaż", "mounting"},
+    {ToolkitTextId::ChartCancelled, "Przerwano: tabela nie obejmuje wszystkich M", "Cancelled: the chart does not cover every M"},
+    {ToolkitTextId::NoExactSetLargeFactor,
+     "Żaden zestaw nie może być dokładny: czynnik o %d cyfrach, zbyt duży, by go rozłożyć na czynniki pierwsze, "
+     "nie ma wspólnego dzielnika z żadną z dostępnych liczb zębów",
+     "No set can be exact: a factor of %d digits, too large to factor into primes, shares no divisor with any of "
+     "the available tooth counts"},
 }};
+static_assert(EveryTextInBothLanguages(kToolkitTexts));
 
 }  // namespace
 
-const char* ToolkitText(ToolkitTextId id, int english)
+const char* ToolkitText(ToolkitTextId id, Language language)
 {
-    const TextPair& pair = kToolkitTexts[static_cast<std::size_t>(id)];
-    return english == 1 ? pair.english : pair.polish;
+    return TextIn(kToolkitTexts[static_cast<std::size_t>(id)], language);
 }
 
-std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, int english)
+std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, Language language)
 {
     std::string list;
     for (const std::uint64_t prime : primes) {
@@ -51,14 +55,15 @@ std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, int engli
         list += std::to_string(prime);
     }
     const ToolkitTextId id = primes.size() == 1 ? ToolkitTextId::NoExactSetPrime : ToolkitTextId::NoExactSetPrimes;
-    return StringPrintf(ToolkitText(id, english), list.c_str());
+    return StringPrintf(ToolkitText(id, language), list.c_str());
 }
 
-ChartTexts ChartTextsIn(int english)
+ChartTexts ChartTextsIn(Language language)
 {
-    auto text = [&](ToolkitTextId id) { return ToolkitText(id, english); };
-    return ChartTexts{english == 1 ? "en" : "pl",
-                      english == 1 ? '.' : ',',
+    auto text = [&](ToolkitTextId id) { return ToolkitText(id, language); };
+    const bool english = language == Language::English;
+    return ChartTexts{english ? "en" : "pl",
+                      english ? '.' : ',',
                       text(ToolkitTextId::ChartTitle),
                       text(ToolkitTextId::ChartPlaces),
                       text(ToolkitTextId::ChartRangeGears),

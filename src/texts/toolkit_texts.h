@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "chart_writers.h"
+#include "language.h"
 
 // The texts of the machinist's toolkit: the exact sets, a set's check and the
 // change-gear chart, in Polish and English (UTF-8, some printf-style).
@@ -31,15 +33,18 @@ enum class ToolkitTextId {
     ChartExactSetHeading,
     ChartMountHeading,
     ChartCancelled,
+    NoExactSetLargeFactor,  // %d: the digits of a factor too large to factor
 };
+// Counted from the last identifier: a new one goes above it, or this follows it.
+inline constexpr std::size_t kToolkitTextCount = static_cast<std::size_t>(ToolkitTextId::NoExactSetLargeFactor) + 1;
 
-// The text in the given language (0 Polish, 1 English).
-const char* ToolkitText(ToolkitTextId id, int english);
+// The text in the given language.
+const char* ToolkitText(ToolkitTextId id, Language language);
 
 // Why no set can be exact: the primes of L / M that divide no tooth count
 // (at least one), as a sentence in the given language.
-std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, int english);
+std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, Language language);
 
 // A chart's texts in the given language, with the decimal point of that language
 // for the printable chart.
-ChartTexts ChartTextsIn(int english);
+ChartTexts ChartTextsIn(Language language);

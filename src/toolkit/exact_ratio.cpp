@@ -4,100 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "big_natural.h"
 #include "wide_product.h"
-
-namespace {
-
-constexpr std::uint32_t kLimbBase = 1000000000;
-constexpr int kLimbDigits = 9;
-constexpr std::int64_t kExponentLimit = 100000;
-
-bool IsDigit(char character)
-{
-    return character >= '0' && character <= '9';
-}
-
-// The whole number written by digits followed by zeros more zeros, in base 10^9.
-std::vector<std::uint32_t> NaturalFromDigits(const std::string& digits, std::int64_t zeros)
-{
-    const std::string written = digits + std::string(static_cast<std::size_t>(zeros), '0');
-    std::vector<std::uint32_t> limbs;
-    for (auto end = static_cast<std::ptrdiff_t>(written.size()); end > 0; end -= kLimbDigits) {
-        const std::ptrdiff_t begin = std::max<std::ptrdiff_t>(0, end - kLimbDigits);
-        std::uint32_t limb = 0;
-        for (std::ptrdiff_t at = begin; at < end; ++at) limb = limb * 10 + static_cast<std::uint32_t>(written[static_cast<std::size_t>(at)] - '0');
-        limbs.push_back(limb);
-    }
-    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-    return limbs;
-}
-
-std::vector<std::uint32_t> Times(std::vector<std::uint32_t> limbs, std::uint32_t factor)
-{
-    std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs) {
-        const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-        limb = static_cast<std::uint32_t>(product % kLimbBase);
-        carry = product / kLimbBase;
-    }
-    for (; carry != 0; carry /= kLimbBase) limbs.push_back(static_cast<std::uint32_t>(carry % kLimbBase));
-    return limbs;
-}
-
-std::optional<std::uint64_t> ToUint64(const std::vector<std::uint32_t>& limbs)
-{
-    std::uint64_t value = 0;
-    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
-        if (value > (UINT64_MAX - *limb) / kLimbBase) return std::nullopt;
-        value = value * kLimbBase + *limb;
-    }
-    return value;
-}
-
-}  // namespace
-
-std::optional<ExactDecimal> ParseExactDecimal(std::string_view text)
-{
-    ExactDecimal number;
-    std::size_t at = 0;
-    if (at < text.size() && text[at] == '-') {
-        number.negative = true;
-        ++at;
-    }
-    std::string digits;
-    std::int64_t exponent = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at) digits += text[at];
-    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        for (++at; at < text.size() && IsDigit(text[at]); ++at) {
-            digits += text[at];
-            --exponent;
-        }
-    }
-    if (digits.empty()) return std::nullopt;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        const bool negativeExponent = at < text.size() && text[at] == '-';
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-        const std::size_t first = at;
-        std::int64_t written = 0;
-        // Held below the limit's square, so that nothing overflows however long it is.
-        for (; at < text.size() && IsDigit(text[at]); ++at)
-            written = std::min(written * 10 + (text[at] - '0'), kExponentLimit * kExponentLimit);
-        if (at == first) return std::nullopt;
-        exponent += negativeExponent ? -written : written;
-    }
-    if (at != text.size()) return std::nullopt;
-
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.empty()) return ExactDecimal{};
-    const std::size_t significant = digits.find_last_not_of('0') + 1;
-    exponent += static_cast<std::int64_t>(digits.size() - significant);
-    digits.resize(significant);
-    if (exponent > kExponentLimit || exponent < -kExponentLimit) return std::nullopt;
-    number.digits = std::move(digits);
-    number.exponent = static_cast<std::int32_t>(exponent);
-    return number;
-}
 
 std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const ExactDecimal& denominatorM)
 {
@@ -105,16 +13,59 @@ std::optional<ExactRatio> ExactRatio::Of(const ExactDecimal& numeratorL, const E
     ExactRatio ratio;
     ratio.m_positive = !numeratorL.digits.empty() && numeratorL.negative == denominatorM.negative;
     const std::int32_t common = std::min(numeratorL.exponent, denominatorM.exponent);
-    ratio.m_numerator = NaturalFromDigits(numeratorL.digits, std::int64_t{numeratorL.exponent} - common);
-    ratio.m_denominator = NaturalFromDigits(denominatorM.digits, std::int64_t{denominatorM.exponent} - common);
+    const std::int64_t numeratorZeros = std::int64_t{numeratorL.exponent} - common;
+    const std::int64_t denominatorZeros = std::int64_t{denominatorM.exponent} - common;
+    ratio.m_numerator = NaturalFromDigits(numeratorL.digits, numeratorZeros);
+    ratio.m_denominator = NaturalFromDigits(denominatorM.digits, denominatorZeros);
+    if (!ratio.m_positive) return ratio;
     const std::optional<std::uint64_t> p = ToUint64(ratio.m_numerator);
     const std::optional<std::uint64_t> q = ToUint64(ratio.m_denominator);
-    if (ratio.m_positive && p && q) {
-        const std::uint64_t common = std::gcd(*p, *q);
-        ratio.m_terms = LowestTerms{*p / common, *q / common};
-        ratio.m_termsBelow32Bits = ((ratio.m_terms->numerator | ratio.m_terms->denominator) >> 32) == 0;
+    if (p && q) {
+        const std::uint64_t divisor = std::gcd(*p, *q);
+        ratio.SetTerms(LowestTerms{*p / divisor, *q / divisor});
+        return ratio;
     }
+    // Lowest terms in a few passes over the digits, however long they are: a
+    // term that stays beyond 64 bits then rules out every set (it would have to
+    // divide a product of two tooth counts), so the sets are tested no further.
+    if (p || q) {
+        Natural& wide = p ? ratio.m_denominator : ratio.m_numerator;
+        const std::uint64_t narrow = p ? *p : *q;
+        const std::uint64_t divisor = std::gcd(narrow, Remainder(wide, narrow));
+        wide = DividedExactly(wide, divisor);
+        (p ? ratio.m_numerator : ratio.m_denominator) = NaturalOf(narrow / divisor);
+    } else if (const bool shortL = numeratorL.digits.size() <= 19; shortL || denominatorM.digits.size() <= 19) {
+        // One term is short digits followed by zeros, the other long digits alone
+        // (no zero ends them, so only one of 2 and 5 can divide them).
+        Natural& wide = shortL ? ratio.m_denominator : ratio.m_numerator;
+        const ExactDecimal& shortOne = shortL ? numeratorL : denominatorM;
+        const std::int64_t zeros = shortL ? numeratorZeros : denominatorZeros;
+        std::uint64_t digits = *ToUint64(NaturalFromDigits(shortOne.digits, 0));
+        for (std::uint64_t divisor = std::gcd(digits, Remainder(wide, digits)); divisor != 1;
+             divisor = std::gcd(digits, Remainder(wide, digits))) {
+            wide = DividedExactly(wide, divisor);
+            digits /= divisor;
+        }
+        const std::int64_t twos = TakeOutPower(wide, 2, zeros);
+        const std::int64_t fives = TakeOutPower(wide, 5, zeros);
+        (shortL ? ratio.m_numerator : ratio.m_denominator) =
+            TimesPower(TimesPower(NaturalOf(digits), 2, zeros - twos), 5, zeros - fives);
+    } else {
+        ratio.m_inDigits = true;
+        return ratio;
+    }
+    const std::optional<std::uint64_t> reducedP = ToUint64(ratio.m_numerator);
+    const std::optional<std::uint64_t> reducedQ = ToUint64(ratio.m_denominator);
+    if (reducedP && reducedQ) ratio.SetTerms(LowestTerms{*reducedP, *reducedQ});
     return ratio;
+}
+
+void ExactRatio::SetTerms(LowestTerms terms)
+{
+    m_terms = terms;
+    m_termsBelow32Bits = ((terms.numerator | terms.denominator) >> 32) == 0;
+    m_numerator = NaturalOf(terms.numerator);
+    m_denominator = NaturalOf(terms.denominator);
 }
 
 bool ExactRatio::IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const
@@ -131,4 +82,9 @@ bool ExactRatio::IsRealisedInDigits(const GearSet& set) const
 std::optional<LowestTerms> ExactRatio::InLowestTerms() const
 {
     return m_terms;
+}
+
+ExactRatio::Terms ExactRatio::Reduced() const
+{
+    return Terms{m_positive, !m_inDigits, m_numerator, m_denominator};
 }

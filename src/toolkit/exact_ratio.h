@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "big_natural.h"
 #include "search_params.h"
 
 // A decimal number exactly as it was typed: value = ±digits × 10^exponent.
@@ -15,12 +16,6 @@ struct ExactDecimal {
     std::int32_t exponent = 0;  // 0 for zero
 };
 
-// Reads the whole text as a decimal: an optional minus, digits with an optional
-// fraction after '.' or ',' (or a fraction alone), an optional exponent. The
-// same texts as the command line's numbers, less infinities and NaN; nullopt for
-// anything else, and for a power of ten beyond ±100000 (no double reaches one).
-std::optional<ExactDecimal> ParseExactDecimal(std::string_view text);
-
 // A positive fraction p / q in lowest terms.
 struct LowestTerms {
     std::uint64_t numerator;
@@ -28,9 +23,11 @@ struct LowestTerms {
 };
 
 // L / M held without rounding, so that a set can be told to realise it exactly:
-// a·c·q = b·d·p for L / M = p / q in lowest terms, in 128 bits; or, when L and M
-// made whole by one power of ten do not fit in 64 bits, a·c·M = b·d·L in
-// integers as long as the digits need. Nothing can overflow.
+// a·c·q = b·d·p for L / M = p / q in lowest terms, in 128 bits. When a term in
+// lowest terms passes 64 bits no set realises it, however long L or M is; only
+// when both L and M have more than 19 significant digits (and are not reduced)
+// is a·c·M = b·d·L tested in integers as long as the digits need. Nothing can
+// overflow.
 class ExactRatio {
 public:
     // nullopt when M is zero.
@@ -39,7 +36,7 @@ public:
     // Whether (a × c) / (b × d) equals L / M; whole tooth counts from 1 to 2^31 - 1.
     bool IsRealisedBy(const GearSet& set) const
     {
-        if (!m_terms) return m_positive && IsRealisedInDigits(set);
+        if (!m_terms) return m_positive && m_inDigits && IsRealisedInDigits(set);
         auto count = [](double teeth) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(teeth)); };
         const std::uint64_t drivers = count(set.a) * count(set.c);
         const std::uint64_t driven = count(set.b) * count(set.d);
@@ -54,8 +51,18 @@ public:
     // L / M in lowest terms, when it is positive and both terms fit in 64 bits.
     std::optional<LowestTerms> InLowestTerms() const;
 
+    // L / M made whole, in lowest terms unless both L and M have more than 19
+    // significant digits.
+    struct Terms {
+        bool positive;
+        bool lowest;
+        const Natural& numerator;
+        const Natural& denominator;
+    };
+    Terms Reduced() const;
+
 private:
-    using Natural = std::vector<std::uint32_t>;  // base 10^9, least significant first
+    void SetTerms(LowestTerms terms);
 
     // drivers × q = driven × p in 128 bits.
     bool IsRealisedInFull(std::uint64_t drivers, std::uint64_t driven) const;
@@ -64,6 +71,9 @@ private:
     bool m_positive = false;
     std::optional<LowestTerms> m_terms;  // when they fit: the quick test in 128 bits
     bool m_termsBelow32Bits = false;
-    Natural m_numerator;    // |L| × 10^k
-    Natural m_denominator;  // |M| × 10^k, for the least k that makes both whole
+    bool m_inDigits = false;  // not reduced: tested digit by digit
+    // |L| × 10^k and |M| × 10^k for the least k that makes both whole, divided by
+    // their gcd unless m_inDigits.
+    Natural m_numerator;
+    Natural m_denominator;
 };

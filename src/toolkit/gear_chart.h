@@ -17,12 +17,16 @@ struct TypedNumber {
 };
 
 // What a change-gear chart is made of: one row per M, for one L and one shop.
+// The most best sets a chart keeps per M, in the window and zembix-cli alike: a
+// chart to hang beside the machine, and its memory bounded by its rows.
+inline constexpr std::int32_t kMostBestSets = 10;
+
 struct ChartInputs {
     TypedNumber numeratorL;
     std::vector<TypedNumber> denominators;  // each greater than 0, in the order given
     GearInventory inventory;                // counts of at least 1, at most kMaxDistinctTeeth of them
     std::int32_t decimalPlaces = 5;         // as given; clamped as the search clamps it
-    std::int32_t bestCount = 1;             // the best sets kept per row, at least 1
+    std::int32_t bestCount = 1;             // the best sets kept per row, 1 to kMostBestSets
     std::optional<std::int64_t> clearance;  // in teeth; only sets that can be mounted
 };
 

@@ -1,8 +1,8 @@
 #include "json_sets.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "number_text.h"
 #include "table_rows.h"
 
 void AppendJsonNumber(std::string& text, double value)
@@ -11,8 +11,7 @@ void AppendJsonNumber(std::string& text, double value)
         text += "null";
         return;
     }
-    char digits[32];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    text += ShortestNumber(value);
 }
 
 void AppendJsonSetFields(std::string& text, const GearSet& set, bool exact)

@@ -11,6 +11,8 @@
 
 #include "blocking_primes.h"
 #include "chart_cells.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "toolkit_texts.h"
 #include "chart_writers.h"
 #include "denominator_list.h"
@@ -292,7 +294,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     }
     inputs.decimalPlaces = *places;
 
-    const auto best = WholeNumber(m_best, 1, 10);
+    const auto best = WholeNumber(m_best, 1, kMostBestSets);
     if (!best) {
         Reject(Text(TextId::ChartBestRejected), m_best);
         return std::nullopt;
@@ -370,8 +372,8 @@ std::vector<std::string> CChartDialog::ExactSetNotes() const
         const std::optional<ExactRatio> ratio =
             ExactRatio::Of(m_inputs->numeratorL.exact, m_inputs->denominators[row].exact);
         if (!ratio) continue;
-        const std::vector<std::uint64_t> primes = PrimesBlockingExactSets(*ratio, m_inputs->inventory);
-        if (!primes.empty()) notes[row] = NoExactSetReason(primes, g_english);
+        const std::vector<std::uint64_t> primes = WhatBlocksExactSets(*ratio, m_inputs->inventory).primes;
+        if (!primes.empty()) notes[row] = NoExactSetReason(primes, WindowLanguage());
     }
     return notes;
 }
@@ -424,7 +426,7 @@ void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
-                     [this] { return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsIn(g_english))); });
+                     [this] { return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsIn(WindowLanguage()))); });
 }
 
 MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)

@@ -6,6 +6,7 @@
 
 #include "denominator_list.h"
 #include "gear_inventory.h"
+#include "gear_list.h"
 #include "user_settings.h"
 
 namespace {

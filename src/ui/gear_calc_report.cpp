@@ -19,7 +19,7 @@ void CGearCalcDialog::SaveReport()
     if (m_state != UiState::STATE_DONE) return;
     SaveToChosenFile(nullptr, "txt", "zembix.txt", kReportFilter, [this] {
         ListViewTable table(m_results);
-        const ReportLanguage language = g_english == 1 ? ReportLanguage::English : ReportLanguage::Polish;
+        const Language language = WindowLanguage();
         return BuildReport(g_params, language, table);
     });
 }

@@ -87,15 +87,15 @@ TEST(ParseCommandLine, ReadsFormatReportAndLanguage)
         const char* extra;
         OutputFormat format;
         const char* report;  // nullptr: none
-        std::optional<ReportLanguage> language;
+        std::optional<Language> language;
     };
     const Case cases[] = {
         {"--format table", OutputFormat::Table, nullptr, std::nullopt},
         {"--format tsv", OutputFormat::Tsv, nullptr, std::nullopt},
         {"--format=csv", OutputFormat::Csv, nullptr, std::nullopt},
         {"--format json --report out.txt", OutputFormat::Json, "out.txt", std::nullopt},
-        {"--report=a/b.txt --lang pl", OutputFormat::Table, "a/b.txt", ReportLanguage::Polish},
-        {"--lang=en", OutputFormat::Table, nullptr, ReportLanguage::English},
+        {"--report=a/b.txt --lang pl", OutputFormat::Table, "a/b.txt", Language::Polish},
+        {"--lang=en", OutputFormat::Table, nullptr, Language::English},
     };
     for (const Case& test : cases) {
         const std::string line = std::string(kExample) + " " + test.extra;
@@ -108,11 +108,22 @@ TEST(ParseCommandLine, ReadsFormatReportAndLanguage)
     }
 }
 
-TEST(ParseCommandLine, NaNForTheNumeratorIsLeftToTheSearch)
+// The search refuses what check and table refuse: an infinity would search for
+// the target 0 or infinity, NaN for nothing.
+TEST(ParseCommandLine, SearchRefusesInfinitiesAndNaNAsCheckAndTableDo)
 {
-    const auto parsed = Parse("-L nan -M 71 --min 20 --max 40 --places 4");
-    ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed));
-    EXPECT_TRUE(std::isnan(std::get<CliOptions>(parsed).search.numeratorL));
+    for (const char* value : {"inf", "-inf", "infinity", "INF", "nan", "-nan", "NaN"}) {
+        const std::string l = std::string("-L ") + value + " -M 71 --min 20 --max 40 --places 4";
+        const auto parsedL = Parse(l);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsedL)) << l;
+        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number") << l;
+    }
+    for (const char* value : {"inf", "infinity", "Infinity"}) {
+        const std::string m = std::string("-L 30 -M ") + value + " --min 20 --max 40 --places 4";
+        const auto parsedM = Parse(m);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsedM)) << m;
+        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number") << m;
+    }
 }
 
 TEST(ParseCommandLine, HelpAndVersionNeedNothingElse)
@@ -288,6 +299,9 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
         {"table -L 24 -M 10,0 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0'"},
         {"table -L 24 -M 10..5 --min 20 --max 120 --places 5", "-M/--denominator: '10..5' is a range from high to low"},
+        {"table -L 24 -M 10-5 --min 20 --max 120 --places 5", "-M/--denominator: '10-5' is a range from high to low"},
+        // The window's limit: a search's --best is not a chart's.
+        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: a chart keeps 1 to 10 sets per M, got 11"},
         {"table -L 24 -M 71,5 --min 20 --max 120 --places 5 --sort deviation", "--sort: not an option of table"},
         {"table -L 24 -M 71 --min 20 --max 120 --places 5 --report r.txt", "--report: not an option of table"},
         {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},

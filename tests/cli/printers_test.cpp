@@ -44,7 +44,7 @@ TEST(TablePrinter, ShowsTheWindowsCellsAndCountInTheUsersLocaleAndLanguage)
     LocaleGuard polish(LocaleGuard::Kind::Polish);
     ASSERT_TRUE(polish.Active());
     std::ostringstream out;
-    const auto printer = MakePrinter(OutputFormat::Table, out, ReportLanguage::Polish);
+    const auto printer = MakePrinter(OutputFormat::Table, out, Language::Polish);
     EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4), {71}),
               "    #    a    b    c    d              i           r\n"
               "    1   21   34   26   38  0,42260061920  0,00006541\n"
@@ -59,7 +59,7 @@ TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
 {
     LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
     std::ostringstream out;
-    const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+    const auto printer = MakeTablePrinter(out, Language::English);
     const std::vector<std::string> lines = Lines(Print(*printer, out, SearchInputs(1, 1, 123456, 123457, 10)));
     // headings, the sets (a = b with c = d), an empty line, the count, the exact sets
     ASSERT_EQ(lines.size(), 1u + 3u + 3u);
@@ -71,7 +71,7 @@ TEST(TablePrinter, KeepsColumnsAlignedForWideToothCounts)
 TEST(TablePrinter, WidensEachColumnToItsWidestCell)
 {
     std::ostringstream out;
-    const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+    const auto printer = MakeTablePrinter(out, Language::English);
     printer->Begin(SearchInputs(1, 1, 20, 40, 4), GearInventory::Range(20, 40));
     printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, FoundSet{});
     printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, FoundSet{});
@@ -88,17 +88,17 @@ TEST(TablePrinter, WidensEachColumnToItsWidestCell)
 TEST(TablePrinter, EndsWithTheExactSetsOrThePrimesThatRuleThemOut)
 {
     struct Case {
-        ReportLanguage language;
+        Language language;
         SearchSummary summary;
         const char* line;
     } const cases[] = {
-        {ReportLanguage::English, {5, 2, {}}, "Of which exact (i = L/M): 2"},
-        {ReportLanguage::Polish, {5, 0, {}}, "W tym dokładnych (i = L/M): 0"},
-        {ReportLanguage::English, {5, 0, {127}},
+        {Language::English, {5, 2, {}}, "Of which exact (i = L/M): 2"},
+        {Language::Polish, {5, 0, {}}, "W tym dokładnych (i = L/M): 0"},
+        {Language::English, {5, 0, {127}},
          "No set can be exact: the prime 127 divides none of the available tooth counts"},
-        {ReportLanguage::English, {0, 0, {127, 131}},
+        {Language::English, {0, 0, {127, 131}},
          "No set can be exact: the primes 127, 131 divide none of the available tooth counts"},
-        {ReportLanguage::Polish, {0, 0, {7, 11}},
+        {Language::Polish, {0, 0, {7, 11}},
          "Żaden zestaw nie może być dokładny: liczby pierwsze 7, 11 nie dzielą żadnej z dostępnych liczb zębów"},
     };
     for (const Case& test : cases) {
@@ -128,7 +128,7 @@ TEST(DelimitedPrinters, WriteTheWindowsDigitsWithADecimalPointUnderAnyLocale)
     };
     for (const auto& [format, expected] : cases) {
         std::ostringstream out;
-        const auto printer = MakePrinter(format, out, ReportLanguage::Polish);
+        const auto printer = MakePrinter(format, out, Language::Polish);
         EXPECT_EQ(Print(*printer, out, SearchInputs(30, 71, 20, 40, 4)), expected);
     }
 }
@@ -216,6 +216,74 @@ TEST(JsonPrinter, WritesNullForValuesJsonCannotHold)
               "{\"numeratorL\":null,\"denominatorM\":null,\"minTeeth\":1,\"maxTeeth\":0,\"decimalPlaces\":3,"
               "\"targetRatio\":null,\"sets\":[\n],\"outcome\":\"finished\",\"foundCount\":0,\"exactCount\":0,"
               "\"exactBlockedBy\":[]}\n");
+}
+
+// The commas go between the primes by their place in the list, whatever the
+// values are.
+TEST(JsonPrinter, BlockingPrimesSeparatedByPosition)
+{
+    const std::pair<std::vector<std::uint64_t>, const char*> cases[] = {
+        {{}, "[]"},
+        {{127}, "[127]"},
+        {{41, 101, 271}, "[41,101,271]"},
+        {{7, 7}, "[7,7]"},
+    };
+    for (const auto& [primes, list] : cases) {
+        std::ostringstream out;
+        MakeJsonPrinter(out)->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{0, 0, primes});
+        EXPECT_EQ(out.str(), std::string("],\"outcome\":\"finished\",\"foundCount\":0,\"exactCount\":0,\"exactBlockedBy\":") +
+                                 list + "}\n");
+    }
+}
+
+// A factor too large to factor adds its key; without one the end is as it was.
+TEST(JsonPrinter, FactorsTooLargeToFactorAfterThePrimes)
+{
+    std::ostringstream out;
+    MakeJsonPrinter(out)->End(SearchOutcome::OUTCOME_FINISHED,
+                              SearchSummary{0, 0, {127}, {"2417851639291930512195989", "31440277223150338897123"}});
+    EXPECT_EQ(out.str(), "],\"outcome\":\"finished\",\"foundCount\":0,\"exactCount\":0,\"exactBlockedBy\":[127],"
+                         "\"exactBlockedByUnfactored\":[\"2417851639291930512195989\",\"31440277223150338897123\"]}\n");
+}
+
+TEST(TablePrinter, FactorsTooLargeToFactorInTheChosenLanguage)
+{
+    const struct {
+        Language language;
+        const char* end;
+    } cases[] = {
+        {Language::English,
+         "No set can be exact: the prime 127 divides none of the available tooth counts\n"
+         "No set can be exact: a factor of 25 digits, too large to factor into primes, shares no divisor with any of "
+         "the available tooth counts\n"},
+        {Language::Polish,
+         "Żaden zestaw nie może być dokładny: liczba pierwsza 127 nie dzieli żadnej z dostępnych liczb zębów\n"
+         "Żaden zestaw nie może być dokładny: czynnik o 25 cyfrach, zbyt duży, by go rozłożyć na czynniki pierwsze, "
+         "nie ma wspólnego dzielnika z żadną z dostępnych liczb zębów\n"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        MakeTablePrinter(out, c.language)
+            ->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{0, 0, {127}, {"2417851639291930512195989"}});
+        const std::string text = out.str();
+        ASSERT_GE(text.size(), std::string(c.end).size());
+        EXPECT_EQ(text.substr(text.size() - std::string(c.end).size()), c.end);
+    }
+}
+
+// The shortest form alone writes 100000 as 1e+05, beside "minTeeth":100000.
+TEST(JsonPrinter, WholeNumbersWrittenInFull)
+{
+    std::ostringstream out;
+    const auto printer = MakeJsonPrinter(out);
+    SearchParams run = SearchInputs(100000, 1e20, 100000, 100000, 3);
+    run.targetRatio = TargetRatio(run.numeratorL, run.denominatorM);
+    printer->Begin(run, GearInventory::Range(100000, 100000));
+    printer->Row(RowCells{}, FoundSet{GearSet{100000, 100000, 100000, 100000, 1.0}, true, std::nullopt});
+    EXPECT_EQ(out.str(),
+              "{\"numeratorL\":100000,\"denominatorM\":100000000000000000000,\"minTeeth\":100000,"
+              "\"maxTeeth\":100000,\"decimalPlaces\":3,\"targetRatio\":1e-15,\"sets\":[\n"
+              "{\"a\":100000,\"b\":100000,\"c\":100000,\"d\":100000,\"i\":1,\"r\":0,\"exact\":true}\n");
 }
 
 }  // namespace

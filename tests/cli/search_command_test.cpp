@@ -5,10 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "exact_decimal_text.h"
 #include "file_size_limit.h"
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "number_text.h"
+#include "report_language.h"
 #include "search_worker.h"
 #include "temp_folder.h"
 
@@ -49,7 +51,7 @@ CommandRun RunCommand(const CliOptions& options, const std::function<void()>& af
 
 // What the window's Save writes after the same search: the search run on its
 // own, its rows written into a table the window's way, the report built from it.
-std::string WindowsReport(SearchParams params, ReportLanguage language)
+std::string WindowsReport(SearchParams params, Language language)
 {
     class Hooks final : public SearchHooks {
     public:
@@ -68,15 +70,17 @@ TEST(SearchCommand, WritesTheReportTheWindowWouldSave)
 {
     struct Case {
         LocaleGuard::Kind locale;
-        std::optional<ReportLanguage> asked;
-        ReportLanguage written;
+        std::optional<Language> asked;
+        Language written;
         int places;
     };
+    // Unasked, the language is the user's language of messages, whatever the
+    // numeric locale is.
     const Case cases[] = {
-        {LocaleGuard::Kind::DecimalPoint, std::nullopt, ReportLanguage::English, 4},
-        {LocaleGuard::Kind::DecimalPoint, ReportLanguage::Polish, ReportLanguage::Polish, 4},
-        {LocaleGuard::Kind::Polish, std::nullopt, ReportLanguage::Polish, 4},
-        {LocaleGuard::Kind::Polish, ReportLanguage::English, ReportLanguage::English, 12},
+        {LocaleGuard::Kind::DecimalPoint, std::nullopt, UserLanguage(), 4},
+        {LocaleGuard::Kind::DecimalPoint, Language::Polish, Language::Polish, 4},
+        {LocaleGuard::Kind::Polish, std::nullopt, UserLanguage(), 4},
+        {LocaleGuard::Kind::Polish, Language::English, Language::English, 12},
     };
     for (const Case& test : cases) {
         LocaleGuard locale(test.locale);
@@ -109,10 +113,10 @@ TEST(SearchCommand, ReplacesAnExistingReportEntirely)
     TempFolder folder;
     CliOptions options = Options(30, 71, 20, 40, 4);
     options.reportPath = folder / "report.txt";
-    options.language = ReportLanguage::English;
+    options.language = Language::English;
     WriteFileBytes(*options.reportPath, std::string(5000, 'x'));
     EXPECT_EQ(RunCommand(options).status, kExitSuccess);
-    EXPECT_EQ(ReadFileBytes(*options.reportPath), WindowsReport(options.search, ReportLanguage::English));
+    EXPECT_EQ(ReadFileBytes(*options.reportPath), WindowsReport(options.search, Language::English));
 }
 
 TEST(SearchCommand, AReportThatCannotBeCreatedIsAnErrorAfterTheSets)
@@ -186,7 +190,7 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         TempFolder folder;
         CliOptions options = Options(1, 1, 20, 22, 1, format);
         options.reportPath = folder / "report.txt";
-        options.language = ReportLanguage::English;
+        options.language = Language::English;
         const CommandRun run = RunCommand(options, [] { SearchWorkerThread::RequestCancel(); });
         EXPECT_EQ(run.status, kExitCancelled);
         EXPECT_EQ(run.err, "zembix-cli: cancelled; the sets listed are those found before\n");

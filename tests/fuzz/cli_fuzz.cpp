@@ -186,7 +186,7 @@ void ExpectRoundTrip(const std::vector<std::string>& arguments, const CliOptions
     else if (options.order == SetOrder::Deviation) spelled.insert(spelled.end(), {"--sort", "deviation"});
     if (options.clearance) spelled.insert(spelled.end(), {"--clearance", std::to_string(*options.clearance)});
     if (options.reportPath) spelled.insert(spelled.end(), {"--report", *options.reportPath});
-    if (options.language) spelled.push_back(*options.language == ReportLanguage::Polish ? "--lang=pl" : "--lang=en");
+    if (options.language) spelled.push_back(*options.language == Language::Polish ? "--lang=pl" : "--lang=en");
     const auto again = Parse(spelled);
     if (!std::holds_alternative<CliOptions>(again)) Fault(arguments, "its own spelling is refused: " + std::get<UsageError>(again).message);
     if (!Same(std::get<CliOptions>(again), options)) Fault(arguments, "its own spelling reads back differently");
@@ -250,12 +250,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SearchParams& s = expected.search;
         bool valid = true;
         switch (name.id) {
-        case L:
-            if (const auto v = Decimal(value)) s.numeratorL = *v;
+        case L:  // finite, as for check and table
+            if (const auto v = Decimal(value); v && std::isfinite(*v)) s.numeratorL = *v;
             else valid = false;
             break;
         case M:
-            if (const auto v = Decimal(value); v && *v > 0.0) s.denominatorM = *v;
+            if (const auto v = Decimal(value); v && *v > 0.0 && std::isfinite(*v)) s.denominatorM = *v;
             else valid = false;
             break;
         case MIN:
@@ -282,8 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else expected.reportPath = value;
             break;
         case LANG:
-            if (value == "pl") expected.language = ReportLanguage::Polish;
-            else if (value == "en") expected.language = ReportLanguage::English;
+            if (value == "pl") expected.language = Language::Polish;
+            else if (value == "en") expected.language = Language::English;
             else valid = false;
             break;
         default: break;

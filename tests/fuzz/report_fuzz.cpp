@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string report =
-        BuildReport(params, english ? ReportLanguage::English : ReportLanguage::Polish, table);
+        BuildReport(params, english ? Language::English : Language::Polish, table);
     if (!WellFormed(report, params, english, sets)) {
         std::fprintf(stderr, "malformed report (%s), %s, locale %s:\n%s\n", g_failure.c_str(),
                      english ? "English" : "Polish", std::setlocale(LC_ALL, nullptr), report.c_str());

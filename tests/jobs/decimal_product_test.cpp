@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "exact_decimal_text.h"
 #include "decimal_product.h"
 
 namespace {

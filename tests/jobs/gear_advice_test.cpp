@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "exact_decimal_text.h"
 #include "decimal_product.h"
 #include "gear_advice.h"
 #include "job_test_numbers.h"

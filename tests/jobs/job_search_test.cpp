@@ -47,7 +47,7 @@ TEST(JobSearch, TheShopsCasesFindTheirClosestSets)
     ASSERT_EQ(metric.rows.size(), 1u);
     EXPECT_EQ(metric.rows[0].exactCount, 0);
     ExpectSets(metric.rows[0], {{25, 60, 85, 75}});
-    EXPECT_EQ(PrimesBlockingExactSets(*metricOnInch.exact, FivesFrom20To100()), std::vector<std::uint64_t>{127});
+    EXPECT_EQ(WhatBlocksExactSets(*metricOnInch.exact, FivesFrom20To100()).primes, std::vector<std::uint64_t>{127});
 
     ThreadDrive metricLeadscrew;
     metricLeadscrew.leadscrew = Leadscrew{false, Typed("3")};

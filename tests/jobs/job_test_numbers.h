@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "gear_chart.h"
 

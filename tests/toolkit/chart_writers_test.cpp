@@ -9,6 +9,8 @@
 
 #include "chart_writers.h"
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
+#include "gear_list.h"
 #include "toolkit_texts.h"
 
 namespace {
@@ -90,7 +92,7 @@ TEST(ChartWriters, DelimitedOneLinePerBestSetWithPoints)
 TEST(ChartWriters, TableForPeopleInEitherLanguage)
 {
     const Fixture owned = ShopGears();
-    EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(0), ','),
+    EXPECT_EQ(ChartTable(owned.inputs, owned.chart, ChartTextsIn(Language::Polish), ','),
               "Tabela kół zmianowych\n"
               "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
               "\n"
@@ -100,7 +102,7 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
               "127         6           6  20  25  30  127  0,18897637795  0,00000000  tak\n"
               "                           20  30  36  127  0,18897637795  0,00000000  tak\n");
     const Fixture mounted = MountedRange();
-    EXPECT_EQ(ChartTable(mounted.inputs, mounted.chart, ChartTextsIn(1), '.'),
+    EXPECT_EQ(ChartTable(mounted.inputs, mounted.chart, ChartTextsIn(Language::English), '.'),
               "Change-gear chart\n"
               "L = 24; decimal places: 4; gears: 20..60 (every tooth count); mounting clearance in teeth: 15\n"
               "\n"
@@ -116,8 +118,8 @@ TEST(ChartWriters, TableForPeopleInEitherLanguage)
 TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
 {
     const Fixture mounted = MountedRange();
-    const std::string polish = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(0));
-    const std::string english = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(1));
+    const std::string polish = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(Language::Polish));
+    const std::string english = ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(Language::English));
     for (const auto& [html, words] :
          {std::pair{polish, std::vector<std::string>{"<html lang=\"pl\">", "<h1>Tabela kół zmianowych</h1>",
                                                      "<p>L = 24; miejsca po przecinku: 4; koła: 20..60 (każda liczba zębów); "
@@ -139,7 +141,7 @@ TEST(ChartWriters, PrintableHtmlInTheChosenLanguage)
         EXPECT_NE(html.find("<tr><td>20</td><td>28</td><td>24</td><td>50</td>"), std::string::npos);
     }
     // The same inputs give the same bytes.
-    EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(0)), polish);
+    EXPECT_EQ(ChartHtml(mounted.inputs, BuildChart(mounted.inputs), ChartTextsIn(Language::Polish)), polish);
 }
 
 TEST(ChartWriters, WithAClearanceEverySetReadsAsItIsMounted)
@@ -160,13 +162,13 @@ TEST(ChartWriters, WithAClearanceEverySetReadsAsItIsMounted)
     EXPECT_EQ(ChartDelimited(inputs, fixture.chart, ','),
               "M,foundCount,exactCount,a,b,c,d,i,r,exact,x1,y1,x2,y2\n"
               "70,1,1,36,20,20,105,0.34285714286,0.00000000,true,36,20,20,105\n");
-    EXPECT_EQ(ChartTable(inputs, fixture.chart, ChartTextsIn(1), '.'),
+    EXPECT_EQ(ChartTable(inputs, fixture.chart, ChartTextsIn(Language::English), '.'),
               "Change-gear chart\n"
               "L = 24; decimal places: 5; gears owned: 20x2, 36, 105; mounting clearance in teeth: 15\n"
               "\n"
               " M  sets  exact   a   b   c    d              i           r  i = L/M  mounting\n"
               "70     1      1  36  20  20  105  0.34285714286  0.00000000  yes      36:20, 20:105\n");
-    EXPECT_NE(ChartHtml(inputs, fixture.chart, ChartTextsIn(0))
+    EXPECT_NE(ChartHtml(inputs, fixture.chart, ChartTextsIn(Language::Polish))
                   .find("<td>36</td><td>20</td><td>20</td><td>105</td><td>0,34285714286</td><td>0,00000000</td>"
                         "<td class=\"word\">tak</td><td class=\"word\">36:20, 20:105</td>"),
               std::string::npos);
@@ -188,21 +190,21 @@ TEST(ChartWriters, AStoppedChartSaysSoInEveryFormat)
               "70,1,1,20,35,24,40,0.34285714286,0.00000000,true\n"
               "cancelled\n");
     EXPECT_EQ(ChartDelimited(inputs, stopped.chart, '\t').substr(0, 3), "M\tf");
-    EXPECT_EQ(ChartTable(inputs, stopped.chart, ChartTextsIn(0), ','),
+    EXPECT_EQ(ChartTable(inputs, stopped.chart, ChartTextsIn(Language::Polish), ','),
               "Tabela kół zmianowych\n"
               "L = 24; miejsca po przecinku: 4; koła w warsztacie: 20-24, 25x2, 30-40, 127; luz montażowy: niesprawdzany\n"
               "Przerwano: tabela nie obejmuje wszystkich M\n"
               "\n"
               " M  zestawów  dokładnych   a   b   c   d              i           r  i = L/M\n"
               "70         1           1  20  35  24  40  0,34285714286  0,00000000  tak\n");
-    EXPECT_NE(ChartHtml(inputs, stopped.chart, ChartTextsIn(1))
+    EXPECT_NE(ChartHtml(inputs, stopped.chart, ChartTextsIn(Language::English))
                   .find("</p>\n<p class=\"cancelled\">Cancelled: the chart does not cover every M</p>\n<table>\n"),
               std::string::npos);
     // A whole chart says nothing of the kind.
     const Fixture whole = ShopGears();
     EXPECT_EQ(ChartDelimited(whole.inputs, whole.chart, ',').find("cancelled"), std::string::npos);
-    EXPECT_EQ(ChartTable(whole.inputs, whole.chart, ChartTextsIn(0), ',').find("Przerwano"), std::string::npos);
-    EXPECT_EQ(ChartHtml(whole.inputs, whole.chart, ChartTextsIn(1)).find("<p class=\"cancelled\">"), std::string::npos);
+    EXPECT_EQ(ChartTable(whole.inputs, whole.chart, ChartTextsIn(Language::Polish), ',').find("Przerwano"), std::string::npos);
+    EXPECT_EQ(ChartHtml(whole.inputs, whole.chart, ChartTextsIn(Language::English)).find("<p class=\"cancelled\">"), std::string::npos);
 }
 
 namespace {
@@ -279,6 +281,6 @@ TEST(ChartWriters, ThePrintableChartOfTenDigitCountsFitsTheWidthOfA4)
         }
     }
     // A4 is 210 mm wide; the page's margins take 12 mm on each side.
-    for (const int english : {0, 1})
-        EXPECT_LE(LeastTableWidthMm(ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(english))), 186.0) << english;
+    for (const Language language : {Language::Polish, Language::English})
+        EXPECT_LE(LeastTableWidthMm(ChartHtml(mounted.inputs, mounted.chart, ChartTextsIn(language))), 186.0) << static_cast<int>(language);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocking_primes.h"
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "prime_factors.h"
 
@@ -18,36 +19,6 @@ std::optional<ExactRatio> RatioOf(const char* l, const char* m)
 }
 
 }  // namespace
-
-TEST(ExactDecimal, ReadsTheDigitsAsTyped)
-{
-    struct Case {
-        const char* text;
-        bool negative;
-        const char* digits;
-        std::int32_t exponent;
-    } const cases[] = {
-        {"24", false, "24", 0},       {"24.50", false, "245", -1},  {"0,5", false, "5", -1},
-        {"-1.25", true, "125", -2},   {"1e3", false, "1", 3},       {".5", false, "5", -1},
-        {"5.", false, "5", 0},        {"0012300", false, "123", 2}, {"1.5E-2", false, "15", -3},
-        {"-0.000", false, "", 0},     {"0e99999999999", false, "", 0},
-        {"123456789012345678901234567890", false, "12345678901234567890123456789", 1},
-    };
-    for (const Case& c : cases) {
-        const auto parsed = ParseExactDecimal(c.text);
-        ASSERT_TRUE(parsed.has_value()) << c.text;
-        EXPECT_EQ(parsed->negative, c.negative) << c.text;
-        EXPECT_EQ(parsed->digits, c.digits) << c.text;
-        EXPECT_EQ(parsed->exponent, c.exponent) << c.text;
-    }
-}
-
-TEST(ExactDecimal, RefusesWhatIsNotAFiniteDecimal)
-{
-    for (const char* text : {"", "-", ".", ",", "e5", "1e", "1e+", "1e-", "inf", "-inf", "nan", "1,5,", "1.5.",
-                             "+1", " 1", "1 ", "0x10", "1_0", "1e100001", "1e-100001", "--1", "1e5.5"})
-        EXPECT_FALSE(ParseExactDecimal(text).has_value()) << "'" << text << "'";
-}
 
 TEST(ExactRatio, TellsExactSetsInIntegers)
 {
@@ -74,6 +45,11 @@ TEST(ExactRatio, TellsExactSetsInIntegers)
         {"2.00000000000000000000002", "1.00000000000000000000001", {40, 20, 30, 30}, true},
         {"2.00000000000000000000002", "1.00000000000000000000001", {41, 20, 30, 30}, false},
         {"1e30", "2e30", {20, 40, 30, 30}, true},
+        // One term beyond 64 bits: in lowest terms 5 / 1, or still beyond them,
+        // when no product of two tooth counts can match it.
+        {"20000000000000000000", "4000000000000000000", {25, 20, 20, 5}, true},
+        {"20000000000000000000", "4000000000000000000", {25, 20, 20, 6}, false},
+        {"36893488147419103232", "2", {2147483647, 1, 2147483647, 1}, false},  // 2^64
     };
     for (const Case& c : cases) {
         const auto ratio = RatioOf(c.l, c.m);
@@ -100,6 +76,15 @@ TEST(ExactRatio, LowestTermsWhenPositiveAndWithinSixtyFourBits)
         {"0", "4", std::nullopt},
         {"1e-30", "1", std::nullopt},
         {"123456789012345678901234567890", "123456789012345678901234567890", std::nullopt},
+        // Beyond 64 bits until reduced by the other term.
+        {"99999999999999999999", "9", std::pair<std::uint64_t, std::uint64_t>{11111111111111111111u, 1}},
+        {"9", "99999999999999999999", std::pair<std::uint64_t, std::uint64_t>{1, 11111111111111111111u}},
+        {"36893488147419103232", "2", std::nullopt},  // 2^64 / 1
+        // Long digits against short ones and zeros: 2^70 / 10^22 is 2^48 / 5^22.
+        {"0.1180591620717411303424", "1", std::pair<std::uint64_t, std::uint64_t>{281474976710656, 2384185791015625}},
+        {"1", "0.1180591620717411303424", std::pair<std::uint64_t, std::uint64_t>{2384185791015625, 281474976710656}},
+        // (127 × 3 × 10^20 + 127) / 10^21 with M 127: 3 × 10^20 + 1 over 10^21.
+        {"0.038100000000000000000127", "1.27", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto terms = RatioOf(c.l, c.m)->InLowestTerms();
@@ -170,8 +155,46 @@ TEST(BlockingPrimes, PrimesOfTheRatioThatDivideNoToothCount)
         {"7", "3", GearInventory::Owned({{20, 2}, {40, 1}}), {3, 7}},
         {"127", "254", GearInventory::Range(20, 120), {}},  // 1/2 in lowest terms
         {"-24", "127", GearInventory::Range(20, 120), {}},
-        {"1e-30", "127", GearInventory::Range(20, 120), {}},  // too fine to factor: no reason given
+        {"1e-30", "127", GearInventory::Range(20, 120), {127}},  // 127 × 10^30 in lowest terms
+        // Terms beyond 64 bits: reduced first, then factored (3² × 11 × 41 × 101 × 271 ×
+        // 3541 × 9091 × 27961, of which 20..120 has the first four).
+        {"99999999999999999999", "9", GearInventory::Range(20, 120), {271, 3541, 9091, 27961}},
+        {"11111111111111111111", "1", GearInventory::Range(20, 80), {101, 271, 3541, 9091, 27961}},
+        {"2", "199999999999999999998", GearInventory::Range(20, 40), {41, 101, 271, 3541, 9091, 27961}},
+        // Both beyond 64 bits: 2^70 × 127 / 3^45, then with a 7 in each that cancels.
+        {"149935135831111235534848", "2954312706550833698643", GearInventory::Owned({{20, 1}, {27, 1}}), {127}},
+        {"1049545950817778648743936", "20680188945855835890501", GearInventory::Owned({{20, 1}, {27, 1}}), {127}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PrimesBlockingExactSets(*RatioOf(c.l, c.m), c.gears), c.blocking) << c.l << " / " << c.m;
+        EXPECT_EQ(WhatBlocksExactSets(*RatioOf(c.l, c.m), c.gears).primes, c.blocking) << c.l << " / " << c.m;
+}
+
+// What is left beyond 64 bits once the primes below 65536 are out is told as a
+// factor, when none of its primes can divide a count; L / M in lowest terms.
+TEST(BlockingPrimes, FactorsTooLargeToFactorAreToldWhenTheyBlock)
+{
+    const char* const twoPrimes = "2417851639291930512195989";  // (2^40 + 15) × (2^41 + 27)
+    struct Case {
+        std::string l;
+        const char* m;
+        GearInventory gears;
+        std::vector<std::uint64_t> primes;
+        std::vector<std::string> unfactored;
+    } const cases[] = {
+        {twoPrimes, "1", GearInventory::Range(20, 120), {}, {twoPrimes}},
+        {std::string(twoPrimes) + "0", "127", GearInventory::Range(20, 120), {127}, {twoPrimes}},
+        {std::string(twoPrimes) + "00", "10", GearInventory::Range(20, 120), {}, {twoPrimes}},
+        // A count past the trial limit: each owned count is asked.
+        {twoPrimes, "1", GearInventory::Owned({{20, 1}, {70000, 1}}), {}, {twoPrimes}},
+        // Too many counts to ask: nothing is claimed.
+        {twoPrimes, "1", GearInventory::Range(1, 200000), {}, {}},
+        // Both terms left unfactored (the second is 53 × 1451 × a 65-bit rest): they
+        // might share a prime, so neither is told.
+        {twoPrimes, "2417851639291930512195991", GearInventory::Range(20, 120), {1451}, {}},
+    };
+    for (const Case& c : cases) {
+        const ExactBlocking blocking = WhatBlocksExactSets(*RatioOf(c.l.c_str(), c.m), c.gears);
+        EXPECT_EQ(blocking.primes, c.primes) << c.l << " / " << c.m;
+        EXPECT_EQ(blocking.unfactored, c.unfactored) << c.l << " / " << c.m;
+    }
 }

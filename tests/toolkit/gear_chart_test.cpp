@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "denominator_list.h"
+#include "exact_decimal_text.h"
 #include "gear_chart.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "exact_decimal_text.h"
 #include "set_check.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exact_decimal_text.h"
 #include "gear_chart.h"
 #include "gear_search.h"
 #include "number_text.h"

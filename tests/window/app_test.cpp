@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, TheApplicationMessageBoxIsCaptionedWithTheModuleNameAndOw
             EXPECT_EQ(MessageBoxText(box), L"Wprowadź wartość większą od 0,0 w pole 'Mianownik M'");
             ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
-        EXPECT_EQ(AfxMessageBox(Text(TextId::DenominatorRejected, 0), MB_OK), IDOK);
+        EXPECT_EQ(AfxMessageBox(Text(TextId::DenominatorRejected, Language::Polish), MB_OK), IDOK);
     });
 }
 

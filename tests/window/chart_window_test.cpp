@@ -14,9 +14,11 @@
 
 #include "denominator_list.h"
 #include "blocking_primes.h"
+#include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
 #include "gear_chart.h"
+#include "gear_list.h"
 #include "help_topic.h"
 #include "main_window.h"
 #include "number_text.h"
@@ -115,8 +117,8 @@ Cells ListOf(const ToolkitChart& made, bool english)
     std::vector<std::wstring> notes;
     for (size_t row = 0; row < chart.rows.size(); ++row) {
         const auto ratio = ExactRatio::Of(made.inputs.numeratorL.exact, made.inputs.denominators[row].exact);
-        const auto primes = ratio ? PrimesBlockingExactSets(*ratio, made.inputs.inventory) : std::vector<std::uint64_t>{};
-        notes.push_back(primes.empty() ? L"" : Utf8ToUtf16(NoExactSetReason(primes, english ? 1 : 0)));
+        const auto primes = ratio ? WhatBlocksExactSets(*ratio, made.inputs.inventory).primes : std::vector<std::uint64_t>{};
+        notes.push_back(primes.empty() ? L"" : Utf8ToUtf16(NoExactSetReason(primes, english ? Language::English : Language::Polish)));
     }
     const bool withNotes = std::any_of(notes.begin(), notes.end(), [](const std::wstring& note) { return !note.empty(); });
     const std::wstring dash = L"\u2013";

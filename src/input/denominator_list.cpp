@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "exact_decimal_text.h"
 #include "list_items.h"
+#include "plain_whole.h"
 
 namespace {
 
@@ -23,25 +26,37 @@ std::variant<TypedNumber, Kind> Number(std::string_view text)
     return TypedNumber{value, *exact};
 }
 
+// An end of a range: plain digits.
 std::variant<std::int64_t, Kind> Whole(std::string_view text)
 {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return Kind::NotANumber;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return Kind::OutOfRange;
-    return value;
+    const auto read = ReadPlainWhole(text, INT64_MAX);
+    if (const auto* problem = std::get_if<PlainWholeProblem>(&read))
+        return *problem == PlainWholeProblem::NotDigits ? Kind::NotANumber : Kind::OutOfRange;
+    return std::get<std::int64_t>(read);
+}
+
+// Where a range's first number ends and how long its separator is: ".." or, as
+// the list of gears writes ranges, '-' after the first character (a leading one
+// is a minus). Nothing for a number, which may have a minus in its exponent.
+std::optional<std::pair<std::size_t, std::size_t>> RangeSeparator(std::string_view item)
+{
+    if (const std::size_t dots = item.find(".."); dots != std::string_view::npos) return std::pair{dots, std::size_t{2}};
+    if (ParseExactDecimal(item)) return std::nullopt;
+    if (const std::size_t dash = item.find('-', 1); dash != std::string_view::npos) return std::pair{dash, std::size_t{1}};
+    return std::nullopt;
 }
 
 std::optional<Kind> AddItem(std::string_view item, std::vector<TypedNumber>& denominators)
 {
-    const std::size_t dots = item.find("..");
-    if (dots == std::string_view::npos) {
+    const auto separator = RangeSeparator(item);
+    if (!separator) {
         const auto number = Number(item);
         if (const auto* problem = std::get_if<Kind>(&number)) return *problem;
         denominators.push_back(std::get<TypedNumber>(number));
     } else {
-        const auto first = Whole(item.substr(0, dots));
-        const auto last = Whole(item.substr(dots + 2));
+        const auto [end, length] = *separator;
+        const auto first = Whole(item.substr(0, end));
+        const auto last = Whole(item.substr(end + length));
         if (const auto* problem = std::get_if<Kind>(&first)) return *problem;
         if (const auto* problem = std::get_if<Kind>(&last)) return *problem;
         const std::int64_t from = std::get<std::int64_t>(first);

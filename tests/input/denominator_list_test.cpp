@@ -23,6 +23,11 @@ TEST(DenominatorList, ReadsNumbersAndRangesInTheOrderGiven)
         {"127, 10..11 71.5\t1e2", {127, 10, 11, 71.5, 100}},
         {"5..5,5", {5, 5}},
         {"0.25", {0.25}},
+        // Ranges as the list of gears writes them, too; a minus or an exponent's
+        // sign is not one.
+        {"10-13", {10, 11, 12, 13}},
+        {"12.5, 70-71 1e-1 2E-2,1e+2", {12.5, 70, 71, 0.1, 0.02, 100}},
+        {"5-5", {5}},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseDenominatorList(c.text);
@@ -63,6 +68,16 @@ TEST(DenominatorList, RefusesEveryMalformedList)
         {"-71", Kind::NotPositive, "-71"},
         {"0..5", Kind::NotPositive, "0..5"},
         {"20..10", Kind::ReversedRange, "20..10"},
+        {"20-10", Kind::ReversedRange, "20-10"},
+        {"-71-80", Kind::NotANumber, "-71-80"},
+        {"1.5-3", Kind::NotANumber, "1.5-3"},
+        {"10-", Kind::NotANumber, "10-"},
+        {"10-x", Kind::NotANumber, "10-x"},
+        {"1-2-3", Kind::NotANumber, "1-2-3"},
+        {"1e-", Kind::NotANumber, "1e-"},
+        {"0-5", Kind::NotPositive, "0-5"},
+        {"-5", Kind::NotPositive, "-5"},
+        {"1-100001", Kind::TooMany, "1-100001"},
         {"1..100001", Kind::TooMany, "1..100001"},
         {"1..50000 1..50001", Kind::TooMany, "1..50001"},
     };

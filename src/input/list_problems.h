@@ -3,7 +3,7 @@
 #include <string>
 
 #include "denominator_list.h"
-#include "gear_inventory.h"
+#include "gear_list.h"
 
 // What is wrong with a list on the command line, in words that follow the
 // option's name in the one-line message.

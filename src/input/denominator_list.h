@@ -12,10 +12,10 @@ struct DenominatorListProblem {
     enum class Kind {
         Empty,          // no item at all
         EmptyItem,      // two commas in a row, or one at an end
-        NotANumber,     // neither a decimal number nor A..B of whole numbers
+        NotANumber,     // neither a decimal number nor A..B or A-B of whole numbers
         OutOfRange,     // a number no double holds
         NotPositive,    // an M of 0 or less
-        ReversedRange,  // A..B with A > B
+        ReversedRange,  // A..B or A-B with A > B
         TooMany,        // more than kMaxDenominators
     };
     Kind kind;
@@ -26,5 +26,5 @@ inline constexpr std::size_t kMaxDenominators = 100000;
 
 // Reads the M of a chart: items separated by commas and/or blanks, each a
 // decimal number with '.' as its decimal point (',' separates items) or a range
-// A..B of whole numbers (every whole number from A to B), in the order given.
+// A..B or A-B of whole numbers (every whole number from A to B), in the order given.
 std::variant<std::vector<TypedNumber>, DenominatorListProblem> ParseDenominatorList(std::string_view text);
