@@ -12,6 +12,7 @@
 #include "auto_reset_event.h"
 #include "gear_search.h"
 #include "literal_search.h"
+#include "search_run.h"
 
 namespace {
 
@@ -60,11 +61,27 @@ void RunCase(benchmark::State& state)
     state.counters["sets"] = static_cast<double>(found);
 }
 
+// The search run that zembix-cli uses, on the same searches.
+void Run(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    long long found = 0;
+    for (auto _ : state) {
+        SearchRun run(SearchRunInputs{c.l, c.m, c.lo, c.hi, c.places, {}});
+        CountingHooks hooks;
+        run.Run(hooks);
+        found = hooks.found;
+    }
+    state.counters["sets"] = static_cast<double>(found);
+}
+
 void Literal(benchmark::State& state) { RunCase<true>(state); }
 void Engine(benchmark::State& state) { RunCase<false>(state); }
 
 BENCHMARK(Literal)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(Run)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Prints the usual table, then the ratio literal / engine per case.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -99,6 +116,13 @@ public:
                     std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms; wall clock %.3f ms)\n", label.c_str(),
                                 cli / engine, cli * 1e3, engine * 1e3, m_seconds[function][label] * 1e3);
             }
+        std::printf("\nzembix-cli's search-and-print: speed-up of its search run over the window's worker path, CPU time, same run (target: at least 3x):\n");
+        for (const auto& [label, windowPath] : m_cpuSeconds["WindowPathSearchAndPrint"]) {
+            const auto cli = m_cpuSeconds["Cli"].find(label);
+            if (cli != m_cpuSeconds["Cli"].end() && cli->second > 0)
+                std::printf("  %-40s %8.2fx  (%.3f ms against %.3f ms)\n", label.c_str(), windowPath / cli->second,
+                            windowPath * 1e3, cli->second * 1e3);
+        }
         std::printf("\nspeed-up of the chart over the engine once per M, CPU time, same run (target: at least 30x):\n");
         for (const auto& [label, perM] : m_cpuSeconds["EnginePerM"]) {
             const auto chart = m_cpuSeconds["Chart"].find(label);

@@ -16,7 +16,9 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     inputs.decimalPlaces = options.search.decimalPlaces;
     inputs.bestCount = options.best.value_or(1);
     inputs.clearance = options.clearance;
-    const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
+    CancelSignal stop;
+    const CancelOnInterrupt interrupts(stop);
+    const Chart chart = BuildChart(inputs, [&stop](size_t, size_t) { return !stop.Requested(); });
 
     const Language language = options.language.value_or(UserLanguage());
     switch (options.format) {

@@ -7,6 +7,7 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitReportFailed = 1;
 inline constexpr int kExitWriteError = 1;  // standard output could not be written
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOutOfMemory = 1;
 inline constexpr int kExitCancelled = 130;  // as a shell reports a process ended by Ctrl+C
 
 // Where a command writes.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "search_worker.h"
+#include "cancel_signal.h"
 
 // Ctrl+C (SIGINT), and SIGTERM where there are signals, taken for the life of the
 // process, so that an interrupt never ends it half way through its output, its
@@ -16,21 +14,12 @@ void TakeSignalsForLife();
 // True once an interrupt has come since TakeSignalsForLife.
 bool InterruptReceived();
 
-// Waits for a started search worker and cancels it at the first interrupt. The
-// waiting thread wakes the moment the worker ends.
-class WorkerWait {
+// While it lives, the first interrupt (or one that came before) requests signal:
+// the run it belongs to ends, on whatever thread it runs.
+class CancelOnInterrupt {
 public:
-    WorkerWait();
-    ~WorkerWait();
-    WorkerWait(const WorkerWait&) = delete;
-    WorkerWait& operator=(const WorkerWait&) = delete;
-
-    // On the worker's thread, with its last message.
-    void WorkerEnded();
-    // Returns once the worker has ended and has been joined.
-    void JoinWorker(SearchWorkerThread& worker);
-
-private:
-    struct Wake;
-    std::unique_ptr<Wake> m_wake;  // how the end is told, per platform
+    explicit CancelOnInterrupt(CancelSignal& signal);
+    ~CancelOnInterrupt();
+    CancelOnInterrupt(const CancelOnInterrupt&) = delete;
+    CancelOnInterrupt& operator=(const CancelOnInterrupt&) = delete;
 };

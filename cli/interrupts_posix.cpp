@@ -1,48 +1,23 @@
 #include "interrupts.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 
 namespace {
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+static_assert(std::atomic<CancelSignal*>::is_always_lock_free, "the signal handler needs a lock-free pointer");
 
 std::atomic<bool> g_interrupted{false};
-// The handler's only way to wake a waiting thread: a byte in this pipe.
-int g_interruptPipe[2] = {-1, -1};
+// The run the next interrupt cancels. The handler runs on the thread it
+// interrupts, which stays halted meanwhile: the run cannot end under it there.
+std::atomic<CancelSignal*> g_cancelTarget{nullptr};
 
 extern "C" void OnInterrupt(int)
 {
     if (g_interrupted.exchange(true)) return;
-    const int savedErrno = errno;
-    const char byte = 'i';
-    [[maybe_unused]] const ssize_t ignored = write(g_interruptPipe[1], &byte, 1);
-    errno = savedErrno;
-}
-
-bool OpenPipe(int (&fds)[2], int flags)
-{
-    if (pipe(fds) != 0) {
-        fds[0] = fds[1] = -1;
-        return false;
-    }
-    for (const int fd : fds) {
-        fcntl(fd, F_SETFD, FD_CLOEXEC);
-        if (flags != 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | flags);
-    }
-    return true;
-}
-
-void Drain(int fd)
-{
-    char bytes[64];
-    while (read(fd, bytes, sizeof bytes) > 0) {
-    }
+    if (CancelSignal* target = g_cancelTarget.load()) target->Request();
 }
 
 }  // namespace
@@ -50,9 +25,6 @@ void Drain(int fd)
 void TakeSignalsForLife()
 {
     signal(SIGXFSZ, SIG_IGN);
-    // Non-blocking, so that neither the handler nor a drain can ever block.
-    OpenPipe(g_interruptPipe, O_NONBLOCK);
-
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
@@ -73,44 +45,15 @@ bool InterruptReceived()
     return g_interrupted.load();
 }
 
-struct WorkerWait::Wake {
-    int pipe[2] = {-1, -1};
-};
-
-WorkerWait::WorkerWait() : m_wake(std::make_unique<Wake>())
+CancelOnInterrupt::CancelOnInterrupt(CancelSignal& signal)
 {
-    OpenPipe(m_wake->pipe, 0);
+    // Set before the flag is read: an interrupt either finds the target or came
+    // before the read, which then sees it.
+    g_cancelTarget.store(&signal);
+    if (g_interrupted.load()) signal.Request();
 }
 
-WorkerWait::~WorkerWait()
+CancelOnInterrupt::~CancelOnInterrupt()
 {
-    for (const int fd : m_wake->pipe)
-        if (fd >= 0) close(fd);
-}
-
-void WorkerWait::WorkerEnded()
-{
-    const char byte = 'e';
-    if (m_wake->pipe[1] >= 0) {
-        while (write(m_wake->pipe[1], &byte, 1) < 0 && errno == EINTR) {
-        }
-    }
-}
-
-void WorkerWait::JoinWorker(SearchWorkerThread& worker)
-{
-    // Without a pipe (no descriptor to be had) the end is waited for plainly, and
-    // an interrupt meanwhile only counts once the search has ended.
-    if (m_wake->pipe[0] >= 0) {
-        pollfd watched[2] = {{m_wake->pipe[0], POLLIN, 0}, {g_interruptPipe[0], POLLIN, 0}};  // poll skips fd -1
-        for (;;) {
-            if (poll(watched, 2, -1) < 0) continue;  // EINTR: a signal came meanwhile
-            if (watched[1].revents != 0) {
-                Drain(g_interruptPipe[0]);
-                SearchWorkerThread::RequestCancel();
-            }
-            if (watched[0].revents != 0) break;
-        }
-    }
-    worker.Join();
+    g_cancelTarget.store(nullptr);
 }

@@ -3,16 +3,21 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 std::atomic<bool> g_interrupted{false};
+// Windows calls the handler on a thread of its own: the lock keeps a run from
+// ending while the handler cancels it.
+std::mutex g_targetLock;
+CancelSignal* g_cancelTarget = nullptr;
 
-// Windows calls this on a thread of its own, where setting the event is safe.
 BOOL WINAPI OnInterrupt(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-    if (!g_interrupted.exchange(true)) SearchWorkerThread::RequestCancel();
+    const std::lock_guard<std::mutex> lock(g_targetLock);
+    if (!g_interrupted.exchange(true) && g_cancelTarget != nullptr) g_cancelTarget->Request();
     return TRUE;
 }
 
@@ -28,15 +33,15 @@ bool InterruptReceived()
     return g_interrupted.load();
 }
 
-// The handler cancels by itself: joining is all the waiting there is.
-struct WorkerWait::Wake {};
-
-WorkerWait::WorkerWait() = default;
-WorkerWait::~WorkerWait() = default;
-
-void WorkerWait::WorkerEnded() {}
-
-void WorkerWait::JoinWorker(SearchWorkerThread& worker)
+CancelOnInterrupt::CancelOnInterrupt(CancelSignal& signal)
 {
-    worker.Join();
+    const std::lock_guard<std::mutex> lock(g_targetLock);
+    g_cancelTarget = &signal;
+    if (g_interrupted.load()) signal.Request();
+}
+
+CancelOnInterrupt::~CancelOnInterrupt()
+{
+    const std::lock_guard<std::mutex> lock(g_targetLock);
+    g_cancelTarget = nullptr;
 }

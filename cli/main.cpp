@@ -1,4 +1,5 @@
 #include <clocale>
+#include <new>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -55,6 +56,19 @@ int Run(const std::vector<std::string>& given, StandardStream& out, StandardStre
     return RunSearchCommand(options, CommandStreams{out, err, StderrIsTerminal()});
 }
 
+// A command that runs out of memory (sets sorted by deviation are all held, and a
+// report holds its rows) ends with one line, not an abort.
+int RunGuarded(const std::vector<std::string>& texts, StandardStream& out, StandardStream& err)
+{
+    try {
+        return Run(texts, out, err);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << "zembix-cli: out of memory; the output is incomplete\n";
+        return kExitOutOfMemory;
+    }
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -68,6 +82,6 @@ int main(int argc, char* argv[])
     std::setlocale(LC_ALL, "");
     StandardStream out(StandardChannel::Output);
     StandardStream err(StandardChannel::Error);
-    const int status = Run(ProgramArguments(argc, argv), out, err);
+    const int status = RunGuarded(ProgramArguments(argc, argv), out, err);
     return FinishStandardOutput(out, err, status);
 }

@@ -17,3 +17,11 @@ std::unique_ptr<ResultPrinter> MakePrinter(OutputFormat format, std::ostream& ou
     }
     return MakeTablePrinter(out, language);
 }
+
+void TableLayout::Add(const GearSet& set)
+{
+    const RowValues values = ComputeRowValues(set);
+    ++rows;
+    if (values.ratio > greatestRatio) greatestRatio = values.ratio;
+    if (values.deviation > greatestDeviation) greatestDeviation = values.deviation;
+}

@@ -17,15 +17,25 @@ enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
 
 // What a search ends with, beside its outcome.
 struct SearchSummary {
-    int foundCount = 0;           // the sets that passed every filter, before --best cut the list
+    std::int64_t foundCount = 0;  // the sets that passed every filter, before --best cut the list
     std::int64_t exactCount = 0;  // of which realise L / M exactly
     std::vector<std::uint64_t> exactBlockedBy;  // the primes that keep any set from being exact
     // Factors too large to factor that keep any set from being exact, in decimal.
     std::vector<std::string> exactBlockedByUnfactored{};
 };
 
+// What sizes the table's columns: how many rows, and the greatest ratio and
+// deviation among them (the width of a cell never falls as its value grows).
+struct TableLayout {
+    std::int64_t rows = 0;
+    double greatestRatio = 0.0;
+    double greatestDeviation = 0.0;
+    void Add(const GearSet& set);
+};
+
 // Writes the sets of one search to standard output: Begin before the search
-// starts, Row for each set as printed, End once it has ended.
+// starts, SetLayout (when it needs one) before the first row, Row for each set as
+// printed, End once it has ended.
 class ResultPrinter {
 public:
     virtual ~ResultPrinter() = default;
@@ -38,13 +48,15 @@ public:
     // needs none: formatting them costs more than the rest of a row).
     virtual void Row(const RowCells& cells, const FoundSet& found) = 0;
     virtual bool NeedsCells() const { return true; }
+    virtual bool NeedsLayout() const { return false; }
+    virtual void SetLayout(const TableLayout&) {}
     virtual void End(SearchOutcome outcome, const SearchSummary& summary) = 0;
 };
 
 // For people: the window's headings and cell texts in columns right-aligned to
 // their widest cell, then the window's count line and a line on the exact sets
-// in the given language. The rows go out at the end, with the count line; the
-// other formats stream them.
+// in the given language. It keeps no rows: the widths come from the layout, so
+// the heading waits for it.
 std::unique_ptr<ResultPrinter> MakeTablePrinter(std::ostream& out, Language language);
 
 // A heading line and one line per set, fields split by separator. The cells come

@@ -37,6 +37,11 @@ void SetListing::Finish()
         std::stable_sort(m_held.begin(), m_held.end(),
                          [](const FoundSet& x, const FoundSet& y) { return InDeviationOrder(x.set, y.set); });
     }
+    if (m_printer.NeedsLayout()) {
+        TableLayout layout;
+        for (const FoundSet& found : m_held) layout.Add(found.set);
+        m_printer.SetLayout(layout);
+    }
     for (const FoundSet& found : m_held) Print(found);
     m_held.clear();
 }

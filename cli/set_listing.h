@@ -13,7 +13,8 @@
 // --gears) and can mount (with --clearance), numbered as printed, each told exact
 // or not. In the search's order they go out as they come; in deviation order they
 // are held until the search has ended, then sorted (equal deviations keep the
-// search's order), and with --best only the best K are held at all.
+// search's order), and with --best only the best K are held at all. A printer
+// that needs the table's layout gets it before the held sets.
 class SetListing {
 public:
     // owned: the gears owned, or nullptr when every count of the range may be used.
@@ -25,7 +26,8 @@ public:
     // Prints the sets held back for sorting.
     void Finish();
 
-    int FoundCount() const { return m_found; }
+    std::int64_t FoundCount() const { return m_found; }
+    std::int64_t PrintedCount() const { return m_printed; }
     std::int64_t ExactCount() const { return m_exact; }
 
 private:
@@ -37,7 +39,7 @@ private:
     SetOrder m_order;
     std::optional<BestSets> m_best;
     std::vector<FoundSet> m_held;  // in deviation order without --best
-    int m_found = 0;
+    std::int64_t m_found = 0;
     std::int64_t m_exact = 0;
-    int m_printed = 0;
+    std::int64_t m_printed = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "fixed_decimal.h"
 #include "interface_texts.h"
 #include "output_format.h"
 #include "string_printf.h"
@@ -12,51 +13,46 @@ namespace {
 
 // The narrowest each column gets, which fits the usual cells: a row number below
 // 10,000, a ratio below 10 ("%11.11f"), a deviation below 10 ("%8.8f").
-constexpr int kRowNumberWidth = 5;
-constexpr int kRatioWidth = 13;
-constexpr int kDeviationWidth = 10;
+constexpr size_t kRowNumberWidth = 5;
+constexpr size_t kRatioWidth = 13;
+constexpr size_t kDeviationWidth = 10;
 constexpr const char* kGap = "  ";
 
-// Columns right-aligned to their widest cell. The widths are known only once every
-// row is, so the rows wait until the end, when the count line goes out anyway.
+// Columns right-aligned to their widest cell, streamed: the layout tells the
+// widths before the first row, and no row is kept.
 class TablePrinter final : public ResultPrinter {
 public:
     TablePrinter(std::ostream& out, Language language) : m_out(out), m_language(language) {}
 
     void Begin(const SearchParams&, const GearInventory& gears) override
     {
-        const size_t teeth = std::max({size_t{3}, Digits(gears.Lowest()), Digits(gears.Highest())});
-        m_widths = {kRowNumberWidth, teeth, teeth, teeth, teeth, kRatioWidth, kDeviationWidth};
+        m_teethWidth = std::max({size_t{3}, Digits(gears.Lowest()), Digits(gears.Highest())});
+    }
+
+    bool NeedsLayout() const override { return true; }
+
+    void SetLayout(const TableLayout& layout) override
+    {
+        const size_t teeth = m_teethWidth;
+        m_widths = {std::max(kRowNumberWidth, Digits(layout.rows)), teeth, teeth, teeth, teeth,
+                    std::max(kRatioWidth, FormatFixed(layout.greatestRatio, 11).size()),
+                    std::max(kDeviationWidth, FormatFixed(layout.greatestDeviation, 8).size())};
+        WriteHeadings();
     }
 
     void Row(const RowCells& cells, const FoundSet&) override
     {
-        // Each cell ends with a zero byte, which no cell holds.
-        for (size_t column = 0; column < cells.size(); ++column) {
-            m_widths[column] = std::max(m_widths[column], cells[column].size());
-            m_rows.append(cells[column]).push_back('\0');
-        }
+        Line line;
+        for (size_t column = 0; column < cells.size(); ++column) line[column] = cells[column];
+        WriteLine(line);
     }
 
     void End(SearchOutcome, const SearchSummary& summary) override
     {
-        Line headings;
-        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
-        WriteLine(headings);
-        const std::string_view rows = m_rows;
-        Line cells;
-        for (size_t at = 0; at < rows.size();) {
-            for (std::string_view& cell : cells) {
-                const size_t end = rows.find('\0', at);
-                cell = rows.substr(at, end - at);
-                at = end + 1;
-            }
-            WriteLine(cells);
-        }
-        m_rows.clear();
+        if (!m_headingsWritten) SetLayout(TableLayout{});
         // The window's status line after a search, with its count, and what is
         // known of the exact sets.
-        m_out << '\n' << StringPrintf(Text(TextId::StatusDone, m_language), summary.foundCount) << '\n';
+        m_out << '\n' << WithCount(Text(TextId::StatusDone, m_language), summary.foundCount) << '\n';
         m_out << ExactSetsLine(summary, m_language) << '\n';
         m_out.flush();
     }
@@ -64,13 +60,31 @@ public:
 private:
     using Line = std::array<std::string_view, kResultColumnCount>;
 
+    void WriteHeadings()
+    {
+        if (m_headingsWritten) return;
+        m_headingsWritten = true;
+        Line headings;
+        for (size_t column = 0; column < headings.size(); ++column) headings[column] = kResultColumns[column].heading;
+        WriteLine(headings);
+    }
+
+    // A text with one "%d", the count put in its place: counts pass 32 bits.
+    static std::string WithCount(const char* text, std::int64_t count)
+    {
+        std::string line = text;
+        const size_t at = line.find("%d");
+        if (at != std::string::npos) line.replace(at, 2, std::to_string(count));
+        return line;
+    }
+
     // How many sets are exact, or why none can be.
     static std::string ExactSetsLine(const SearchSummary& summary, Language language)
     {
         const std::vector<std::uint64_t>& primes = summary.exactBlockedBy;
         const std::vector<std::string>& factors = summary.exactBlockedByUnfactored;
         if (primes.empty() && factors.empty())
-            return StringPrintf(ToolkitText(ToolkitTextId::ExactSetsCount, language), static_cast<int>(summary.exactCount));
+            return WithCount(ToolkitText(ToolkitTextId::ExactSetsCount, language), summary.exactCount);
         std::string lines = primes.empty() ? std::string() : NoExactSetReason(primes, language);
         for (const std::string& factor : factors) {
             if (!lines.empty()) lines += '\n';
@@ -79,7 +93,7 @@ private:
         return lines;
     }
 
-    static size_t Digits(int value) { return std::to_string(value).size(); }
+    static size_t Digits(std::int64_t value) { return std::to_string(value).size(); }
 
     void WriteLine(const Line& cells)
     {
@@ -95,8 +109,9 @@ private:
 
     std::ostream& m_out;
     Language m_language;
+    size_t m_teethWidth = 3;
     std::array<size_t, kResultColumnCount> m_widths{};
-    std::string m_rows;  // the cells of every row so far
+    bool m_headingsWritten = false;
     std::string m_line;  // reused for each line written
 };
 

@@ -10,7 +10,7 @@
 
 #include "gear_search.h"
 #include "literal_search.h"
-#include "search_run.h"
+#include "recorded_search.h"
 #include "search_inputs.h"
 
 namespace {
@@ -26,10 +26,10 @@ std::string Describe(const SearchParams& p, std::int64_t cancelAtPoll)
 // Runs both searches and compares everything observable. Returns the polls of the run.
 std::int64_t ExpectIdentical(const SearchParams& input, std::int64_t cancelAtPoll = 0)
 {
-    const SearchRun expected = RecordSearch(RunLiteralGearSetSearch, input, cancelAtPoll);
+    const RecordedSearch expected = RecordSearch(RunLiteralGearSetSearch, input, cancelAtPoll);
     const std::string what = Describe(input, cancelAtPoll);
     // Hooks called directly, as the worker's are, and through the interface.
-    for (const SearchRun& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input, cancelAtPoll),
+    for (const RecordedSearch& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input, cancelAtPoll),
                                     RecordSearch(RunGearSetSearch<SearchHooks>, input, cancelAtPoll)}) {
         const char* difference = FirstDifference(actual, expected);
         EXPECT_EQ(difference, nullptr) << difference << ": " << what;

@@ -4,7 +4,7 @@
 
 #include "message_target.h"
 
-// The worker's messages go to a window by SendMessageA: the worker waits until
+// The worker's messages go to a window by SendMessageW: the worker waits until
 // the window's thread has handled each one.
 class WindowMessageTarget final : public MessageTarget {
 public:
@@ -12,7 +12,7 @@ public:
     void SetWindow(HWND window) noexcept { m_window = window; }
     std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override
     {
-        return SendMessageA(m_window, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+        return SendMessageW(m_window, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
     }
 
 private:

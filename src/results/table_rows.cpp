@@ -7,10 +7,10 @@
 
 namespace {
 
-// "%d" of value.
-std::string Whole(int value)
+// "%d" of value (also beyond 32 bits, for the command line's row numbers).
+std::string Whole(std::int64_t value)
 {
-    char text[16];
+    char text[24];
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
@@ -22,7 +22,7 @@ RowValues ComputeRowValues(const GearSet& set)
     return RowValues{ratio, std::fabs(ratio - set.targetRatio)};
 }
 
-RowCells FormatRowCells(int rowIndex, const GearSet& set)
+RowCells FormatRowCells(std::int64_t rowIndex, const GearSet& set)
 {
     const auto [ratio, deviation] = ComputeRowValues(set);
     return RowCells{Whole(rowIndex + 1),

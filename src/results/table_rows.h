@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "result_slot.h"
@@ -29,7 +30,7 @@ RowValues ComputeRowValues(const GearSet& set);
 // under the current locale (a decimal comma under Polish settings; see
 // FormatFixed): the row number (rowIndex + 1), a, b, c, d truncated, i = ((a / b)
 // * c) / d with eleven decimals ("%11.11f") and r = |i - t| with eight ("%8.8f").
-RowCells FormatRowCells(int rowIndex, const GearSet& set);
+RowCells FormatRowCells(std::int64_t rowIndex, const GearSet& set);
 
 // The table as a row is written into it: the list view in the window, plain
 // memory in the command-line driver and the tests.

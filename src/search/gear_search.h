@@ -5,13 +5,21 @@
 
 #include "search_params.h"
 
-// How the search talks to whoever runs it.
-class SearchHooks {
+// What the search tells whoever runs it.
+class SearchReports {
 public:
     // Once for each value of a, before any combination with that a is examined.
     virtual void ReportProgress(double a) = 0;
     // Once for each accepted set, in order; the search goes on when this returns.
     virtual void ReportFound(const GearSet& set) = 0;
+
+protected:
+    ~SearchReports() = default;
+};
+
+// How the search talks to whoever runs it: its reports, and its poll.
+class SearchHooks : public SearchReports {
+public:
     // Once after each (a, b, c) triple; true ends the search at once.
     virtual bool CancelRequested() = 0;
 
@@ -211,7 +219,8 @@ private:
     void Report(double a, double b, double c, double d)
     {
         m_hooks.ReportFound(GearSet{a, b, c, d, m_target});
-        ++m_params.foundCount;
+        // Past 2^31 - 1 sets the count wraps, as a 32-bit count does, without an overflow.
+        m_params.foundCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_params.foundCount) + 1u);
     }
 
     // Zero or negative counts: q / d has no order in d, so every d >= b is tested.

@@ -62,24 +62,11 @@ RatioIndex::RatioIndex(const GearInventory& inventory) : m_inventory(inventory)
             m_quotients[a * m_distinctTeeth + b] = static_cast<double>(teeth[a]) / static_cast<double>(teeth[b]);
 }
 
-std::optional<RatioIndex::RatioBounds> RatioIndex::BoundsFor(double target, double tolerance)
-{
-    // The relative width added on each side: far more than the few units in the
-    // last place by which the computed ratio ((a / b) × c) / d, its difference
-    // from t and the bounds themselves can stray from the exact values.
-    constexpr double kMargin = 0x1p-40;
-    if (!std::isfinite(target) || !(tolerance > 0.0)) return std::nullopt;
-    const double high = (target + tolerance * (1.0 + kMargin)) * (1.0 + kMargin);
-    if (!(high > 0.0)) return std::nullopt;
-    const double lowEdge = target - tolerance * (1.0 + kMargin);
-    return RatioBounds{lowEdge > 0.0 ? lowEdge * (1.0 - kMargin) : 0.0, high};
-}
-
 RatioIndex::Window RatioIndex::WindowFor(double target, double tolerance) const
 {
     const Window none{0.0, 0.0, 0, 0, 0, 0};
     const auto products = m_products.end() - 1;  // less the closing infinity
-    const std::optional<RatioBounds> bounds = BoundsFor(target, tolerance);
+    const std::optional<RatioBounds> bounds = AcceptedRatioBounds(target, tolerance);
     if (!bounds || products == m_products.begin()) return none;
     const double low = bounds->low;
     const double high = bounds->high;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gear_inventory.h"
+#include "ratio_bounds.h"
 #include "search_params.h"
 
 // Tells a long walk how far it is and whether to go on; false stops it.
@@ -33,14 +34,6 @@ public:
     // it stopped the walk.
     template <class Found>
     bool ForEachAcceptedSet(double target, double tolerance, Found&& found, const KeepGoing& keepGoing = {}) const;
-
-    // The products' ratio P / Q of every set the search accepts for target and
-    // tolerance lies within [low, high]; nullopt when no set can be accepted.
-    struct RatioBounds {
-        double low;
-        double high;
-    };
-    static std::optional<RatioBounds> BoundsFor(double target, double tolerance);
 
 private:
     struct Pair {

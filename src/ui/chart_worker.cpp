@@ -14,7 +14,7 @@ bool ChartWorker::Start(HWND window, const ChartInputs& inputs)
     m_window = window;
     m_inputs = inputs;
     m_chart = Chart{};
-    m_stop.store(false, std::memory_order_relaxed);
+    m_stop.Clear();
     m_progressPending.store(false, std::memory_order_relaxed);
     return m_thread.StartBelowNormal(&ChartWorker::Run, this);
 }
@@ -37,7 +37,7 @@ unsigned ChartWorker::Run(void* argument)
             posted = done;
             ::PostMessageW(self.m_window, WM_CHART_PROGRESS, done, static_cast<LPARAM>(count));
         }
-        return !self.m_stop.load(std::memory_order_relaxed);
+        return !self.m_stop.Requested();
     });
     ::PostMessageW(self.m_window, WM_CHART_DONE, 0, 0);
     return 0;

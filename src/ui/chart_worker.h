@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 
+#include "cancel_signal.h"
 #include "gear_chart.h"
 #include "thread.h"
 
@@ -25,7 +26,7 @@ public:
     // False when the thread could not be started; no message arrives then.
     [[nodiscard]] bool Start(HWND window, const ChartInputs& inputs);
     // The chart stops within milliseconds; WM_CHART_DONE still comes.
-    void RequestStop() { m_stop.store(true, std::memory_order_relaxed); }
+    void RequestStop() { m_stop.Request(); }
     bool Running() const { return m_thread.Running(); }
     // The window has shown the last progress posted: the next may come. One
     // at a time keeps the queue short, so a click is not stuck behind them.
@@ -40,6 +41,6 @@ private:
     HWND m_window = nullptr;
     ChartInputs m_inputs;
     Chart m_chart;
-    std::atomic<bool> m_stop{false};
+    CancelSignal m_stop;
     std::atomic<bool> m_progressPending{false};
 };

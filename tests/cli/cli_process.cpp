@@ -41,7 +41,7 @@ void Check(bool done, const char* what)
 
 }  // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output, long fileSizeLimit)
+CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output, long fileSizeLimit, long memoryLimit)
 {
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
@@ -76,6 +76,8 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output,
     std::vector<std::string> argv{ZEMBIX_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = EnvironmentUnderCLocale();
+    const auto argvPointers = Pointers(argv);
+    const auto environmentPointers = Pointers(environment);
     // The limit is inherited; the disposition of SIGXFSZ here stays the default,
     // so that the program's own is what counts.
     rlimit previous{};
@@ -85,8 +87,16 @@ CliProcess::CliProcess(const std::vector<std::string>& arguments, Output output,
         limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    const int spawned = posix_spawn(&m_pid, ZEMBIX_CLI, &actions, nullptr, Pointers(argv).data(),
-                                    Pointers(environment).data());
+    // Set for the spawn alone (the arguments are ready, so nothing here allocates).
+    rlimit previousMemory{};
+    getrlimit(RLIMIT_AS, &previousMemory);
+    if (memoryLimit > 0) {
+        rlimit limited = previousMemory;
+        limited.rlim_cur = static_cast<rlim_t>(memoryLimit);
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    const int spawned = posix_spawn(&m_pid, ZEMBIX_CLI, &actions, nullptr, argvPointers.data(), environmentPointers.data());
+    setrlimit(RLIMIT_AS, &previousMemory);
     setrlimit(RLIMIT_FSIZE, &previous);
     posix_spawn_file_actions_destroy(&actions);
     if (outPipe[1] >= 0) close(outPipe[1]);

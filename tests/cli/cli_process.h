@@ -21,9 +21,10 @@ public:
 
     // Starts the program built beside the tests with the arguments, under the C
     // locale. Standard input is empty.
-    // fileSizeLimit, when not 0, is the largest file it may write (RLIMIT_FSIZE).
+    // fileSizeLimit, when not 0, is the largest file it may write (RLIMIT_FSIZE);
+    // memoryLimit, when not 0, the most address space it may take (RLIMIT_AS).
     explicit CliProcess(const std::vector<std::string>& arguments, Output output = Output::Pipe,
-                        long fileSizeLimit = 0);
+                        long fileSizeLimit = 0, long memoryLimit = 0);
     ~CliProcess();
     CliProcess(const CliProcess&) = delete;
     CliProcess& operator=(const CliProcess&) = delete;

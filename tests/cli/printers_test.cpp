@@ -25,6 +25,11 @@ std::string Print(ResultPrinter& printer, std::ostringstream& out, SearchParams 
     RecordingHooks hooks(params);
     RunGearSetSearch(params, hooks);
     printer.Begin(params, GearInventory::Range(params.minTeeth, params.maxTeeth));
+    if (printer.NeedsLayout()) {
+        TableLayout layout;
+        for (const GearSet& set : hooks.found) layout.Add(set);
+        printer.SetLayout(layout);
+    }
     for (size_t row = 0; row < hooks.found.size(); ++row)
         printer.Row(FormatRowCells(static_cast<int>(row), hooks.found[row]), FoundSet{hooks.found[row], false, std::nullopt});
     printer.End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{params.foundCount, 0, std::move(blockedBy)});
@@ -73,6 +78,7 @@ TEST(TablePrinter, WidensEachColumnToItsWidestCell)
     std::ostringstream out;
     const auto printer = MakeTablePrinter(out, Language::English);
     printer->Begin(SearchInputs(1, 1, 20, 40, 4), GearInventory::Range(20, 40));
+    printer->SetLayout(TableLayout{123456, 16.0, 15.57746479});
     printer->Row(RowCells{"1", "21", "34", "26", "38", "0.42260061920", "0.00006541"}, FoundSet{});
     printer->Row(RowCells{"123456", "40", "20", "40", "20", "16.00000000000", "15.57746479"}, FoundSet{});
     printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{2, 1, {}});
@@ -287,3 +293,33 @@ TEST(JsonPrinter, WholeNumbersWrittenInFull)
 }
 
 }  // namespace
+
+TEST(Printers, CountAndNumberSetsPast32Bits)
+{
+    // 2,389,609,324 sets (L = M = 1, counts 1..660, one place) wrapped to a
+    // negative count in 32 bits.
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    const std::int64_t found = 2389609324;
+    const GearSet set{20, 20, 20, 20, 1.0};
+    {
+        std::ostringstream out;
+        const auto printer = MakeJsonPrinter(out);
+        printer->Begin(SearchInputs(1, 1, 1, 660, 1), GearInventory::Range(1, 660));
+        printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{found, found, {}});
+        EXPECT_NE(out.str().find("\"foundCount\":2389609324,\"exactCount\":2389609324,"), std::string::npos) << out.str();
+    }
+    {
+        std::ostringstream out;
+        const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+        printer->Begin(SearchInputs(1, 1, 1, 660, 1), GearInventory::Range(1, 660));
+        printer->SetLayout(TableLayout{found, 1.0, 0.0});
+        printer->Row(FormatRowCells(found - 1, set), FoundSet{set, true, std::nullopt});
+        printer->End(SearchOutcome::OUTCOME_FINISHED, SearchSummary{found, found, {}});
+        EXPECT_EQ(out.str(),
+                  "         #    a    b    c    d              i           r\n"
+                  "2389609324   20   20   20   20  1.00000000000  0.00000000\n"
+                  "\n"
+                  "Found 2389609324 sets\n"
+                  "Of which exact (i = L/M): 2389609324\n");
+    }
+}

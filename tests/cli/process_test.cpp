@@ -196,3 +196,34 @@ TEST(output, AReportBeyondTheFileSizeLimitIsAnErrorThatLeavesNoTrace)
 }
 
 }  // namespace
+
+TEST(memory, TheTableKeepsNoRowsAndSortingThatRunsOutEndsWithOneLine)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#else
+    // 978,372 sets: their table rows would take about 70 MB, their sets held for
+    // sorting about 90 MB; the process may have 40 MB.
+    constexpr long kMemory = 40L << 20;
+    const std::vector<std::string> arguments = {"-L", "1", "-M", "1", "--min", "20", "--max", "100", "--places", "1",
+                                                "--lang", "en"};
+    {
+        CliProcess cli(arguments, CliProcess::Output::Pipe, 0, kMemory);
+        const CliProcess::Ending ending = cli.Finish();
+        EXPECT_EQ(ending.exitStatus, 0);
+        EXPECT_EQ(ending.err, "");
+        const std::string countLines = "\nFound 978372 sets\nOf which exact (i = L/M): 6351\n";
+        ASSERT_GE(ending.out.size(), countLines.size());
+        EXPECT_EQ(ending.out.substr(ending.out.size() - countLines.size()), countLines);
+        EXPECT_EQ(ending.out.substr(0, ending.out.find('\n') + 1), "     #    a    b    c    d              i           r\n");
+    }
+    {
+        CliProcess cli(With(arguments, {"--sort", "deviation"}), CliProcess::Output::Pipe, 0, kMemory);
+        const CliProcess::Ending ending = cli.Finish();
+        EXPECT_EQ(ending.signal, 0);
+        EXPECT_EQ(ending.exitStatus, 1);
+        EXPECT_EQ(ending.err, "zembix-cli: out of memory; the output is incomplete\n");
+        EXPECT_EQ(ending.out, "");
+    }
+#endif
+}

@@ -10,8 +10,6 @@
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "number_text.h"
-#include "report_language.h"
-#include "search_worker.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +37,7 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun RunCommand(const CliOptions& options, const std::function<void()>& afterEachSet = {})
+CommandRun RunCommand(const CliOptions& options, const std::function<void(CancelSignal&)>& afterEachSet = {})
 {
     std::ostringstream out;
     std::ostringstream err;
@@ -103,7 +101,6 @@ TEST(SearchCommand, ClampsThePlacesAsTheSearchDoes)
     for (const auto& [given, used] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{11, 10}, std::pair{7, 7}}) {
         const CommandRun run = RunCommand(Options(30, 71, 20, 21, given));
         EXPECT_NE(run.out.find("\"decimalPlaces\":" + std::to_string(used) + ","), std::string::npos) << given;
-        EXPECT_EQ(g_params.decimalPlaces, used);
     }
 }
 
@@ -191,7 +188,7 @@ TEST(SearchCommand, ACancelledSearchPrintsItsSetsAndEndsWith130)
         CliOptions options = Options(1, 1, 20, 22, 1, format);
         options.reportPath = folder / "report.txt";
         options.language = Language::English;
-        const CommandRun run = RunCommand(options, [] { SearchWorkerThread::RequestCancel(); });
+        const CommandRun run = RunCommand(options, [](CancelSignal& run) { run.Request(); });
         EXPECT_EQ(run.status, kExitCancelled);
         EXPECT_EQ(run.err, "zembix-cli: cancelled; the sets listed are those found before\n");
         ASSERT_GE(run.out.size(), std::string(ending).size());
@@ -238,3 +235,31 @@ TEST(SearchCommand, OutputThatCannotBeWrittenStopsTheSearchWithoutAReport)
 }
 
 }  // namespace
+
+TEST(SearchCommand, OwnedGearsFarApartCostTheirCountsNotTheirSpan)
+{
+    // Over the span 20..5000 this took 21 minutes; over the two counts owned it is
+    // a handful of quotients. (A gear of each: no set can use one count twice.)
+    LocaleGuard point(LocaleGuard::Kind::DecimalPoint);
+    struct Case {
+        std::vector<OwnedGears> owned;
+        const char* ending;
+    } const cases[] = {
+        {{{20, 1}, {5000, 1}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+        {{{20, 2}, {5000, 2}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+        {{{20, 4}, {5000, 4}, {1000000, 1}}, "],\"outcome\":\"finished\",\"foundCount\":0,"},
+    };
+    for (const Case& test : cases) {
+        CliOptions options = Options(24, 127, 0, 0, 4);
+        options.gears = GearInventory::Owned(test.owned);
+        const CommandRun run = RunCommand(options);
+        EXPECT_EQ(run.status, kExitSuccess);
+        EXPECT_NE(run.out.find(test.ending), std::string::npos) << run.out;
+    }
+    // L = M: (20, 20, 5000, 5000) alone, which takes two gears of each count.
+    CliOptions options = Options(1, 1, 0, 0, 4);
+    options.gears = GearInventory::Owned({{20, 2}, {5000, 2}});
+    const CommandRun run = RunCommand(options);
+    EXPECT_NE(run.out.find("{\"a\":20,\"b\":20,\"c\":5000,\"d\":5000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("],\"outcome\":\"finished\",\"foundCount\":1,"), std::string::npos) << run.out;
+}

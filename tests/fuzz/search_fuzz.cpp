@@ -11,7 +11,7 @@
 #include "fuzz_bytes.h"
 #include "gear_search.h"
 #include "literal_search.h"
-#include "search_run.h"
+#include "recorded_search.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzBytes in(data, size);
     const Input input = Decode(in);
-    const SearchRun expected = RecordSearch(RunLiteralGearSetSearch, input.params, input.cancelAtPoll);
+    const RecordedSearch expected = RecordSearch(RunLiteralGearSetSearch, input.params, input.cancelAtPoll);
     // Both instantiations: hooks called directly, as the worker's are, and through the interface.
-    for (const SearchRun& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input.params, input.cancelAtPoll),
+    for (const RecordedSearch& actual : {RecordSearch(RunGearSetSearch<RecordingHooks>, input.params, input.cancelAtPoll),
                                     RecordSearch(RunGearSetSearch<SearchHooks>, input.params, input.cancelAtPoll)})
         if (const char* difference = FirstDifference(actual, expected)) Mismatch(input, difference);
     return 0;

@@ -210,7 +210,7 @@ TEST(ToolkitDifferential, BoundsOnTheRatioOfTwoProducts)
         const double edge = (any() * any()) / (any() * any());
         const bool high = cases.Pick(0, 1) == 1;
         auto bound = [&](double t) {
-            const auto bounds = RatioIndex::BoundsFor(t, tolerance);
+            const auto bounds = AcceptedRatioBounds(t, tolerance);
             return !bounds ? -INFINITY : high ? bounds->high : bounds->low;
         };
         double t = high ? edge - tolerance : edge + tolerance;

@@ -10,7 +10,7 @@
 
 // Everything a search shows its caller: the hook calls, the polls, the outcome
 // and the fields it leaves in its parameters.
-struct SearchRun {
+struct RecordedSearch {
     SearchParams params;
     SearchOutcome outcome;
     std::vector<RecordingHooks::Call> calls;
@@ -20,7 +20,7 @@ struct SearchRun {
 // Runs search (the engine or the plain loops) with hooks that record every call
 // and answer true at poll cancelAtPoll (0: never).
 template <class Searcher>
-SearchRun RecordSearch(Searcher search, SearchParams params, std::int64_t cancelAtPoll)
+RecordedSearch RecordSearch(Searcher search, SearchParams params, std::int64_t cancelAtPoll)
 {
     RecordingHooks hooks(params, cancelAtPoll);
     const SearchOutcome outcome = search(params, hooks);
@@ -28,7 +28,7 @@ SearchRun RecordSearch(Searcher search, SearchParams params, std::int64_t cancel
 }
 
 // What differs between two runs, bit for bit; nullptr when nothing does.
-inline const char* FirstDifference(const SearchRun& actual, const SearchRun& expected)
+inline const char* FirstDifference(const RecordedSearch& actual, const RecordedSearch& expected)
 {
     auto sameBits = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     const SearchParams& x = actual.params;
