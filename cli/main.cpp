@@ -9,6 +9,8 @@
 #include "cli_options.h"
 #include "console.h"
 #include "interrupts.h"
+#include "job_commands.h"
+#include "machine_arguments.h"
 #include "product_identity.h"
 #include "program_arguments.h"
 #include "search_command.h"
@@ -16,9 +18,21 @@
 
 namespace {
 
-int Run(const std::vector<std::string>& texts, StandardStream& out, StandardStream& err)
+int Run(const std::vector<std::string>& given, StandardStream& out, StandardStream& err)
 {
-    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
+    if (!given.empty())
+        if (const std::optional<JobCommand> job = JobCommandNamed(given[0])) {
+            const std::vector<std::string_view> options(given.begin() + 1, given.end());
+            return RunJobCommand(*job, options, CommandStreams{out, err, StderrIsTerminal()});
+        }
+    // A machine fills what the search's or the chart's options leave out.
+    const auto texts = WithMachineArguments(given);
+    if (const auto* error = std::get_if<UsageError>(&texts)) {
+        err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";
+        return kExitUsage;
+    }
+    const std::vector<std::string>& expanded = std::get<std::vector<std::string>>(texts);
+    const std::vector<std::string_view> arguments(expanded.begin(), expanded.end());
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";

@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine64 fonts-wine xvfb xauth
   googletest libbenchmark-dev locales
-  groff-base
+  groff-base nlohmann-json3-dev
 )
 # Extra groups a target may ask for: "gui" for driving and photographing the window,
 # "images" for regenerating the committed pictures in res/ (the build never needs it),

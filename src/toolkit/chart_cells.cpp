@@ -1,5 +1,7 @@
 #include "chart_cells.h"
 
+#include <algorithm>
+
 #include "fixed_decimal.h"
 #include "gear_search.h"
 #include "number_text.h"
@@ -49,15 +51,38 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
     return cells;
 }
 
+GroupedTable ChartGroupedTable(const Chart& chart, const ChartCellStyle& style, bool withClearance)
+{
+    GroupedTable table;
+    table.groupCells = kChartRowCells;
+    table.firstWordColumn = kChartFirstWordCell;
+    for (const ChartLine& line : ChartLines(chart))
+        table.lines.push_back(GroupedTable::Line{ChartLineCells(line, style, withClearance), line.firstOfRow,
+                                                 std::max<std::size_t>(line.row->best.size(), 1)});
+    return table;
+}
+
+std::vector<std::string> ChartHeadings(const ChartTexts& texts, bool withClearance)
+{
+    std::vector<std::string> headings{"M", texts.setsHeading, texts.exactHeading, "a", "b", "c", "d", "i", "r",
+                                      texts.exactSetHeading};
+    if (withClearance) headings.push_back(texts.mountHeading);
+    return headings;
+}
+
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint)
+{
+    return "L = " + ShortestNumber(inputs.numeratorL.value, decimalPoint) + "; " + ChartSettingsLine(inputs, texts);
+}
+
+std::string ChartSettingsLine(const ChartInputs& inputs, const ChartTexts& texts)
 {
     const GearInventory& gears = inputs.inventory;
     // With the closest sets, texts.placesFormat tells how many of them each M has.
     const std::string places = std::to_string(inputs.closest ? *inputs.closest : ClampDecimalPlaces(inputs.decimalPlaces));
     const std::string clearance =
         inputs.clearance ? StringPrintf(texts.clearanceFormat, std::to_string(*inputs.clearance).c_str()) : texts.noClearance;
-    return "L = " + ShortestNumber(inputs.numeratorL.value, decimalPoint) + "; " +
-           StringPrintf(texts.placesFormat, places.c_str()) + "; " +
+    return StringPrintf(texts.placesFormat, places.c_str()) + "; " +
            StringPrintf(gears.IsRange() ? texts.rangeGearsFormat : texts.ownedGearsFormat, gears.Describe().c_str()) +
            "; " + clearance;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chart_writers.h"
+#include "grouped_table.h"
 
 // The texts of a chart's lines, shared by its writers.
 
@@ -33,5 +34,22 @@ std::vector<ChartLine> ChartLines(const Chart& chart);
 // M, the row's two counts, a, b, c, d, i, r, exact, and with a clearance the mounting.
 std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance);
 
+// The chart's lines as a grouped table (M and the row's counts once per M), its
+// headings left to the writer.
+GroupedTable ChartGroupedTable(const Chart& chart, const ChartCellStyle& style, bool withClearance);
+
+// The headings for people: M, the counts, the set, and the words of texts.
+std::vector<std::string> ChartHeadings(const ChartTexts& texts, bool withClearance);
+
+// The table with the headings for people.
+inline GroupedTable Headed(GroupedTable table, const ChartTexts& texts, bool withClearance)
+{
+    table.headings = ChartHeadings(texts, withClearance);
+    return table;
+}
+
 // The heading line of the inputs: L, places, gears and clearance, joined by "; ".
 std::string ChartInputsLine(const ChartInputs& inputs, const ChartTexts& texts, char decimalPoint);
+
+// Its part that every search shares: places, gears and clearance.
+std::string ChartSettingsLine(const ChartInputs& inputs, const ChartTexts& texts);

@@ -10,11 +10,21 @@
 
 Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress)
 {
+    std::vector<ChartTarget> targets;
+    targets.reserve(inputs.denominators.size());
+    for (const TypedNumber& denominator : inputs.denominators)
+        targets.push_back(ChartTarget{denominator.value, TargetRatio(inputs.numeratorL.value, denominator.value),
+                                      ExactRatio::Of(inputs.numeratorL.exact, denominator.exact)});
+    return BuildChartFor(inputs, targets, progress);
+}
+
+Chart BuildChartFor(const ChartInputs& inputs, const std::vector<ChartTarget>& targets, const ChartProgress& progress)
+{
     Chart chart;
     const RatioIndex index(inputs.inventory);
     const double tolerance = ToleranceForPlaces(ClampDecimalPlaces(inputs.decimalPlaces));
-    const std::size_t rowCount = inputs.denominators.size();
-    for (const TypedNumber& denominator : inputs.denominators) {
+    const std::size_t rowCount = targets.size();
+    for (const ChartTarget& rowTarget : targets) {
         const std::size_t rowsDone = chart.rows.size();
         const KeepGoing keepGoing = [&] { return !progress || progress(rowsDone, rowCount); };
         if (!keepGoing()) {
@@ -22,9 +32,9 @@ Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress)
             return chart;
         }
         ChartRow row;
-        row.denominatorM = denominator.value;
-        row.targetRatio = TargetRatio(inputs.numeratorL.value, denominator.value);
-        const SetAppraiser appraiser(ExactRatio::Of(inputs.numeratorL.exact, denominator.exact), inputs.clearance);
+        row.denominatorM = rowTarget.denominatorM;
+        row.targetRatio = rowTarget.ratio;
+        const SetAppraiser appraiser(rowTarget.exact, inputs.clearance);
         if (inputs.closest) {
             Closest<FoundSet> closest =
                 ClosestSets(index, inputs.inventory, row.targetRatio, *inputs.closest, appraiser, keepGoing);

@@ -46,6 +46,15 @@ struct Chart {
     bool complete = true;        // false: stopped by the progress callback
 };
 
+// What one row looks for: t as the search compares with it, and t held exactly
+// when it is a known fraction (nullopt: no set counts as exact, as for a ratio
+// that holds pi). denominatorM is what the row shows as its M.
+struct ChartTarget {
+    double denominatorM = 0.0;
+    double ratio = 0.0;
+    std::optional<ExactRatio> exact;
+};
+
 // Called on the chart's thread with the rows done so far and the rows in all,
 // at the start of each row and every few thousand steps within one (so a stop
 // takes effect within milliseconds); returns false to stop the chart.
@@ -57,3 +66,8 @@ using ChartProgress = std::function<bool(std::size_t rowsDone, std::size_t rowCo
 // once for all rows, and each row costs about what its sets cost, not the
 // search's count^4 combinations.
 Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {});
+
+// The same over any targets, one row each: the inventory, places, best count and
+// clearance come from settings, whose L and M are not used.
+Chart BuildChartFor(const ChartInputs& settings, const std::vector<ChartTarget>& targets,
+                    const ChartProgress& progress = {});

@@ -1,0 +1,152 @@
+#include "job_commands.h"
+
+#include <clocale>
+
+#include "advice_sheet.h"
+#include "interrupts.h"
+#include "job_inputs.h"
+#include "job_texts.h"
+#include "machine_sheet.h"
+#include "number_text.h"
+
+namespace {
+
+const char* CommandWord(JobCommand command)
+{
+    switch (command) {
+    case JobCommand::Thread: return "thread";
+    case JobCommand::Helix: return "helix";
+    case JobCommand::Advise: return "advise";
+    case JobCommand::Machines: break;
+    }
+    return "machines";
+}
+
+int Usage(JobCommand command, const UsageError& error, const CommandStreams& streams)
+{
+    streams.err << "zembix-cli: " << error.message << " (see zembix-cli " << CommandWord(command) << " --help)\n";
+    return kExitUsage;
+}
+
+// For people, as the search's table: the numbers in the user's locale.
+char LocalePoint()
+{
+    return *std::localeconv()->decimal_point;
+}
+
+bool KeepGoing(std::size_t, std::size_t)
+{
+    return !InterruptReceived();
+}
+
+int Finish(const CommandStreams& streams, bool complete)
+{
+    streams.out.flush();
+    if (streams.out.bad()) return kExitWriteError;
+    if (complete) return kExitSuccess;
+    streams.err << "zembix-cli: cancelled; what is listed was done before\n";
+    return kExitCancelled;
+}
+
+int RunThread(const ThreadChartInputs& inputs, OutputFormat format, const JobWords& words, const CommandStreams& streams)
+{
+    const ThreadChart chart = BuildThreadChart(inputs, KeepGoing);
+    switch (format) {
+    case OutputFormat::Table: streams.out << ThreadChartText(inputs, chart, words, LocalePoint()); break;
+    case OutputFormat::Tsv: streams.out << ThreadChartDelimited(inputs, chart, '\t'); break;
+    case OutputFormat::Csv: streams.out << ThreadChartDelimited(inputs, chart, ','); break;
+    case OutputFormat::Json: streams.out << ThreadChartJson(inputs, chart); break;
+    case OutputFormat::Html: streams.out << ThreadChartHtml(inputs, chart, words); break;
+    }
+    return Finish(streams, chart.chart.complete);
+}
+
+int RunHelix(const HelixChartInputs& inputs, OutputFormat format, const JobWords& words, const CommandStreams& streams)
+{
+    const HelixChart chart = BuildHelixChart(inputs, KeepGoing);
+    switch (format) {
+    case OutputFormat::Table: streams.out << HelixChartText(inputs, chart, words, LocalePoint()); break;
+    case OutputFormat::Tsv: streams.out << HelixChartDelimited(inputs, chart, '\t'); break;
+    case OutputFormat::Csv: streams.out << HelixChartDelimited(inputs, chart, ','); break;
+    case OutputFormat::Json: streams.out << HelixChartJson(inputs, chart); break;
+    case OutputFormat::Html: streams.out << HelixChartHtml(inputs, chart, words); break;
+    }
+    return Finish(streams, chart.chart.complete);
+}
+
+// Each job as the reader of a format knows it: "M 71", "1.5 mm", "8 TPI".
+std::vector<std::string> AdviceLabels(const AdviceRequest& request, const JobWords& words, char point)
+{
+    std::vector<std::string> labels;
+    for (const double denominator : request.denominators) labels.push_back("M " + ShortestNumber(denominator, point));
+    for (const ThreadSize& size : request.threads) labels.push_back(ThreadLabel(size, words, point));
+    return labels;
+}
+
+int RunAdvice(const AdviceRequest& request, OutputFormat format, const JobWords& words, const CommandStreams& streams)
+{
+    const Advice advice = AdviseGears(request.inputs, KeepGoing);
+    const AdviceInputs& inputs = request.inputs;
+    const std::vector<std::string> forPrograms = AdviceLabels(request, JobWordsIn(Language::English), '.');
+    switch (format) {
+    case OutputFormat::Table:
+        streams.out << AdviceText(inputs, advice, AdviceLabels(request, words, LocalePoint()), words);
+        break;
+    case OutputFormat::Tsv: streams.out << AdviceDelimited(inputs, advice, forPrograms, '\t'); break;
+    case OutputFormat::Csv: streams.out << AdviceDelimited(inputs, advice, forPrograms, ','); break;
+    case OutputFormat::Json: streams.out << AdviceJson(inputs, advice, forPrograms); break;
+    case OutputFormat::Html:
+        streams.out << AdviceHtml(inputs, advice, AdviceLabels(request, words, words.chart.decimalPoint), words);
+        break;
+    }
+    return Finish(streams, advice.complete);
+}
+
+}  // namespace
+
+int RunJobCommand(JobCommand command, const std::vector<std::string_view>& options, const CommandStreams& streams)
+{
+    const auto parsed = ReadJobArguments(command, options);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(command, *error, streams);
+    const JobArguments& arguments = std::get<JobArguments>(parsed);
+    if (arguments.help) {
+        streams.out << JobUsageText(command);
+        return Finish(streams, true);
+    }
+    const auto format = ReadJobFormat(arguments);
+    if (const auto* error = std::get_if<UsageError>(&format)) return Usage(command, *error, streams);
+    const auto language = ReadJobLanguage(arguments);
+    if (const auto* error = std::get_if<UsageError>(&language)) return Usage(command, *error, streams);
+    const JobWords words = JobWordsIn(std::get<Language>(language));
+
+    if (command == JobCommand::Machines) {
+        const auto machines = ReadMachinesFile(arguments, std::get<Language>(language));
+        if (const auto* error = std::get_if<UsageError>(&machines)) return Usage(command, *error, streams);
+        const std::string path = MachinesFilePath(arguments).value_or("");
+        const auto& list = std::get<std::vector<Machine>>(machines);
+        streams.out << (std::get<OutputFormat>(format) == OutputFormat::Json ? MachinesJson(list, path)
+                                                                             : MachinesText(list, path, words, LocalePoint()));
+        return Finish(streams, true);
+    }
+    const auto machine = ChosenMachine(arguments, std::get<Language>(language));
+    if (const auto* error = std::get_if<UsageError>(&machine)) return Usage(command, *error, streams);
+    const Machine* chosen = std::get<std::optional<Machine>>(machine) ? &*std::get<std::optional<Machine>>(machine) : nullptr;
+    switch (command) {
+    case JobCommand::Thread: {
+        const auto inputs = ReadThreadInputs(arguments, chosen);
+        if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
+        return RunThread(std::get<ThreadChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
+    }
+    case JobCommand::Helix: {
+        const auto inputs = ReadHelixInputs(arguments, chosen);
+        if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
+        return RunHelix(std::get<HelixChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
+    }
+    case JobCommand::Advise:
+    case JobCommand::Machines:
+        break;
+    }
+    const auto request = ReadAdviceInputs(arguments, chosen);
+    if (const auto* error = std::get_if<UsageError>(&request)) return Usage(command, *error, streams);
+    return RunAdvice(std::get<AdviceRequest>(request), std::get<OutputFormat>(format), words, streams);
+}

@@ -1,0 +1,196 @@
+#include "helix_chart.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "fixed_decimal.h"
+#include "gear_search.h"
+#include "job_sheet_parts.h"
+#include "json_sets.h"
+#include "number_text.h"
+#include "string_printf.h"
+
+namespace {
+
+std::string InputsLine(const HelixChartInputs& inputs, const JobWords& words, char point)
+{
+    const HelixJob& job = inputs.job;
+    // The degrees to six places, without the zeros after the last digit.
+    std::string degrees = FormatFixed(job.angle.degrees, 6, std::string(1, point));
+    degrees.erase(degrees.find_last_not_of('0') + 1);
+    if (degrees.back() == point) degrees.pop_back();
+    std::string line = StringPrintf(words.text(JobWord::HelixInputs), ShortestNumber(job.constant.value, point).c_str(),
+                                    ShortestNumber(job.normalModule.value, point).c_str(), degrees.c_str(),
+                                    DegreesMinutesSeconds(job.angle.degrees, point).c_str()) +
+                       "; " + StringPrintf(words.text(JobWord::Starts), std::to_string(job.starts).c_str());
+    if (job.teeth) {
+        const std::string lead = FormatFixed(HelixLead(*job.teeth, job.normalModule.value, job.angle.degrees), 6,
+                                             std::string(1, point));
+        line += "; " + StringPrintf(words.text(JobWord::HelixTeeth), std::to_string(*job.teeth).c_str(), lead.c_str());
+    }
+    return line + "; " + ChartSettingsLine(ChartSettingsOf(inputs.search), words.chart);
+}
+
+HelixCut CutOf(const HelixChartInputs& inputs, const FoundSet& found)
+{
+    const GearSet& set = found.set;
+    return CutHelix(inputs.job, RealisedRatio(set.a, set.b, set.c, set.d), found.exact);
+}
+
+std::vector<std::string> CutCells(const HelixChartInputs& inputs, const ChartLine& line, char point, bool forPeople)
+{
+    if (line.found == nullptr) return {};
+    const HelixCut cut = CutOf(inputs, *line.found);
+    std::vector<std::string> cells{JobNumber(cut.angle, 6, point)};
+    if (forPeople) cells.push_back(DegreesMinutesSeconds(cut.angle, point));
+    cells.push_back(JobNumber(cut.angleError, 2, point));
+    if (inputs.job.teeth) {
+        cells.push_back(JobNumber(*cut.leadCut, 6, point));
+        cells.push_back(JobNumber(*cut.leadError, 6, point));
+    }
+    return cells;
+}
+
+GroupedTable Table(const HelixChartInputs& inputs, const HelixChart& chart, const ChartCellStyle& style, bool forPeople)
+{
+    const std::size_t extra = (forPeople ? 3 : 2) + (inputs.job.teeth ? 2 : 0);
+    GroupedTable table;
+    table.groupCells = 3;
+    table.firstWordColumn = JobFirstWordCell(1, extra);
+    for (const ChartLine& line : ChartLines(chart.chart))
+        table.lines.push_back(GroupedTable::Line{
+            JobLineCells(line, style, inputs.search.clearance.has_value(),
+                         {FormatFixed(chart.target.ratio, 11, std::string(1, style.decimalPoint))},
+                         CutCells(inputs, line, style.decimalPoint, forPeople)),
+            line.firstOfRow, std::max<std::size_t>(line.row->best.size(), 1)});
+    return table;
+}
+
+GroupedTable PeoplesTable(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
+                          const ChartCellStyle& style)
+{
+    GroupedTable table = Table(inputs, chart, style, true);
+    table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading, "a", "b", "c", "d", "i", "r",
+                      words.text(JobWord::AngleHeading), words.text(JobWord::AngleDmsHeading),
+                      words.text(JobWord::AngleErrorHeading)};
+    if (inputs.job.teeth)
+        table.headings.insert(table.headings.end(),
+                              {words.text(JobWord::LeadCutHeading), words.text(JobWord::LeadErrorHeading)});
+    table.headings.push_back(words.text(JobWord::ExactSetHeading));
+    if (inputs.search.clearance) table.headings.push_back(words.chart.mountHeading);
+    return table;
+}
+
+std::vector<std::string> Notes(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
+{
+    std::vector<std::string> notes;
+    if (inputs.job.angle.exactlyThirty) notes.push_back(std::string(words.text(JobWord::HelixExact)) + ": t = " +
+                                                        FractionText(chart.target));
+    if (!chart.chart.rows.empty()) {
+        const std::string reason = NoExactReason(chart.target, chart.chart.rows[0], inputs.search.inventory, words);
+        if (!reason.empty()) notes.push_back(reason);
+    }
+    return notes;
+}
+
+}  // namespace
+
+HelixChart BuildHelixChart(const HelixChartInputs& inputs, const ChartProgress& progress)
+{
+    HelixChart chart;
+    chart.target = HelixTarget(inputs.job);
+    chart.chart = FindJobSets(inputs.search, {chart.target}, progress);
+    return chart;
+}
+
+std::string DegreesMinutesSeconds(double degrees, char decimalPoint)
+{
+    if (!std::isfinite(degrees)) return "-";
+    const long long hundredths = std::llround(std::fabs(degrees) * 360000.0);
+    const long long seconds = hundredths % 6000;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%lld\u00b0%lld\u2032%lld%c%02lld\u2033", degrees < 0 ? "-" : "", hundredths / 360000,
+                  hundredths % 360000 / 6000, seconds / 100, decimalPoint, seconds % 100);
+    return text;
+}
+
+std::string HelixChartText(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
+                           char decimalPoint)
+{
+    const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
+    std::string text = std::string(words.text(JobWord::HelixTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
+    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += "\n";
+    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
+    const std::vector<std::string> notes = Notes(inputs, chart, words);
+    if (!notes.empty()) text += "\n";
+    for (const std::string& note : notes) text += note + "\n";
+    return text;
+}
+
+std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart& chart, char separator)
+{
+    const ChartCellStyle style{'.', "true", "false", "", false};
+    GroupedTable table = Table(inputs, chart, style, false);
+    table.headings = {"targetRatio", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r", "helixAngle", "angleError"};
+    if (inputs.job.teeth) table.headings.insert(table.headings.end(), {"leadCut", "leadError"});
+    table.headings.push_back("exact");
+    if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
+    return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
+}
+
+std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& chart)
+{
+    const HelixJob& job = inputs.job;
+    std::string text = "{\"differentialConstant\":";
+    AppendJsonNumber(text, job.constant.value);
+    text += ",\"normalModule\":";
+    AppendJsonNumber(text, job.normalModule.value);
+    text += ",\"helixAngle\":";
+    AppendJsonNumber(text, job.angle.degrees);
+    text += ",\"starts\":" + std::to_string(job.starts);
+    text += ",\"teeth\":" + (job.teeth ? std::to_string(*job.teeth) : std::string("null"));
+    text += ",\"lead\":";
+    if (job.teeth) AppendJsonNumber(text, HelixLead(*job.teeth, job.normalModule.value, job.angle.degrees));
+    else text += "null";
+    text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.search.decimalPlaces));
+    AppendJsonTeeth(text, inputs.search.inventory);
+    text += ",\"clearance\":";
+    text += inputs.search.clearance ? std::to_string(*inputs.search.clearance) : std::string("null");
+    text += ",\"targetRatio\":";
+    AppendJsonNumber(text, chart.target.ratio);
+    AppendJsonExactness(text, chart.target, inputs.search.inventory);
+    const ChartRow empty;
+    const ChartRow& row = chart.chart.rows.empty() ? empty : chart.chart.rows[0];
+    text += ",\"foundCount\":" + std::to_string(row.foundCount) + ",\"exactCount\":" + std::to_string(row.exactCount);
+    text += ",\"sets\":[\n";
+    for (const FoundSet& found : row.best) {
+        if (&found != &row.best.front()) text += ',';
+        const HelixCut cut = CutOf(inputs, found);
+        std::string extra = ",\"helixAngle\":";
+        AppendJsonNumber(extra, cut.angle);
+        extra += ",\"angleError\":";
+        AppendJsonNumber(extra, cut.angleError);
+        if (job.teeth) {
+            extra += ",\"leadCut\":";
+            AppendJsonNumber(extra, *cut.leadCut);
+            extra += ",\"leadError\":";
+            AppendJsonNumber(extra, *cut.leadError);
+        }
+        AppendJsonJobSet(text, found, extra);
+        text += '\n';
+    }
+    text += chart.chart.complete ? "],\"outcome\":\"finished\"}\n" : "],\"outcome\":\"cancelled\"}\n";
+    return text;
+}
+
+std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
+{
+    const char point = words.chart.decimalPoint;
+    const ChartCellStyle style{point, words.chart.yes, "", "\u2013", true};
+    std::string notes;
+    for (const std::string& note : Notes(inputs, chart, words)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
+    return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::HelixTitle), InputsLine(inputs, words, point)) +
+           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
+           GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart_cells.h"
+#include "gear_inventory.h"
+#include "grouped_table.h"
+#include "job_target.h"
+#include "job_words.h"
+
+// What the jobs' sheets share.
+
+// The cells of a job's line, from the chart's: the job's own cells in place of
+// M, then its counts and set, the cells extra placed after r, and the words.
+std::vector<std::string> JobLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance,
+                                      const std::vector<std::string>& jobCells, const std::vector<std::string>& extra);
+
+// The first cell of the words once the job's cells and extras are in.
+std::size_t JobFirstWordCell(std::size_t jobCells, std::size_t extraCells);
+
+// Why a job has no exact set, for people; empty when it has one or no reason
+// can be told.
+std::string NoExactReason(const JobTarget& target, const ChartRow& row, const GearInventory& inventory,
+                          const JobWords& words);
+
+// t as p/q when it is a fraction whose terms fit in 64 bits; empty otherwise.
+std::string FractionText(const JobTarget& target);
+
+// JSON: ,"exactRatio":[p,q] or null, ,"irrational":"pi"/"sine"/null,
+// ,"exactBlockedBy":[...].
+void AppendJsonExactness(std::string& text, const JobTarget& target, const GearInventory& inventory);
+
+// A set as a JSON object with extra fields (",\"name\":value..." already
+// written) between its own fields and its mounting.
+void AppendJsonJobSet(std::string& text, const FoundSet& found, const std::string& extra);
+
+// A number of a job's cell: fixed decimals, or the no-set text for NaN.
+std::string JobNumber(double value, int decimals, char point);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "gear_chart.h"
+#include "gear_inventory.h"
+#include "gear_list.h"
+#include "thread_job.h"
+
+// A machine of the shop, as the user describes it in machines.json; every field
+// but the name may be left out.
+struct Machine {
+    std::string name;
+    std::optional<TypedNumber> indexConstant;         // L per hob start
+    std::optional<TypedNumber> differentialConstant;  // C of the helix train
+    std::optional<Leadscrew> leadscrew;
+    std::optional<GearInventory> gears;               // an owned list or a range
+    std::optional<std::int32_t> pairs;                // 2 or 3
+    std::optional<std::int64_t> clearance;            // in teeth
+};
+
+// What is wrong with a machines file, where: line (from 1; 0 when the whole
+// file is at fault) and field (empty when none can be named).
+struct MachineFileProblem {
+    enum class Kind {
+        Unreadable,     // detail: the system's words
+        Syntax,         // not JSON
+        NotMachines,    // JSON, but not {"machines":[{...}, ...]}
+        UnknownField,
+        WrongType,      // takes: what the field takes
+        BadValue,       // takes: what the field takes; list: a list's problem
+        Repeated,       // a field given twice in one machine
+        NoName,         // a machine without a name
+        SameName,       // detail: the name given to two machines
+        Conflict,       // detail: the other field, which cannot go with this one
+    };
+    // What a field takes.
+    enum class Takes {
+        Nothing,
+        PositiveNumber,
+        Text,
+        GearList,
+        TeethCount,       // 1 to 2147483647
+        AtLeastMinTeeth,  // maxTeeth
+        FewTeethCounts,   // maxTeeth: at most GearInventory::kMaxDistinctTeeth counts
+        Pairs,            // 2 or 3
+        Clearance,        // 0 or more
+    };
+    Kind kind;
+    std::size_t line = 0;
+    std::string field;
+    Takes takes = Takes::Nothing;
+    std::string detail;
+    std::optional<GearListProblem> list;
+};
+
+// Reads a machines file's bytes (UTF-8 JSON): the machines in the file's order.
+std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string_view bytes);
+
+// Where the machines file is by default: %APPDATA%\Zembix\machines.json on
+// Windows; $XDG_CONFIG_HOME/zembix/machines.json, else
+// $HOME/.config/zembix/machines.json elsewhere. nullopt when the environment
+// names no folder.
+std::optional<std::string> DefaultMachinesFile(const std::function<std::optional<std::string>(const char*)>& environment,
+                                               bool windows);
+
+// The machine of that name (names compare exactly), or nullptr.
+const Machine* FindMachine(const std::vector<Machine>& machines, std::string_view name);
+
+// Reads the machines file at path (UTF-8); a missing file is no machines. The
+// file is only read, never written.
+std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path);

@@ -1,0 +1,10 @@
+#include "environment.h"
+
+#include <cstdlib>
+
+std::optional<std::string> EnvironmentVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}

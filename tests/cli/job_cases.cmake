@@ -1,0 +1,97 @@
+# The shop's jobs end to end: the cases worked out by hand, each job's output
+# for people, the machines file, and every bad input (exit 2, one line, nothing
+# on standard output).
+set(machines ${CMAKE_CURRENT_SOURCE_DIR}/machines)
+set(fives "20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100")
+set(iso_pitches "0.5,0.7,0.8,1,1.25,1.5,1.75,2,2.5,3")
+set(no_output STATUS 2 STDOUT_REGEX "^$")
+
+# 1.5 mm on 8 TPI is 60/127: no set of 20, 25, ..., 100 is exact, and the closest is 25/60 · 85/75.
+zembix_cli_case(thread_metric_on_inch
+  ARGS "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|${fives}|--places|3|--format|json" STATUS 0
+  STDOUT_REGEX "\"exactRatio\":\\[60,127\\],\"irrational\":null,\"exactBlockedBy\":\\[127\\],\"foundCount\":[0-9]+,\"exactCount\":0,\"best\":\\[{\"a\":25,\"b\":60,\"c\":85,\"d\":75,")
+# Module 1.25 on a 3 mm leadscrew holds pi: its two closest sets of 20..100.
+zembix_cli_case(thread_module
+  ARGS "thread|--module|1.25|--leadscrew|3|--min|20|--max|100|--places|6|--best|2|--format|csv" STATUS 0
+  STDOUT_REGEX "\nmodule,1.25,1.30899693900,[0-9]+,0,92,71,99,98,[^\n]*\nmodule,1.25,1.30899693900,[0-9]+,0,46,49,99,71,")
+zembix_cli_case(thread_chart_for_people
+  ARGS "thread|--pitch|1.5,1.75|--leadscrew-tpi|8|--gears|20-60,127|--places|4|--best|2|--clearance|15|--lang|en"
+  STATUS 0 STDOUT ${expected}/thread_en.txt)
+# C 9, MN 2.5, 20°: the closest set of 20..100 is 31/39 · 79/51.
+zembix_cli_case(helix_closest
+  ARGS "helix|--constant|9|--module|2.5|--angle|20|--min|20|--max|100|--places|6|--format|json" STATUS 0
+  STDOUT_REGEX "\"irrational\":\"sine\",[^\n]*\"sets\":\\[\n{\"a\":31,\"b\":39,\"c\":79,\"d\":51,")
+zembix_cli_case(helix_thirty_degrees_is_exact
+  ARGS "helix|--constant|9|--module|2.5|--angle|30°0'0\"|--min|20|--max|40|--places|6|--best|1|--lang|en" STATUS 0
+  STDOUT ${expected}/helix_en.txt)
+# On an 8 TPI leadscrew one gear of 127 makes every ISO pitch exact.
+zembix_cli_case(advise_buys_127
+  ARGS "advise|--pitch|${iso_pitches}|--leadscrew-tpi|8|--gears|${fives}|--format|json" STATUS 0
+  STDOUT_REGEX "\"exactCount\":0,[^\n]*\"candidates\":\\[\n{\"gears\":\\[127\\],\"exactCount\":10,")
+zembix_cli_case(advise_for_people
+  ARGS "advise|-L|24|-M|113,127|--gears|20-60|--places|4|--buy|2|--candidates|100..130|--lang|en" STATUS 0
+  STDOUT ${expected}/advise_en.txt)
+zembix_cli_case(machines_listed ARGS "machines|--machines|${machines}/shop.json|--lang|en" STATUS 0
+  STDOUT_REGEX "\nHobber 1  +24  +9  +-  +-  +15  20-24, 25x2, 30-100, 127\nLathe  +-  +-  +8 TPI  +2  +-  20..120\n$")
+zembix_cli_case(machines_missing_file_is_empty ARGS "machines|--machines|no-such.json|--lang|en" STATUS 0
+  STDOUT_REGEX "^Machines in no-such.json\nNo machines\n$")
+zembix_cli_case(machine_fills_the_leadscrew_and_gears
+  ARGS "thread|--machine|Lathe|--machines|${machines}/shop.json|--pitch|1.5|--places|5|--lang|en" STATUS 0
+  STDOUT_REGEX "^Change gears for threads\nleadscrew: 8 TPI \\(lead 3.175 mm\\);[^\n]*gears: 20..120 ")
+
+zembix_cli_case(job_no_thread ARGS "thread|--leadscrew|3|--min|20|--max|40|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: missing option --pitch, --tpi, --module or --dp [^\n]*\n$")
+zembix_cli_case(job_two_kinds_of_thread ARGS "thread|--pitch|1.5,2|--tpi|8|--leadscrew|6|--min|20|--max|60|--places|5"
+  ${no_output} STDERR_REGEX "^zembix-cli: --tpi: cannot go with --pitch: give one kind of thread [^\n]*\n$")
+zembix_cli_case(job_pitch_not_positive ARGS "thread|--pitch|1.5,0|--leadscrew|3|--min|20|--max|40|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: --pitch: every value must be greater than 0, got '0' [^\n]*\n$")
+zembix_cli_case(job_leadscrew_missing ARGS "thread|--pitch|1.5|--min|20|--max|40|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: missing option --leadscrew or --leadscrew-tpi [^\n]*\n$")
+zembix_cli_case(job_fixed_ratio ARGS "thread|--pitch|1.5|--leadscrew|3|--fixed|2/0|--min|20|--max|40|--places|4"
+  ${no_output} STDERR_REGEX "^zembix-cli: --fixed: must be greater than 0, got '0' [^\n]*\n$")
+zembix_cli_case(job_angle_outside ARGS "helix|--constant|9|--module|2|--angle|90|--min|20|--max|40|--places|4"
+  ${no_output} STDERR_REGEX "^zembix-cli: --angle: must lie between 0 and 90 degrees[^\n]*\n$")
+zembix_cli_case(job_angle_malformed ARGS "helix|--constant|9|--module|2|--angle|20°75'|--min|20|--max|40|--places|4"
+  ${no_output} STDERR_REGEX "^zembix-cli: --angle: give degrees as a decimal[^\n]*\n$")
+zembix_cli_case(job_constant_missing ARGS "helix|--module|2|--angle|20|--min|20|--max|40|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: missing option --constant [^\n]*\n$")
+zembix_cli_case(job_candidates_reversed ARGS "advise|-L|24|-M|127|--gears|20-60|--candidates|150..20" ${no_output}
+  STDERR_REGEX "^zembix-cli: --candidates: the range '150..20' runs from high to low [^\n]*\n$")
+zembix_cli_case(job_buy_three ARGS "advise|-L|24|-M|127|--gears|20-60|--buy|3" ${no_output}
+  STDERR_REGEX "^zembix-cli: --buy: must be from 1 to 2, got '3' [^\n]*\n$")
+zembix_cli_case(job_advise_without_gears ARGS "advise|-L|24|-M|127" ${no_output}
+  STDERR_REGEX "^zembix-cli: missing option --gears [^\n]*\n$")
+zembix_cli_case(job_index_and_thread ARGS "advise|-L|24|-M|127|--pitch|1|--gears|20-60" ${no_output}
+  STDERR_REGEX "^zembix-cli: --pitch: cannot go with -L and -M[^\n]*\n$")
+zembix_cli_case(job_three_pairs ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--places|4|--pairs|3" ${no_output}
+  STDERR_REGEX "^zembix-cli: --pairs: three-pair trains are not available[^\n]*\n$")
+zembix_cli_case(job_foreign_option ARGS "helix|--pitch|1" ${no_output}
+  STDERR_REGEX "^zembix-cli: --pitch: not an option of helix [^\n]*\n$")
+zembix_cli_case(job_machines_syntax_error ARGS "machines|--machines|${machines}/syntax_error.json|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: [^\n]*syntax_error.json, line 3: not valid JSON \\(after the field \"indexConstant\"\\) [^\n]*\n$")
+zembix_cli_case(job_machines_bad_field
+  ARGS "thread|--machine|Lathe|--machines|${machines}/bad_field.json|--pitch|1|--places|3|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: [^\n]*bad_field.json, wiersz 3, pole \"clearance\": musi być liczbą całkowitą nie mniejszą od 0 [^\n]*\n$")
+zembix_cli_case(job_unknown_machine
+  ARGS "thread|--machine|Nope|--machines|${machines}/shop.json|--pitch|1|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --machine: no machine named \"Nope\" in [^\n]*shop.json [^\n]*\n$")
+
+# A machine fills a search's and a chart's options: -L as its index constant times the starts.
+zembix_cli_case(search_on_a_machine
+  ARGS "--machine|Hobber 1|--machines|${machines}/shop.json|-M|127|--places|4|--best|1|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"numeratorL\":24,\"denominatorM\":127,\"gears\":\\[20,21,22,23,24,25,25,30,[^\n]*\n{\"a\":20,\"b\":25,\"c\":30,\"d\":127,[^\n]*\"mount\":")
+zembix_cli_case(chart_on_a_machine_with_starts
+  ARGS "table|--machine=Hobber 1|--machines|${machines}/shop.json|--starts|2|-M|71|--places|4|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"numeratorL\":48,[^\n]*\"clearance\":15,")
+zembix_cli_case(job_starts_with_numerator
+  ARGS "-L|3|--machine|Hobber 1|--machines|${machines}/shop.json|--starts|2|-M|71|--places|4" ${no_output}
+  STDERR_REGEX "^zembix-cli: --starts: multiplies the machine's index constant, so it cannot go with -L [^\n]*\n$")
+zembix_cli_case(job_machines_without_machine ARGS "--machines|${machines}/shop.json|-L|1|-M|2|--min|20|--max|30|--places|3"
+  ${no_output} STDERR_REGEX "^zembix-cli: --machines: goes with --machine NAME [^\n]*\n$")
+# Degrees, minutes and seconds in either form are the same angle.
+foreach(form "20 30 15" "20°30'15\"" "20.504166666666666")
+  string(MAKE_C_IDENTIFIER "${form}" id)
+  zembix_cli_case(helix_angle_${id}
+    ARGS "helix|--constant|9|--module|2.5|--angle|${form}|--min|20|--max|40|--places|3|--format|json" STATUS 0
+    STDOUT_REGEX "^{\"differentialConstant\":9,\"normalModule\":2.5,\"helixAngle\":20.50416666666666[67],")
+endforeach()

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "advice_sheet.h"
+#include "helix_chart.h"
+#include "job_test_numbers.h"
+#include "job_texts.h"
+#include "machine_sheet.h"
+#include "thread_chart.h"
+
+namespace {
+
+ThreadChartInputs ThreadInputs(std::optional<std::int64_t> clearance)
+{
+    ThreadChartInputs inputs;
+    inputs.sizes = {ThreadSize{ThreadKind::Pitch, Typed("1.5")}, ThreadSize{ThreadKind::Module, Typed("1")},
+                    ThreadSize{ThreadKind::Tpi, Typed("11")}};
+    inputs.drive.leadscrew = Leadscrew{true, Typed("8")};
+    inputs.search.inventory = GearInventory::Owned({{20, 2}, {30, 1}, {40, 1}, {127, 1}});
+    inputs.search.decimalPlaces = 2;
+    inputs.search.bestCount = 2;
+    inputs.search.clearance = clearance;
+    return inputs;
+}
+
+}  // namespace
+
+TEST(JobSheets, AnglesInDegreesMinutesAndSeconds)
+{
+    struct Case {
+        double degrees;
+        const char* text;
+    } const cases[] = {
+        {20.0, "20\u00b00\u20320.00\u2033"},
+        {20.504166666666666, "20\u00b030\u203215.00\u2033"},
+        {19.999991192896957, "19\u00b059\u203259.97\u2033"},
+        {29.9999999999, "30\u00b00\u20320.00\u2033"},  // rounding carries into the minutes and degrees
+        {0.5, "0\u00b030\u20320.00\u2033"},
+        {-1.25, "-1\u00b015\u20320.00\u2033"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DegreesMinutesSeconds(c.degrees, '.'), c.text) << c.degrees;
+    EXPECT_EQ(DegreesMinutesSeconds(12.3456, ','), "12\u00b020\u203244,16\u2033");
+    EXPECT_EQ(DegreesMinutesSeconds(NAN, '.'), "-");
+}
+
+TEST(JobSheets, JsonReadsBackWithEveryJobAndSet)
+{
+    for (const auto clearance : {std::optional<std::int64_t>(), std::optional<std::int64_t>(10)}) {
+        const ThreadChartInputs inputs = ThreadInputs(clearance);
+        const ThreadChart chart = BuildThreadChart(inputs);
+        const auto json = nlohmann::json::parse(ThreadChartJson(inputs, chart));
+        ASSERT_EQ(json["rows"].size(), 3u);
+        EXPECT_EQ(json["rows"][0]["exactRatio"], nlohmann::json::parse("[60,127]"));
+        EXPECT_EQ(json["rows"][1]["irrational"], "pi");
+        EXPECT_TRUE(json["rows"][1]["exactRatio"].is_null());
+        EXPECT_EQ(json["rows"][2]["exactBlockedBy"], nlohmann::json::parse("[11]"));
+        EXPECT_EQ(json["outcome"], "finished");
+        for (const auto& row : json["rows"])
+            for (const auto& set : row["best"]) {
+                EXPECT_TRUE(set.contains("leadCut") && set.contains("leadError"));
+                EXPECT_EQ(set.contains("mount"), clearance.has_value());
+            }
+    }
+    HelixChartInputs helix;
+    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, 30};
+    helix.search.inventory = GearInventory::Range(20, 60);
+    helix.search.decimalPlaces = 4;
+    helix.search.bestCount = 3;
+    const auto json = nlohmann::json::parse(HelixChartJson(helix, BuildHelixChart(helix)));
+    EXPECT_EQ(json["irrational"], "sine");
+    ASSERT_EQ(json["sets"].size(), 3u);
+    for (const auto& set : json["sets"]) EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 0.01);
+}
+
+TEST(JobSheets, EveryFormatSaysWhenStopped)
+{
+    const ThreadChartInputs inputs = ThreadInputs(std::nullopt);
+    const ThreadChart stopped = BuildThreadChart(inputs, [](std::size_t done, std::size_t) { return done < 1; });
+    ASSERT_FALSE(stopped.chart.complete);
+    for (const Language language : {Language::Polish, Language::English}) {
+        const JobWords words = JobWordsIn(language);
+        const std::string cancelled = words.chart.cancelled;
+        EXPECT_NE(ThreadChartText(inputs, stopped, words, '.').find(cancelled), std::string::npos);
+        EXPECT_NE(ThreadChartHtml(inputs, stopped, words).find(cancelled), std::string::npos);
+    }
+    EXPECT_NE(ThreadChartJson(inputs, stopped).find("\"outcome\":\"cancelled\""), std::string::npos);
+    const std::string csv = ThreadChartDelimited(inputs, stopped, ',');
+    EXPECT_EQ(csv.substr(csv.size() - 11), "\ncancelled\n");
+}
+
+TEST(JobSheets, PrintablePagesAreWholeAndInTheirLanguage)
+{
+    const ThreadChartInputs inputs = ThreadInputs(15);
+    const ThreadChart chart = BuildThreadChart(inputs);
+    for (const Language language : {Language::Polish, Language::English}) {
+        const std::string html = ThreadChartHtml(inputs, chart, JobWordsIn(language));
+        EXPECT_EQ(html.rfind(std::string("<!DOCTYPE html>\n<html lang=\"") + (language == Language::English ? "en" : "pl"), 0), 0u);
+        EXPECT_NE(html.find("size: A4 portrait"), std::string::npos);
+        EXPECT_NE(html.find(JobText(JobWord::ThreadTitle, language)), std::string::npos);
+        EXPECT_EQ(html.substr(html.size() - 16), "</body>\n</html>\n");
+    }
+    // Polish pages take the decimal comma.
+    EXPECT_NE(ThreadChartHtml(inputs, chart, JobWordsIn(Language::Polish)).find("1,5 mm"), std::string::npos);
+}
+
+TEST(JobSheets, MachinesListedForPeopleAndPrograms)
+{
+    Machine lathe;
+    lathe.name = "Tokarka \"TUR\"";
+    lathe.leadscrew = Leadscrew{false, Typed("6")};
+    lathe.gears = GearInventory::Range(20, 120);
+    Machine hobber;
+    hobber.name = "Hobber";
+    hobber.indexConstant = Typed("24.5");
+    hobber.clearance = 15;
+    const std::vector<Machine> machines{lathe, hobber};
+    const auto json = nlohmann::json::parse(MachinesJson(machines, "C:\\Users\\Łukasz\\machines.json"));
+    EXPECT_EQ(json["file"], "C:\\Users\\Łukasz\\machines.json");
+    EXPECT_EQ(json["machines"][0]["name"], "Tokarka \"TUR\"");
+    EXPECT_EQ(json["machines"][0]["leadscrewMm"], 6);
+    EXPECT_EQ(json["machines"][0]["minTeeth"], 20);
+    EXPECT_EQ(json["machines"][1]["indexConstant"], 24.5);
+    EXPECT_FALSE(json["machines"][1].contains("leadscrewMm"));
+    // The file's own form reads back to the same machines.
+    auto again = ParseMachines(R"({"machines":)" + json["machines"].dump() + "}");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Machine>>(again));
+    EXPECT_EQ(std::get<std::vector<Machine>>(again)[1].clearance, 15);
+
+    const std::string text = MachinesText(machines, "m.json", JobWordsIn(Language::English), '.');
+    EXPECT_NE(text.find("\nTokarka \"TUR\"  "), std::string::npos);
+    EXPECT_NE(text.find("6 mm"), std::string::npos);
+    EXPECT_EQ(MachinesText({}, "m.json", JobWordsIn(Language::Polish), ','), "Maszyny z pliku m.json\nBrak maszyn\n");
+}
