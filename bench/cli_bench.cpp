@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <utility>
 
 #include "blocking_primes.h"
 #include "cli_options.h"
@@ -77,7 +78,7 @@ void WindowPathSearchAndPrint(benchmark::State& state)
     NullBuffer nothing;
     std::ostream out(&nothing);
     for (auto _ : state) {
-        const auto printer = MakePrinter(format.format, out, ReportLanguage::English);
+        const auto printer = MakePrinter(format.format, out, Language::English);
         SearchParams run{24, 71, 20, 219, 5, 24.0 / 71.0, 0};
         printer->Begin(run, gears);
         const SetAppraiser appraiser(exact, std::nullopt);
@@ -94,8 +95,10 @@ void WindowPathSearchAndPrint(benchmark::State& state)
         }
         for (const GearSet& set : sets) listing.Take(set);
         listing.Finish();
+        ExactBlocking blocking = WhatBlocksExactSets(exact, gears);
         printer->End(SearchOutcome::OUTCOME_FINISHED,
-                     SearchSummary{listing.FoundCount(), listing.ExactCount(), PrimesBlockingExactSets(exact, gears)});
+                     SearchSummary{listing.FoundCount(), listing.ExactCount(), std::move(blocking.primes),
+                                   std::move(blocking.unfactored)});
         benchmark::DoNotOptimize(out);
     }
 }

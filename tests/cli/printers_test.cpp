@@ -310,7 +310,7 @@ TEST(Printers, CountAndNumberSetsPast32Bits)
     }
     {
         std::ostringstream out;
-        const auto printer = MakeTablePrinter(out, ReportLanguage::English);
+        const auto printer = MakeTablePrinter(out, Language::English);
         printer->Begin(SearchInputs(1, 1, 1, 660, 1), GearInventory::Range(1, 660));
         printer->SetLayout(TableLayout{found, 1.0, 0.0});
         printer->Row(FormatRowCells(found - 1, set), FoundSet{set, true, std::nullopt});

@@ -10,6 +10,7 @@
 #include "locale_guard.h"
 #include "memory_table.h"
 #include "number_text.h"
+#include "report_language.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
