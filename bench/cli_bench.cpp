@@ -53,14 +53,13 @@ void SearchAndPrint(benchmark::State& state, int maxTeeth)
 
 // The sets as the window's worker hands them over (the window's thread being the
 // worker's own, as for a driver that stands where the window stands).
-class WindowPath final : public MessageTarget, private RowWriter {
+class WindowPath final : public SearchWorkerEvents, private RowWriter {
 public:
     explicit WindowPath(std::vector<GearSet>& sets) : m_sets(sets) {}
-    std::intptr_t Send(unsigned message, std::intptr_t, std::intptr_t) override
-    {
-        if (message == WM_SEARCH_FOUND) g_resultSlot.TakeIntoRow(*this, m_rows++);
-        return 0;
-    }
+    void Progress(std::intptr_t) override {}
+    void SetWaiting() override { g_resultSlot.TakeIntoRow(*this, m_rows++); }
+    void Cancelled() override {}
+    void Finished() override {}
 
 private:
     void WriteRow(int, const GearSet& set) override { m_sets.push_back(set); }
