@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <utility>
 
 #include "blocking_primes.h"
 #include "cli_options.h"
@@ -52,14 +53,13 @@ void SearchAndPrint(benchmark::State& state, int maxTeeth)
 
 // The sets as the window's worker hands them over (the window's thread being the
 // worker's own, as for a driver that stands where the window stands).
-class WindowPath final : public MessageTarget, private RowWriter {
+class WindowPath final : public SearchWorkerEvents, private RowWriter {
 public:
     explicit WindowPath(std::vector<GearSet>& sets) : m_sets(sets) {}
-    std::intptr_t Send(unsigned message, std::intptr_t, std::intptr_t) override
-    {
-        if (message == WM_SEARCH_FOUND) g_resultSlot.TakeIntoRow(*this, m_rows++);
-        return 0;
-    }
+    void Progress(std::intptr_t) override {}
+    void SetWaiting() override { g_resultSlot.TakeIntoRow(*this, m_rows++); }
+    void Cancelled() override {}
+    void Finished() override {}
 
 private:
     void WriteRow(int, const GearSet& set) override { m_sets.push_back(set); }
@@ -94,8 +94,10 @@ void WindowPathSearchAndPrint(benchmark::State& state)
         }
         for (const GearSet& set : sets) listing.Take(set);
         listing.Finish();
+        ExactBlocking blocking = WhatBlocksExactSets(exact, gears);
         printer->End(SearchOutcome::OUTCOME_FINISHED,
-                     SearchSummary{listing.FoundCount(), listing.ExactCount(), WhatBlocksExactSets(exact, gears).primes});
+                     SearchSummary{listing.FoundCount(), listing.ExactCount(), std::move(blocking.primes),
+                                   std::move(blocking.unfactored)});
         benchmark::DoNotOptimize(out);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_window.h"
+#include "search_messages.h"
 #include "search_params.h"
 
 #ifdef _WIN32
@@ -57,7 +58,7 @@ struct Search {
     bool Run()
     {
         window.Clear();
-        if (!worker.Start(window)) return false;
+        if (!worker.Start(window.Events())) return false;
         const bool ended = window.WaitForEnd(kTimeoutMs);
         worker.Join();
         return ended;
@@ -175,9 +176,10 @@ TEST(SearchWorker, RunsBelowNormalPriorityFromItsFirstMessage)
 {
     FakeWindow window;
     PriorityProbe probe(window);
+    SearchMessages messages(probe);
     SearchWorkerThread worker;
     SetInputs(1, 1, 20, 20, 1);
-    ASSERT_TRUE(worker.Start(probe));
+    ASSERT_TRUE(worker.Start(messages));
     ASSERT_TRUE(window.WaitForEnd(kTimeoutMs));
     worker.Join();
 #ifdef _WIN32

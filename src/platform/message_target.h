@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Where the search worker sends its window messages. Sending is synchronous:
-// Send returns only after the receiver has handled the message. On Windows the
+// Where the main window's search messages go. Sending is synchronous: Send
+// returns only after the receiver has handled the message. On Windows the
 // receiver is the main dialog's window; tests put a fake window thread here.
 class MessageTarget {
 public:

@@ -21,38 +21,40 @@ namespace {
 
 class WorkerHooks final : public SearchHooks {
 public:
-    explicit WorkerHooks(MessageTarget& window) : m_window(window) {}
+    explicit WorkerHooks(SearchWorkerEvents& events) : m_events(events) {}
 
-    void ReportProgress(double a) override { m_window.Send(WM_SEARCH_PROGRESS, EncodeProgress(a), 0); }
+    void ReportProgress(double a) override { m_events.Progress(EncodeProgress(a)); }
     void ReportFound(const GearSet& set) override
     {
         g_resultSlot.Put(set.a, set.b, set.c, set.d, set.targetRatio);
-        m_window.Send(WM_SEARCH_FOUND, 0, 0);
+        m_events.SetWaiting();
     }
     bool CancelRequested() override { return g_cancelEvent.TryWait(); }
 
 private:
-    MessageTarget& m_window;
+    SearchWorkerEvents& m_events;
 };
 
-unsigned RunWorkerThread(void* window)
+unsigned RunWorkerThread(void* events)
 {
-    return SearchWorker(*static_cast<MessageTarget*>(window));
+    return SearchWorker(*static_cast<SearchWorkerEvents*>(events));
 }
 
 }  // namespace
 
-unsigned SearchWorker(MessageTarget& window)
+unsigned SearchWorker(SearchWorkerEvents& events)
 {
-    WorkerHooks hooks(window);
-    const SearchOutcome outcome = RunGearSetSearch(g_params, hooks);
-    window.Send(outcome == SearchOutcome::OUTCOME_CANCELLED ? WM_SEARCH_CANCELLED : WM_SEARCH_FINISHED, 0, 0);
+    WorkerHooks hooks(events);
+    if (RunGearSetSearch(g_params, hooks) == SearchOutcome::OUTCOME_CANCELLED)
+        events.Cancelled();
+    else
+        events.Finished();
     return 0;
 }
 
-bool SearchWorkerThread::Start(MessageTarget& window)
+bool SearchWorkerThread::Start(SearchWorkerEvents& events)
 {
-    m_thread.Join();  // the previous worker has sent its last message and is only returning
+    m_thread.Join();  // the previous worker has made its terminal call and is only returning
     g_cancelEvent.Reset();
-    return m_thread.StartBelowNormal(RunWorkerThread, &window);
+    return m_thread.StartBelowNormal(RunWorkerThread, &events);
 }

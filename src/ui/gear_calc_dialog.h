@@ -10,6 +10,7 @@
 #include "icon.h"
 #include "interface_texts.h"
 #include "list_view_tools.h"
+#include "search_messages.h"
 #include "search_worker.h"
 #include "window_message_target_win32.h"
 
@@ -26,7 +27,7 @@ enum class UiState { STATE_IDLE, STATE_SEARCHING, STATE_DONE };
 class CGearCalcDialog : public CDialog {
 public:
     // Starts the search worker on its thread; false when it could not be started.
-    using WorkerStarter = bool (*)(SearchWorkerThread& worker, MessageTarget& window);
+    using WorkerStarter = bool (*)(SearchWorkerThread& worker, SearchWorkerEvents& events);
 
     explicit CGearCalcDialog(CWnd* parent = nullptr);
     ~CGearCalcDialog() override;
@@ -107,7 +108,8 @@ private:
     ListViewTools m_tableTools{m_results, ListViewTools::EmptyCopy::Headings};
     // Rows appended by the current search: the index of the next row.
     int m_rowCount = 0;
-    // Both outlive every worker: the window awaits a running one when it closes.
+    // All three outlive every worker: the window awaits a running one when it closes.
     WindowMessageTarget m_workerWindow;
+    SearchMessages m_workerMessages{m_workerWindow};
     SearchWorkerThread m_worker;
 };

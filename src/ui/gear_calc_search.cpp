@@ -17,9 +17,9 @@
 
 namespace {
 
-bool StartWorker(SearchWorkerThread& worker, MessageTarget& window)
+bool StartWorker(SearchWorkerThread& worker, SearchWorkerEvents& events)
 {
-    return worker.Start(window);
+    return worker.Start(events);
 }
 
 CGearCalcDialog::WorkerStarter g_startWorker = &StartWorker;
@@ -91,7 +91,7 @@ void CGearCalcDialog::StartOrCancel()
     // The worker is started before the window changes, so that a failed start
     // leaves everything as it was. Its messages wait until this thread next
     // retrieves messages, which happens only after this handler has returned.
-    if (!g_startWorker(m_worker, m_workerWindow)) {
+    if (!g_startWorker(m_worker, m_workerMessages)) {
         g_params = previous;
         return;
     }

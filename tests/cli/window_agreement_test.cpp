@@ -24,7 +24,7 @@ std::string WindowRows(double l, double m, int lo, int hi, int places)
     g_params.decimalPlaces = places;
     FakeWindow window;
     SearchWorkerThread worker;
-    EXPECT_TRUE(worker.Start(window));
+    EXPECT_TRUE(worker.Start(window.Events()));
     EXPECT_TRUE(window.WaitForEnd(60000));
     worker.Join();
     std::string rows;

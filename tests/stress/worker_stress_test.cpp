@@ -20,6 +20,7 @@
 #include "literal_search.h"
 #include "recording_hooks.h"
 #include "result_slot.h"
+#include "search_messages.h"
 #include "search_params.h"
 #include "search_worker.h"
 #include "table_rows.h"
@@ -191,7 +192,7 @@ public:
         m_window.Clear();
         m_watchdog.CycleStarts(cycle, closing ? "closing" : "cycle");
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(m_worker.Start(m_window));
+        ASSERT_TRUE(m_worker.Start(m_window.Events()));
         if (cancel == Cancel::FromOutside) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(Pick(0, m_outsideDelayUs));
             while (std::chrono::steady_clock::now() < until) std::this_thread::yield();

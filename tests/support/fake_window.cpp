@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "result_slot.h"
-#include "search_worker.h"
 
 FakeWindow::FakeWindow() : m_thread([this] { Serve(); }) {}
 

@@ -9,9 +9,11 @@
 
 #include "memory_table.h"
 #include "message_target.h"
+#include "search_messages.h"
 
 // Stands in for the main window: a thread of its own handles every message the
-// worker sends, one at a time, while the sender waits (as SendMessage does).
+// worker sends through the window's transport (Events), one at a time, while the
+// sender waits (as SendMessage does).
 // Progress moves a recorded position, a found set is taken from g_resultSlot into
 // a table row, and a terminal message is recorded.
 class FakeWindow final : public MessageTarget {
@@ -27,6 +29,8 @@ public:
     FakeWindow& operator=(const FakeWindow&) = delete;
 
     std::intptr_t Send(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
+    // What a worker reports to, as the main window's messages to this window.
+    SearchWorkerEvents& Events() noexcept { return m_events; }
 
     // Runs on the window thread after each message has been handled, while the
     // sender still waits. Set it while no search runs.
@@ -53,5 +57,6 @@ private:
     Message m_current{};
     int m_rowCount = 0;
     std::function<void(const Message&)> m_observer;
+    SearchMessages m_events{*this};
     std::thread m_thread;
 };

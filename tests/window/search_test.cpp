@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, AWorkerThatCannotStartLeavesTheWindowAsItWas)
     } reset;
     Run([](HWND window) {
         RunSearch(window, kThreeSets);
-        CGearCalcDialog::SetWorkerStarter([](SearchWorkerThread&, MessageTarget&) { return false; });
+        CGearCalcDialog::SetWorkerStarter([](SearchWorkerThread&, SearchWorkerEvents&) { return false; });
         TypeSearch(window, kEightSets);
         Click(window, IDC_BTN_START);
         EXPECT_FALSE(Searching(window));
