@@ -9,13 +9,7 @@
 
 int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
 {
-    ChartInputs inputs;
-    inputs.numeratorL = TypedNumber{options.search.numeratorL, *options.exactL};
-    inputs.denominators = options.denominators;
-    inputs.inventory = options.Inventory();
-    inputs.decimalPlaces = options.search.decimalPlaces;
-    inputs.bestCount = options.best.value_or(1);
-    inputs.clearance = options.clearance;
+    const ChartInputs& inputs = *options.chart;
     const Chart chart = BuildChart(inputs, [](size_t, size_t) { return !InterruptReceived(); });
 
     const Language language = options.language.value_or(UserLanguage());
