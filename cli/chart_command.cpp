@@ -10,14 +10,7 @@
 
 int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
 {
-    ChartInputs inputs;
-    inputs.numeratorL = TypedNumber{options.search.numeratorL, *options.exactL};
-    inputs.denominators = options.denominators;
-    inputs.inventory = options.Inventory();
-    inputs.decimalPlaces = options.search.decimalPlaces;
-    inputs.bestCount = options.best.value_or(1);
-    inputs.clearance = options.clearance;
-    inputs.closest = options.closest;
+    const ChartInputs& inputs = *options.chart;
     CancelSignal stop;
     const CancelOnInterrupt interrupts(stop);
     const Chart chart = BuildChart(inputs, [&stop](size_t, size_t) { return !stop.Requested(); });

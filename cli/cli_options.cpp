@@ -7,6 +7,7 @@
 #include "denominator_list.h"
 #include "exact_decimal_text.h"
 #include "gear_list.h"
+#include "input_problem_texts.h"
 #include "list_items.h"
 #include "list_problems.h"
 #include "number_parsing.h"
@@ -162,6 +163,52 @@ std::optional<UsageError> ApplySet(const OptionSpec& option, std::string_view va
     return std::nullopt;
 }
 
+// Where table keeps an option's text for the chart's reader; nullptr: not one of its inputs.
+std::optional<std::string>* ChartTextOf(OptionId id, ChartInputTexts& texts)
+{
+    switch (id) {
+    case OptionId::Numerator: return &texts.numeratorL;
+    case OptionId::Denominator: return &texts.denominators;
+    case OptionId::Min: return &texts.lowest;
+    case OptionId::Max: return &texts.highest;
+    case OptionId::Gears: return &texts.gearList;
+    case OptionId::Places: return &texts.places;
+    case OptionId::Closest: return &texts.closest;
+    case OptionId::Best: return &texts.best;
+    case OptionId::Clearance: return &texts.clearance;
+    default: return nullptr;
+    }
+}
+
+OptionId OptionOf(InputField field)
+{
+    switch (field) {
+    case InputField::L: return OptionId::Numerator;
+    case InputField::MList: return OptionId::Denominator;
+    case InputField::Lowest: return OptionId::Min;
+    case InputField::Highest: return OptionId::Max;
+    case InputField::GearList: return OptionId::Gears;
+    case InputField::Places: return OptionId::Places;
+    case InputField::Closest: return OptionId::Closest;
+    case InputField::Best: return OptionId::Best;
+    case InputField::Clearance: break;
+    }
+    return OptionId::Clearance;
+}
+
+// A chart's inputs, read all at once by the reader the chart window uses.
+std::optional<UsageError> ReadChart(const ChartInputTexts& texts, CliOptions& options)
+{
+    auto read = ReadChartInputs(texts);
+    if (const auto* problem = std::get_if<InputProblem>(&read)) {
+        const char* name = SpecOf(OptionOf(problem->field)).shownName;
+        return UsageError{OptionProblemText(*problem, name, Language::English),
+                          OptionProblemText(*problem, name, Language::Polish), options.language};
+    }
+    options.chart = std::move(std::get<ChartInputs>(read));
+    return std::nullopt;
+}
+
 // Applies one option's value; an error message when the value is refused.
 std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value, CliOptions& options)
 {
@@ -172,13 +219,6 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
         options.exactL = ParseExactDecimal(value);
         return std::nullopt;
     case OptionId::Denominator: {
-        if (options.action == CliAction::Chart) {
-            auto list = ParseDenominatorList(value);
-            if (const auto* problem = std::get_if<DenominatorListProblem>(&list))
-                return Error(option, DescribeProblem(*problem));
-            options.denominators = std::move(std::get<std::vector<TypedNumber>>(list));
-            return std::nullopt;
-        }
         if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.denominatorM))) return problem;
         // Written so that NaN, which compares false, is refused too.
         if (!(search.denominatorM > 0.0))
@@ -285,9 +325,18 @@ std::optional<UsageError> CheckTables(const CliOptions& options)
 }
 
 // What the options ask for as a whole, once each has been read.
-std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
+std::optional<UsageError> CheckTogether(const Seen& seen, const ChartInputTexts& chartTexts, CliOptions& options)
 {
     auto given = [&](OptionId id) { return seen[static_cast<size_t>(id)]; };
+    if (options.action == CliAction::Chart) {
+        if (given(OptionId::Gears) && (given(OptionId::Min) || given(OptionId::Max)))
+            return Error(OptionId::Gears, "give either --gears or --min and --max, not both");
+        if (given(OptionId::Places) && given(OptionId::Closest))
+            return Error(OptionId::Closest, "give either --places or --closest, not both");
+        if (given(OptionId::Best) && given(OptionId::Closest))
+            return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
+        return ReadChart(chartTexts, options);
+    }
     if (options.action == CliAction::Check) {
         if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator, OptionId::Set})) return missing;
         if (!given(OptionId::Places)) options.search.decimalPlaces = 5;
@@ -331,17 +380,9 @@ std::optional<UsageError> CheckTogether(const Seen& seen, CliOptions& options)
         if (options.best || (options.closest && !given(OptionId::Sort))) options.order = SetOrder::Deviation;
         return std::nullopt;
     }
-    // Checks and charts say which sets are exact: L and M must be plain decimals.
+    // Checks say which sets are exact: L and M must be plain decimals.
     if (!options.exactL) return Error(OptionId::Numerator, "must be a finite decimal number");
-    if (options.action == CliAction::Check && !options.exactM)
-        return Error(OptionId::Denominator, "must be a finite decimal number");
-    if (options.action == CliAction::Chart && options.best && *options.best > kMostBestSets)
-        return Error(OptionId::Best, "a chart keeps 1 to " + std::to_string(kMostBestSets) + " sets per M, got " +
-                                         std::to_string(*options.best));
-    if (options.action == CliAction::Chart && options.Inventory().DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
-        return Error(OptionId::Max, "a chart takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
-                                        " tooth counts, --min to --max has " +
-                                        std::to_string(options.Inventory().DistinctTeethCount()));
+    if (!options.exactM) return Error(OptionId::Denominator, "must be a finite decimal number");
     return std::nullopt;
 }
 
@@ -357,6 +398,7 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
     }
     const CliAction command = options.action;
     Seen seen;
+    ChartInputTexts chartTexts;
     for (; at < arguments.size(); ++at) {
         std::optional<std::string_view> value;
         const OptionSpec* option = Lookup(arguments[at], value);
@@ -375,9 +417,11 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         const auto index = static_cast<size_t>(option->id);
         if (seen[index]) return Error(*option, "given more than once");
         seen[index] = true;
-        if (auto problem = Apply(*option, *value, options)) return *problem;
+        std::optional<std::string>* chartText = command == CliAction::Chart ? ChartTextOf(option->id, chartTexts) : nullptr;
+        if (chartText != nullptr) *chartText = std::string(*value);
+        else if (auto problem = Apply(*option, *value, options)) return *problem;
     }
-    if (auto problem = CheckTogether(seen, options)) return *problem;
+    if (auto problem = CheckTogether(seen, chartTexts, options)) return *problem;
     return options;
 }
 

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "chart_input_reader.h"
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_inventory.h"
@@ -28,7 +30,7 @@ struct CliOptions {
     // L and M as typed, when they are finite decimals (an infinity or NaN is not).
     std::optional<ExactDecimal> exactL;
     std::optional<ExactDecimal> exactM;
-    std::vector<TypedNumber> denominators;  // a chart's M, in the order given
+    std::optional<ChartInputs> chart;       // table's inputs, read as the chart window reads its fields
     std::optional<GearInventory> gears;     // --gears, in place of --min and --max
     SetOrder order = SetOrder::Search;
     std::optional<std::int32_t> best;       // --best K: the first K in deviation order
@@ -50,9 +52,22 @@ struct CliOptions {
     }
 };
 
-// What is wrong with a command line, in one line that names the option.
+// What is wrong with a command line, in one line that names the option: in
+// English, and for a chart's inputs in Polish too.
 struct UsageError {
+    explicit UsageError(std::string english, std::string polish = {}, std::optional<Language> chosen = {})
+        : message(std::move(english)), polishMessage(std::move(polish)), language(chosen)
+    {
+    }
+
     std::string message;
+    std::string polishMessage;        // empty: the English one in every language
+    std::optional<Language> language;  // as --lang asked, when it was read
+
+    const std::string& MessageIn(Language chosen) const
+    {
+        return chosen == Language::Polish && !polishMessage.empty() ? polishMessage : message;
+    }
 };
 
 // Reads the arguments that follow the program name: an optional command word

@@ -8,11 +8,13 @@
 #include "check_command.h"
 #include "cli_options.h"
 #include "console.h"
+#include "input_problem_texts.h"
 #include "interrupts.h"
 #include "job_commands.h"
 #include "machine_arguments.h"
 #include "product_identity.h"
 #include "program_arguments.h"
+#include "report_language.h"
 #include "search_command.h"
 #include "standard_stream.h"
 
@@ -35,7 +37,11 @@ int Run(const std::vector<std::string>& given, StandardStream& out, StandardStre
     const std::vector<std::string_view> arguments(expanded.begin(), expanded.end());
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";
+        // In English unless the message has its Polish words and Polish is chosen.
+        const Language language = error->language.value_or(UserLanguage());
+        const bool polish = language == Language::Polish && !error->polishMessage.empty();
+        err << "zembix-cli: " << error->MessageIn(language) << ' '
+            << SeeHelpText(polish ? Language::Polish : Language::English) << '\n';
         return kExitUsage;
     }
     const CliOptions& options = std::get<CliOptions>(parsed);

@@ -111,6 +111,8 @@ constexpr std::array<NamedText<TextId>, kTextCount> kTexts{{
     {TextId::ChartExactCountHeading, "Dokładnych", "Exact sets"},
     {TextId::ChartMountHeading, "Montaż", "Mounting"},
     {TextId::ChartNoteHeading, "Uwagi", "Notes"},
+    {TextId::ChartClosestRejected, "Wprowadź liczbę całkowitą większą od 0 w pole 'Najbliższych zestawów'",
+     "Please enter a whole number greater than 0 into 'Closest sets'"},
 }};
 static_assert(EveryTextInBothLanguages(kTexts));
 

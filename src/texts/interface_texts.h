@@ -106,9 +106,10 @@ enum class TextId {
     ChartExactCountHeading,
     ChartMountHeading,
     ChartNoteHeading,
+    ChartClosestRejected,
 };
 // Counted from the last identifier: a new one goes above it, or this follows it.
-inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::ChartNoteHeading) + 1;
+inline constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::ChartClosestRejected) + 1;
 
 // The window's language, g_english, as the one language type of the portable code.
 Language WindowLanguage();

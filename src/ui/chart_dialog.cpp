@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <clocale>
 #include <initializer_list>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <variant>
@@ -11,16 +10,16 @@
 
 #include "blocking_primes.h"
 #include "chart_cells.h"
-#include "exact_decimal_text.h"
+#include "chart_input_reader.h"
 #include "gear_list.h"
 #include "toolkit_texts.h"
 #include "chart_writers.h"
-#include "denominator_list.h"
 #include "dpi.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
+#include "input_problem_texts.h"
 #include "line_ends.h"
-#include "leading_number.h"
+#include "number_parsing.h"
 #include "resource.h"
 #include "save_to_file.h"
 #include "string_printf.h"
@@ -62,48 +61,14 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-TextId DenominatorsMessage(DenominatorListProblem::Kind kind)
+// A number field's text as the reader takes it: the blanks around it and a
+// leading '+' are the window's own leniency, as in the main window.
+std::string WholeText(const CEdit& field)
 {
-    using Kind = DenominatorListProblem::Kind;
-    switch (kind) {
-    case Kind::Empty: return TextId::DenominatorsEmpty;
-    case Kind::EmptyItem: return TextId::DenominatorsEmptyItem;
-    case Kind::NotANumber: return TextId::DenominatorsNotANumber;
-    case Kind::OutOfRange: return TextId::DenominatorsOutOfRange;
-    case Kind::NotPositive: return TextId::DenominatorsNotPositive;
-    case Kind::ReversedRange: return TextId::DenominatorsReversed;
-    case Kind::TooMany: return TextId::DenominatorsTooMany;
-    }
-    return TextId::DenominatorsNotANumber;
+    std::string text = Trimmed(field.GetWindowText());
+    if (text.size() > 1 && text.front() == '+') text.erase(0, 1);
+    return text;
 }
-
-TextId GearsMessage(GearListProblem::Kind kind)
-{
-    using Kind = GearListProblem::Kind;
-    switch (kind) {
-    case Kind::Empty: return TextId::GearsEmpty;
-    case Kind::EmptyItem: return TextId::GearsEmptyItem;
-    case Kind::Malformed: return TextId::GearsMalformed;
-    case Kind::TooLarge: return TextId::GearsTooLarge;
-    case Kind::BelowOne: return TextId::GearsBelowOne;
-    case Kind::NoGears: return TextId::GearsNoGears;
-    case Kind::ReversedRange: return TextId::GearsReversed;
-    case Kind::TooMany: return TextId::GearsTooMany;
-    }
-    return TextId::GearsMalformed;
-}
-
-// A whole number within [lowest, highest] typed into field, or nullopt.
-std::optional<std::int32_t> WholeNumber(const CEdit& field, std::int32_t lowest, std::int32_t highest)
-{
-    std::int32_t value = 0;
-    if (ReadWholeInt32(field.GetWindowText(), value) != IntegerFit::Fits || value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
-
-constexpr std::int32_t kInt32Max = 2147483647;
-constexpr std::int32_t kInt32Min = -kInt32Max - 1;
 
 }  // namespace
 
@@ -233,84 +198,54 @@ void CChartDialog::Reject(const std::string& message, CWnd& field)
     GotoDlgCtrl(field);
 }
 
+CWnd& CChartDialog::FieldOf(InputField field)
+{
+    switch (field) {
+    case InputField::L: return m_numerator;
+    case InputField::MList: return m_denominators;
+    case InputField::Lowest: return m_lowest;
+    case InputField::Highest: return m_highest;
+    case InputField::GearList: return m_gearList;
+    case InputField::Places: return m_places;
+    case InputField::Best: return m_best;
+    case InputField::Clearance: break;
+    }
+    return m_clearance;
+}
+
 std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
 {
-    ChartInputs inputs;
-    const std::string numerator = Trimmed(m_numerator.GetWindowText());
-    const std::optional<ExactDecimal> exactNumerator = ParseExactDecimal(numerator);
-    if (!exactNumerator || !ReadLeadingDecimal(numerator, inputs.numeratorL.value) ||
-        !std::isfinite(inputs.numeratorL.value)) {
-        Reject(Text(TextId::NumeratorRejected), m_numerator);
-        return std::nullopt;
-    }
-    inputs.numeratorL.exact = *exactNumerator;
-
-    auto denominators = ParseDenominatorList(m_denominators.GetWindowText());
-    if (const auto* problem = std::get_if<DenominatorListProblem>(&denominators)) {
-        Reject(StringPrintf(Text(DenominatorsMessage(problem->kind)), problem->item.c_str()), m_denominators);
-        return std::nullopt;
-    }
-    inputs.denominators = std::move(std::get<std::vector<TypedNumber>>(denominators));
-    settings.denominators = m_denominators.GetWindowText();
-
     settings.ownedGears = m_ownedChoice.IsChecked();
-    const std::string gearList = m_gearList.GetWindowText();
-    auto owned = ParseGearList(gearList);
-    if (std::holds_alternative<GearInventory>(owned)) settings.gearList = gearList;
-    if (settings.ownedGears) {
-        if (const auto* problem = std::get_if<GearListProblem>(&owned)) {
-            Reject(StringPrintf(Text(GearsMessage(problem->kind)), problem->item.c_str()), m_gearList);
-            return std::nullopt;
-        }
-        inputs.inventory = std::get<GearInventory>(owned);
-    } else {
-        const auto lowest = WholeNumber(m_lowest, 1, kInt32Max);
-        if (!lowest) {
-            Reject(Text(TextId::ChartLowestRejected), m_lowest);
-            return std::nullopt;
-        }
-        const auto highest = WholeNumber(m_highest, kInt32Min, kInt32Max);
-        if (!highest) {
-            Reject(Text(TextId::ChartHighestRejected), m_highest);
-            return std::nullopt;
-        }
-        if (*highest < *lowest) {
-            Reject(Text(TextId::ChartHighestBelowLowest), m_highest);
-            return std::nullopt;
-        }
-        // Every pair of counts is kept in memory.
-        if (std::int64_t{*highest} - *lowest >= GearInventory::kMaxDistinctTeeth) {
-            Reject(Text(TextId::ChartRangeTooLarge), m_highest);
-            return std::nullopt;
-        }
-        inputs.inventory = GearInventory::Range(*lowest, *highest);
-    }
-
-    // Any count of places, brought into 1..10 as the search brings it.
-    const auto places = WholeNumber(m_places, kInt32Min, kInt32Max);
-    if (!places) {
-        Reject(Text(TextId::ChartPlacesRejected), m_places);
-        return std::nullopt;
-    }
-    inputs.decimalPlaces = *places;
-
-    const auto best = WholeNumber(m_best, 1, kMostBestSets);
-    if (!best) {
-        Reject(Text(TextId::ChartBestRejected), m_best);
-        return std::nullopt;
-    }
-    inputs.bestCount = settings.bestCount = *best;
-
     settings.useClearance = m_useClearance.IsChecked();
-    const auto clearance = WholeNumber(m_clearance, 0, kInt32Max);
-    if (clearance) settings.clearance = *clearance;
-    if (settings.useClearance) {
-        if (!clearance) {
-            Reject(Text(TextId::ChartClearanceRejected), m_clearance);
-            return std::nullopt;
-        }
-        inputs.clearance = *clearance;
+    ChartInputTexts texts;
+    texts.numeratorL = Trimmed(m_numerator.GetWindowText());
+    texts.denominators = m_denominators.GetWindowText();
+    const std::string gearList = m_gearList.GetWindowText();
+    if (settings.ownedGears) {
+        texts.gearList = gearList;
+    } else {
+        texts.lowest = WholeText(m_lowest);
+        texts.highest = WholeText(m_highest);
     }
+    texts.places = WholeText(m_places);
+    texts.best = WholeText(m_best);
+    const std::string clearance = WholeText(m_clearance);
+    if (settings.useClearance) texts.clearance = clearance;
+
+    auto read = ReadChartInputs(texts);
+    if (const auto* problem = std::get_if<InputProblem>(&read)) {
+        Reject(ChartFieldMessage(*problem, WindowLanguage()), FieldOf(problem->field));
+        return std::nullopt;
+    }
+    ChartInputs inputs = std::move(std::get<ChartInputs>(read));
+    // What is remembered for the next time: every field that reads, used or not.
+    settings.denominators = *texts.denominators;
+    if (std::holds_alternative<GearInventory>(ParseGearList(gearList))) settings.gearList = gearList;
+    settings.bestCount = inputs.bestCount;
+    std::int32_t unusedClearance = 0;
+    if (inputs.clearance) settings.clearance = static_cast<std::int32_t>(*inputs.clearance);
+    else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
+        settings.clearance = unusedClearance;
     return inputs;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_input_reader.h"
 #include "chart_settings.h"
 #include "chart_worker.h"
 #include "controls.h"
@@ -52,6 +53,7 @@ private:
     // user what is wrong, with the focus in the field at fault.
     std::optional<ChartInputs> ReadInputs(ChartSettings& settings);
     void Reject(const std::string& message, CWnd& field);
+    CWnd& FieldOf(InputField field);
     void ShowChart();
     // For each row of the chart: why it can have no exact set, or nothing.
     std::vector<std::string> ExactSetNotes() const;

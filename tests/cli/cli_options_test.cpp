@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,10 +259,41 @@ TEST(ParseCommandLine, ReadsTheToolkitsOptions)
     ASSERT_TRUE(std::holds_alternative<CliOptions>(chart)) << std::get<UsageError>(chart).message;
     const CliOptions& charted = std::get<CliOptions>(chart);
     EXPECT_EQ(charted.action, CliAction::Chart);
-    ASSERT_EQ(charted.denominators.size(), 4u);
-    EXPECT_EQ(charted.denominators[3].value, 127.0);
+    ASSERT_TRUE(charted.chart.has_value());
+    ASSERT_EQ(charted.chart->denominators.size(), 4u);
+    EXPECT_EQ(charted.chart->denominators[3].value, 127.0);
     EXPECT_EQ(charted.format, OutputFormat::Html);
-    EXPECT_EQ(charted.best, 2);
+    EXPECT_EQ(charted.chart->bestCount, 2);
+}
+
+// A chart's inputs are refused in Polish too, the option named as typed; other
+// refusals have their English words only.
+TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
+{
+    struct Case {
+        const char* line;
+        const char* polish;
+        std::optional<Language> language;
+    };
+    const Case cases[] = {
+        {"table -L 24 -M 71 --min 60 --max 20 --places 5 --lang pl",
+         "--max: '20' jest mniejsze od --min '60': podaj zakres od mniejszej do większej liczby zębów", Language::Polish},
+        {"table --lang en -L 24 -M 71 --min 20 --max 60 --places 5 --best 11",
+         "--best: tabela podaje od 1 do 10 zestawów na M, a podano 11", Language::English},
+        {"table -L 24 -M 10,,5 --min 20 --max 60 --places 5", "-M/--denominator: '10,,5' ma pusty element", std::nullopt},
+        {"table -L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' jest zakresem od większej do mniejszej liczby",
+         std::nullopt},
+        {"table -L 24 -M 71 --gears 20-30", "brak opcji --places", std::nullopt},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "", std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const auto parsed = Parse(test.line);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << test.line;
+        const UsageError& error = std::get<UsageError>(parsed);
+        EXPECT_EQ(error.polishMessage, test.polish) << test.line;
+        EXPECT_EQ(error.MessageIn(Language::Polish), *test.polish != '\0' ? test.polish : error.message) << test.line;
+        EXPECT_EQ(error.language, test.language) << test.line;
+    }
 }
 
 TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
@@ -348,6 +380,13 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},
         {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number"},
         {"table -L 24 -M 71 --gears 20-24 --max 120 --places 5", "--gears: give either --gears or --min and --max, not both"},
+        // As the chart window: up to below from is refused, not a chart of dashes.
+        {"table -L 24 -M 71 --min 60 --max 20 --places 5",
+         "--max: '20' is below --min '60': give the range from the lower to the higher count"},
+        {"table -L 24 -M 71 --min 0 --max 20 --places 5", "--min: must be greater than 0, got '0'"},
+        {"table -L 24 -M 71 --min 20 --max 60 --places 5 --clearance x", "--clearance: 'x' is not a number"},
+        {"table -L 24 -M 71 --min 20 --max 60", "missing option --places"},
+        {"table -L 24 -M 71 --places 5", "missing option --min"},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);

@@ -293,6 +293,10 @@ TEST_F(ChartWindowTest, ItsRowsAreTheToolkitsChartForTheSameInputs)
         {"a clearance",
          {L"24,5", L"50..60", false, L"20", L"80", nullptr, L"5", L"2", true, L"15"},
          Expected("24.5", "50..60", std::pair{20, 80}, 5, 2, 15)},
+        // Blanks around a number and a plus before it, as the window has always taken them.
+        {"blanks and plus signs",
+         {L" 24 ", L"71", false, L" +20", L"60 ", nullptr, L" 5", L"+2", true, L" 15 "},
+         Expected("24", "71", std::pair{20, 60}, 5, 2, 15)},
     };
     Run([&](HWND window) {
         for (const Case& c : cases) {

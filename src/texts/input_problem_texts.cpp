@@ -1,0 +1,207 @@
+#include "input_problem_texts.h"
+
+#include <array>
+#include <cstddef>
+
+#include "interface_texts.h"
+#include "list_problems.h"
+#include "quoted.h"
+#include "string_printf.h"
+#include "text_table.h"
+
+namespace {
+
+using Kind = InputProblem::Kind;
+
+TextId DenominatorsMessage(DenominatorListProblem::Kind kind)
+{
+    using ListKind = DenominatorListProblem::Kind;
+    switch (kind) {
+    case ListKind::Empty: return TextId::DenominatorsEmpty;
+    case ListKind::EmptyItem: return TextId::DenominatorsEmptyItem;
+    case ListKind::NotANumber: return TextId::DenominatorsNotANumber;
+    case ListKind::OutOfRange: return TextId::DenominatorsOutOfRange;
+    case ListKind::NotPositive: return TextId::DenominatorsNotPositive;
+    case ListKind::ReversedRange: return TextId::DenominatorsReversed;
+    case ListKind::TooMany: return TextId::DenominatorsTooMany;
+    }
+    return TextId::DenominatorsNotANumber;
+}
+
+TextId GearsMessage(GearListProblem::Kind kind)
+{
+    using ListKind = GearListProblem::Kind;
+    switch (kind) {
+    case ListKind::Empty: return TextId::GearsEmpty;
+    case ListKind::EmptyItem: return TextId::GearsEmptyItem;
+    case ListKind::Malformed: return TextId::GearsMalformed;
+    case ListKind::TooLarge: return TextId::GearsTooLarge;
+    case ListKind::BelowOne: return TextId::GearsBelowOne;
+    case ListKind::NoGears: return TextId::GearsNoGears;
+    case ListKind::ReversedRange: return TextId::GearsReversed;
+    case ListKind::TooMany: return TextId::GearsTooMany;
+    }
+    return TextId::GearsMalformed;
+}
+
+// The words of zembix-cli for a value it refuses; %s is the value quoted unless
+// said otherwise.
+enum class WordsId {
+    NotANumber,
+    TrailingGarbage,
+    BeyondDouble,
+    BeyondInt32,
+    NotFinite,         // no argument
+    NotPositive,
+    NotNegative,
+    TooManyBest,       // %d: the most, then %s: the value as given
+    ReversedRange,     // %s: the highest, then %s: the lowest
+    TooManyCounts,     // %s: the most, then the counts from lowest to highest
+    Missing,           // %s: the option's name
+    SeeHelp,
+};
+
+constexpr std::array<NamedText<WordsId>, 12> kWords{{
+    {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
+    {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
+    {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
+    {WordsId::BeyondInt32, "%s przekracza zakres 32-bitowej liczby całkowitej", "%s is outside the 32-bit integer range"},
+    {WordsId::NotFinite, "musi być skończoną liczbą dziesiętną", "must be a finite decimal number"},
+    {WordsId::NotPositive, "musi być większe od 0, a podano %s", "must be greater than 0, got %s"},
+    {WordsId::NotNegative, "musi wynosić 0 lub więcej, a podano %s", "must be 0 or more, got %s"},
+    {WordsId::TooManyBest, "tabela podaje od 1 do %d zestawów na M, a podano %s", "a chart keeps 1 to %d sets per M, got %s"},
+    {WordsId::ReversedRange, "%s jest mniejsze od --min %s: podaj zakres od mniejszej do większej liczby zębów",
+     "%s is below --min %s: give the range from the lower to the higher count"},
+    {WordsId::TooManyCounts, "tabela przyjmuje najwyżej %s liczb zębów, a od --min do --max jest ich %s",
+     "a chart takes at most %s tooth counts, --min to --max has %s"},
+    {WordsId::Missing, "brak opcji %s", "missing option %s"},
+    {WordsId::SeeHelp, "(zobacz zembix-cli --help)", "(see zembix-cli --help)"},
+}};
+static_assert(EveryTextInBothLanguages(kWords));
+
+const char* Words(WordsId id, Language language)
+{
+    return TextIn(kWords[static_cast<std::size_t>(id)], language);
+}
+
+// A list's problem in Polish, in the words DescribeProblem has in English.
+std::string PolishListWords(const DenominatorListProblem& problem)
+{
+    const std::string item = Quoted(problem.item);
+    using ListKind = DenominatorListProblem::Kind;
+    switch (problem.kind) {
+    case ListKind::Empty: return "lista M jest pusta";
+    case ListKind::EmptyItem: return item + " ma pusty element";
+    case ListKind::NotANumber: return item + " nie jest ani liczbą (z '.'), ani zakresem A..B liczb całkowitych";
+    case ListKind::OutOfRange: return item + " przekracza zakres liczb zmiennoprzecinkowych";
+    case ListKind::NotPositive: return "każde M musi być większe od 0, a podano " + item;
+    case ListKind::ReversedRange: return item + " jest zakresem od większej do mniejszej liczby";
+    case ListKind::TooMany: break;
+    }
+    return item + " daje więcej niż " + std::to_string(kMaxDenominators) + " wierszy";
+}
+
+std::string PolishListWords(const GearListProblem& problem)
+{
+    const std::string item = Quoted(problem.item);
+    using ListKind = GearListProblem::Kind;
+    switch (problem.kind) {
+    case ListKind::Empty: return "lista kół jest pusta";
+    case ListKind::EmptyItem: return item + " ma pusty element";
+    case ListKind::Malformed: return item + " nie ma postaci N, NxK ani A-B (liczb całkowitych)";
+    case ListKind::TooLarge: return item + " ma liczbę większą od 2147483647";
+    case ListKind::BelowOne: return item + " ma liczbę zębów mniejszą od 1";
+    case ListKind::NoGears: return item + " nie daje żadnego koła: K musi wynosić co najmniej 1";
+    case ListKind::ReversedRange: return item + " jest zakresem od większej do mniejszej liczby";
+    case ListKind::TooMany: break;
+    }
+    return item + " daje więcej niż " + std::to_string(GearInventory::kMaxDistinctTeeth) +
+           " różnych liczb zębów albo " + std::to_string(GearInventory::kMaxGears) + " kół";
+}
+
+template <typename ListProblem>
+std::string ListWords(const ListProblem& problem, Language language)
+{
+    return language == Language::English ? DescribeProblem(problem) : PolishListWords(problem);
+}
+
+}  // namespace
+
+std::string ChartFieldMessage(const InputProblem& problem, Language language)
+{
+    switch (problem.field) {
+    case InputField::L:
+        return Text(TextId::NumeratorRejected, language);
+    case InputField::MList: {
+        const auto& list = std::get<DenominatorListProblem>(problem.list);
+        return StringPrintf(Text(DenominatorsMessage(list.kind), language), list.item.c_str());
+    }
+    case InputField::GearList: {
+        const auto& list = std::get<GearListProblem>(problem.list);
+        return StringPrintf(Text(GearsMessage(list.kind), language), list.item.c_str());
+    }
+    case InputField::Lowest:
+        return Text(TextId::ChartLowestRejected, language);
+    case InputField::Highest:
+        if (problem.kind == Kind::ReversedRange) return Text(TextId::ChartHighestBelowLowest, language);
+        if (problem.kind == Kind::RangeTooLarge) return Text(TextId::ChartRangeTooLarge, language);
+        return Text(TextId::ChartHighestRejected, language);
+    case InputField::Places:
+        return Text(TextId::ChartPlacesRejected, language);
+    case InputField::Closest:
+        return Text(TextId::ChartClosestRejected, language);
+    case InputField::Best:
+        return Text(TextId::ChartBestRejected, language);
+    case InputField::Clearance:
+        break;
+    }
+    return Text(TextId::ChartClearanceRejected, language);
+}
+
+namespace {
+
+// The words after the option's name and ": ".
+std::string OptionProblemWords(const InputProblem& problem, Language language)
+{
+    const std::string quoted = Quoted(problem.text);
+    switch (problem.kind) {
+    case Kind::Missing:
+        break;
+    case Kind::NotANumber:
+        return StringPrintf(Words(WordsId::NotANumber, language), quoted.c_str());
+    case Kind::TrailingGarbage:
+        return StringPrintf(Words(WordsId::TrailingGarbage, language), quoted.c_str());
+    case Kind::OutOfRange:
+        return StringPrintf(Words(problem.field == InputField::L ? WordsId::BeyondDouble : WordsId::BeyondInt32, language),
+                            quoted.c_str());
+    case Kind::NotFinite:
+        return Words(WordsId::NotFinite, language);
+    case Kind::BelowLeast:
+        return StringPrintf(Words(problem.field == InputField::Clearance ? WordsId::NotNegative : WordsId::NotPositive, language),
+                            quoted.c_str());
+    case Kind::AboveMost:
+        return StringPrintf(Words(WordsId::TooManyBest, language), kMostBestSets, problem.text.c_str());
+    case Kind::ReversedRange:
+        return StringPrintf(Words(WordsId::ReversedRange, language), quoted.c_str(), Quoted(problem.lowestText).c_str());
+    case Kind::RangeTooLarge:
+        return StringPrintf(Words(WordsId::TooManyCounts, language), std::to_string(GearInventory::kMaxDistinctTeeth).c_str(),
+                            std::to_string(problem.rangeCounts).c_str());
+    case Kind::List:
+        if (const auto* list = std::get_if<DenominatorListProblem>(&problem.list)) return ListWords(*list, language);
+        return ListWords(std::get<GearListProblem>(problem.list), language);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language)
+{
+    if (problem.kind == Kind::Missing) return StringPrintf(Words(WordsId::Missing, language), optionName);
+    return std::string(optionName) + ": " + OptionProblemWords(problem, language);
+}
+
+const char* SeeHelpText(Language language)
+{
+    return Words(WordsId::SeeHelp, language);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "chart_input_reader.h"
+#include "language.h"
+
+// What the chart window says of a problem with one of its fields, in a message
+// box over the field.
+std::string ChartFieldMessage(const InputProblem& problem, Language language);
+
+// What zembix-cli says of a problem with the option named optionName (as the
+// user types it, in every language): one line, without the program's name.
+std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language);
+
+// What follows a refusal of the command line: where the usage is told.
+const char* SeeHelpText(Language language);

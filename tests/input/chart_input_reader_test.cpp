@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "chart_input_reader.h"
+#include "input_problem_texts.h"
+
+namespace {
+
+using Kind = InputProblem::Kind;
+
+// Inputs that read, each test changing one or two of them.
+ChartInputTexts GoodTexts()
+{
+    ChartInputTexts texts;
+    texts.numeratorL = "24";
+    texts.denominators = "70..72, 127";
+    texts.lowest = "20";
+    texts.highest = "60";
+    texts.places = "4";
+    return texts;
+}
+
+InputProblem ProblemOf(const ChartInputTexts& texts)
+{
+    auto read = ReadChartInputs(texts);
+    if (!std::holds_alternative<InputProblem>(read)) {
+        ADD_FAILURE() << "read without a problem";
+        return InputProblem{InputField::L, Kind::Missing, {}, {}, {}, 0};
+    }
+    return std::get<InputProblem>(read);
+}
+
+}  // namespace
+
+TEST(ChartInputReader, ReadsEveryInputOrItsDefault)
+{
+    const auto read = ReadChartInputs(GoodTexts());
+    ASSERT_TRUE(std::holds_alternative<ChartInputs>(read));
+    const ChartInputs& inputs = std::get<ChartInputs>(read);
+    EXPECT_EQ(inputs.numeratorL.value, 24.0);
+    EXPECT_EQ(inputs.denominators.size(), 4u);
+    EXPECT_EQ(inputs.inventory.Describe(), "20..60");
+    EXPECT_EQ(inputs.decimalPlaces, 4);
+    EXPECT_EQ(inputs.bestCount, 1);
+    EXPECT_FALSE(inputs.clearance.has_value());
+
+    ChartInputTexts owned = GoodTexts();
+    owned.numeratorL = "24,5";  // either decimal separator
+    owned.gearList = "20-24, 25x2";
+    owned.lowest = "oops";  // the range is not read beside a gear list
+    owned.places = "-3";    // clamped later, as the search clamps it
+    owned.best = "10";
+    owned.clearance = "0";
+    const auto ownedRead = ReadChartInputs(owned);
+    ASSERT_TRUE(std::holds_alternative<ChartInputs>(ownedRead));
+    const ChartInputs& ownedInputs = std::get<ChartInputs>(ownedRead);
+    EXPECT_EQ(ownedInputs.numeratorL.value, 24.5);
+    EXPECT_EQ(ownedInputs.inventory.Describe(), "20-24, 25x2");
+    EXPECT_EQ(ownedInputs.decimalPlaces, -3);
+    EXPECT_EQ(ownedInputs.bestCount, 10);
+    EXPECT_EQ(ownedInputs.clearance, 0);
+}
+
+// Each problem names its field, and says what is wrong in the window's words
+// and the command line's, in both languages.
+TEST(ChartInputReader, NamesTheFieldOfEachProblemInBothLanguages)
+{
+    struct Case {
+        void (*change)(ChartInputTexts&);
+        InputField field;
+        Kind kind;
+        const char* windowEnglish;
+        const char* windowPolish;
+        const char* optionEnglish;
+        const char* optionPolish;
+    };
+    const Case cases[] = {
+        {[](ChartInputTexts& t) { t.numeratorL = "x"; }, InputField::L, Kind::NotANumber,
+         "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
+         "-L: 'x' is not a number", "-L: 'x' nie jest liczbą"},
+        {[](ChartInputTexts& t) { t.numeratorL = "24mm"; }, InputField::L, Kind::TrailingGarbage,
+         "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
+         "-L: '24mm' has characters after the number", "-L: '24mm' ma znaki po liczbie"},
+        {[](ChartInputTexts& t) { t.numeratorL = "1e400"; }, InputField::L, Kind::OutOfRange,
+         "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
+         "-L: '1e400' is out of the range of a double", "-L: '1e400' przekracza zakres liczb zmiennoprzecinkowych"},
+        {[](ChartInputTexts& t) { t.numeratorL = "inf"; }, InputField::L, Kind::NotFinite,
+         "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
+         "-L: must be a finite decimal number", "-L: musi być skończoną liczbą dziesiętną"},
+        {[](ChartInputTexts& t) { t.denominators = "10..5"; }, InputField::MList, Kind::List,
+         "The range '10..5' in the list of M is reversed", "Zakres '10..5' na liście M jest odwrócony",
+         "-L: '10..5' is a range from high to low", "-L: '10..5' jest zakresem od większej do mniejszej liczby"},
+        {[](ChartInputTexts& t) { t.gearList = "20x0"; }, InputField::GearList, Kind::List,
+         "The number of gears in '20x0' must be greater than 0", "Liczba kół w '20x0' musi być większa od 0",
+         "-L: '20x0' owns no gear: K must be at least 1", "-L: '20x0' nie daje żadnego koła: K musi wynosić co najmniej 1"},
+        {[](ChartInputTexts& t) { t.lowest = "0"; }, InputField::Lowest, Kind::BelowLeast,
+         "Please enter a whole number from 1 to 2147483647 into 'from'", "Wprowadź w pole 'od' liczbę całkowitą od 1 do 2147483647",
+         "-L: must be greater than 0, got '0'", "-L: musi być większe od 0, a podano '0'"},
+        {[](ChartInputTexts& t) { t.highest = "2147483648"; }, InputField::Highest, Kind::OutOfRange,
+         "Please enter a whole number up to 2147483647 into 'up to'", "Wprowadź w pole 'do' liczbę całkowitą do 2147483647",
+         "-L: '2147483648' is outside the 32-bit integer range", "-L: '2147483648' przekracza zakres 32-bitowej liczby całkowitej"},
+        {[](ChartInputTexts& t) { t.highest = "19"; }, InputField::Highest, Kind::ReversedRange,
+         "The number in 'up to' must not be less than the one in 'from'",
+         "Liczba w polu 'do' nie może być mniejsza od liczby w polu 'od'",
+         "-L: '19' is below --min '20': give the range from the lower to the higher count",
+         "-L: '19' jest mniejsze od --min '20': podaj zakres od mniejszej do większej liczby zębów"},
+        {[](ChartInputTexts& t) { t.highest = "2020"; }, InputField::Highest, Kind::RangeTooLarge,
+         "The range of teeth may hold at most 2000 counts", "Zakres zębów może mieć najwyżej 2000 liczb",
+         "-L: a chart takes at most 2000 tooth counts, --min to --max has 2001",
+         "-L: tabela przyjmuje najwyżej 2000 liczb zębów, a od --min do --max jest ich 2001"},
+        {[](ChartInputTexts& t) { t.places = "4.5"; }, InputField::Places, Kind::TrailingGarbage,
+         "Please enter a whole number into 'Decimal places'", "Wprowadź liczbę całkowitą w pole 'Miejsca po przecinku'",
+         "-L: '4.5' has characters after the number", "-L: '4.5' ma znaki po liczbie"},
+        {[](ChartInputTexts& t) { t.best = "0"; }, InputField::Best, Kind::BelowLeast,
+         "Please enter a whole number from 1 to 10 into 'Best sets per M'",
+         "Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'",
+         "-L: must be greater than 0, got '0'", "-L: musi być większe od 0, a podano '0'"},
+        {[](ChartInputTexts& t) { t.best = "11"; }, InputField::Best, Kind::AboveMost,
+         "Please enter a whole number from 1 to 10 into 'Best sets per M'",
+         "Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'",
+         "-L: a chart keeps 1 to 10 sets per M, got 11", "-L: tabela podaje od 1 do 10 zestawów na M, a podano 11"},
+        {[](ChartInputTexts& t) { t.clearance = "-1"; }, InputField::Clearance, Kind::BelowLeast,
+         "Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647",
+         "Wprowadź luz montażowy: liczbę całkowitą zębów od 0 do 2147483647",
+         "-L: must be 0 or more, got '-1'", "-L: musi wynosić 0 lub więcej, a podano '-1'"},
+    };
+    for (const Case& test : cases) {
+        ChartInputTexts texts = GoodTexts();
+        test.change(texts);
+        const InputProblem problem = ProblemOf(texts);
+        SCOPED_TRACE(problem.text);
+        EXPECT_EQ(problem.field, test.field);
+        EXPECT_EQ(problem.kind, test.kind);
+        EXPECT_EQ(ChartFieldMessage(problem, Language::English), test.windowEnglish);
+        EXPECT_EQ(ChartFieldMessage(problem, Language::Polish), test.windowPolish);
+        // The option's name is the front end's; "-L" stands for any.
+        EXPECT_EQ(OptionProblemText(problem, "-L", Language::English), test.optionEnglish);
+        EXPECT_EQ(OptionProblemText(problem, "-L", Language::Polish), test.optionPolish);
+    }
+}
+
+TEST(ChartInputReader, SaysAGivenInputIsWrongBeforeAnotherIsMissing)
+{
+    struct Case {
+        void (*change)(ChartInputTexts&);
+        InputField field;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {[](ChartInputTexts& t) { t.numeratorL.reset(); }, InputField::L, Kind::Missing},
+        {[](ChartInputTexts& t) { t.denominators.reset(); }, InputField::MList, Kind::Missing},
+        {[](ChartInputTexts& t) { t.lowest.reset(); }, InputField::Lowest, Kind::Missing},
+        {[](ChartInputTexts& t) { t.highest.reset(); }, InputField::Highest, Kind::Missing},
+        {[](ChartInputTexts& t) { t.places.reset(); }, InputField::Places, Kind::Missing},
+        {[](ChartInputTexts& t) { t.numeratorL.reset(), t.best = "x"; }, InputField::Best, Kind::NotANumber},
+        // The first field at fault, in the order of the fields.
+        {[](ChartInputTexts& t) { t.clearance = "x", t.numeratorL = "x"; }, InputField::L, Kind::NotANumber},
+    };
+    for (const Case& test : cases) {
+        ChartInputTexts texts = GoodTexts();
+        test.change(texts);
+        const InputProblem problem = ProblemOf(texts);
+        EXPECT_EQ(problem.field, test.field);
+        EXPECT_EQ(problem.kind, test.kind);
+    }
+    ChartInputTexts texts = GoodTexts();
+    texts.places.reset();
+    EXPECT_EQ(OptionProblemText(ProblemOf(texts), "--places", Language::English), "missing option --places");
+    EXPECT_EQ(OptionProblemText(ProblemOf(texts), "--places", Language::Polish), "brak opcji --places");
+}
