@@ -24,7 +24,7 @@ enum class OptionId {
 // Which commands take an option.
 enum CommandMask : unsigned { kSearch = 1, kCheck = 2, kChart = 4, kAll = 7 };
 
-struct OptionSpec {
+struct OptionEntry {
     OptionId id;
     const char* shortName;  // nullptr: long form only
     const char* longName;
@@ -33,7 +33,7 @@ struct OptionSpec {
     unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 17> kOptions{{
+constexpr std::array<OptionEntry, 17> kOptions{{
     {OptionId::Numerator, "-L", "--numerator", "-L/--numerator", true, kAll},
     {OptionId::Denominator, "-M", "--denominator", "-M/--denominator", true, kAll},
     {OptionId::Min, nullptr, "--min", "--min", true, kSearch | kChart},
@@ -64,7 +64,7 @@ static_assert(InIdOrder());
 
 using Seen = std::bitset<kOptions.size()>;
 
-const OptionSpec& SpecOf(OptionId id)
+const OptionEntry& EntryOf(OptionId id)
 {
     return kOptions[static_cast<size_t>(id)];
 }
@@ -79,17 +79,17 @@ const char* CommandName(CliAction action)
     return action == CliAction::Check ? "check" : action == CliAction::Chart ? "table" : "a search";
 }
 
-UsageError Error(const OptionSpec& option, const std::string& what)
+UsageError Error(const OptionEntry& option, const std::string& what)
 {
     return UsageError{std::string(option.shownName) + ": " + what};
 }
 
 UsageError Error(OptionId id, const std::string& what)
 {
-    return Error(SpecOf(id), what);
+    return Error(EntryOf(id), what);
 }
 
-std::optional<UsageError> NumberProblem(const OptionSpec& option, std::string_view text, NumberError error)
+std::optional<UsageError> NumberProblem(const OptionEntry& option, std::string_view text, NumberError error)
 {
     const std::string quoted = Quoted(text);
     switch (error) {
@@ -108,7 +108,7 @@ std::optional<UsageError> NumberProblem(const OptionSpec& option, std::string_vi
 }
 
 // A whole number of at least least.
-std::optional<UsageError> ApplyCount(const OptionSpec& option, std::string_view value, std::int32_t least,
+std::optional<UsageError> ApplyCount(const OptionEntry& option, std::string_view value, std::int32_t least,
                                      std::int32_t& count)
 {
     if (auto problem = NumberProblem(option, value, ParseInt32(value, count))) return problem;
@@ -117,7 +117,7 @@ std::optional<UsageError> ApplyCount(const OptionSpec& option, std::string_view 
     return std::nullopt;
 }
 
-std::optional<UsageError> ApplyFormat(const OptionSpec& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> ApplyFormat(const OptionEntry& option, std::string_view value, CliOptions& options)
 {
     struct Known {
         const char* name;
@@ -145,7 +145,7 @@ std::optional<UsageError> ApplyFormat(const OptionSpec& option, std::string_view
 }
 
 // Four counts for a set, six for a three-pair train.
-std::optional<UsageError> ApplySet(const OptionSpec& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> ApplySet(const OptionEntry& option, std::string_view value, CliOptions& options)
 {
     const auto items = SplitListItems(value);
     const auto* counts = std::get_if<std::vector<std::string_view>>(&items);
@@ -201,7 +201,7 @@ std::optional<UsageError> ReadChart(const ChartInputTexts& texts, CliOptions& op
 {
     auto read = ReadChartInputs(texts);
     if (const auto* problem = std::get_if<InputProblem>(&read)) {
-        const char* name = SpecOf(OptionOf(problem->field)).shownName;
+        const char* name = EntryOf(OptionOf(problem->field)).shownName;
         return UsageError{OptionProblemText(*problem, name, Language::English),
                           OptionProblemText(*problem, name, Language::Polish), options.language};
     }
@@ -210,7 +210,7 @@ std::optional<UsageError> ReadChart(const ChartInputTexts& texts, CliOptions& op
 }
 
 // Applies one option's value; an error message when the value is refused.
-std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> Apply(const OptionEntry& option, std::string_view value, CliOptions& options)
 {
     SearchParams& search = options.search;
     switch (option.id) {
@@ -282,12 +282,12 @@ std::optional<UsageError> Apply(const OptionSpec& option, std::string_view value
 }
 
 // The option an argument names, and the value written into it with '=' if any.
-const OptionSpec* Lookup(std::string_view argument, std::optional<std::string_view>& inlineValue)
+const OptionEntry* Lookup(std::string_view argument, std::optional<std::string_view>& inlineValue)
 {
     const size_t equals = argument.find('=');
     const bool longForm = argument.substr(0, 2) == "--" && equals != std::string_view::npos;
     const std::string_view name = longForm ? argument.substr(0, equals) : argument;
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         if (name == option.longName || (option.shortName != nullptr && !longForm && name == option.shortName)) {
             if (longForm) inlineValue = argument.substr(equals + 1);
             return &option;
@@ -299,7 +299,7 @@ const OptionSpec* Lookup(std::string_view argument, std::optional<std::string_vi
 std::optional<UsageError> Missing(const Seen& seen, std::initializer_list<OptionId> required)
 {
     for (OptionId id : required)
-        if (!seen[static_cast<size_t>(id)]) return UsageError{"missing option " + std::string(SpecOf(id).shownName)};
+        if (!seen[static_cast<size_t>(id)]) return UsageError{"missing option " + std::string(EntryOf(id).shownName)};
     return std::nullopt;
 }
 
@@ -370,7 +370,7 @@ std::optional<UsageError> CheckTogether(const Seen& seen, const ChartInputTexts&
         // search's order: it has no place for these.
         for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance, OptionId::Closest})
             if (given(OptionId::Report) && given(id))
-                return Error(OptionId::Report, "cannot be given with " + std::string(SpecOf(id).shownName) +
+                return Error(OptionId::Report, "cannot be given with " + std::string(EntryOf(id).shownName) +
                                                    ", which the window's report cannot describe");
         if (given(OptionId::Report) && options.pairs == 3)
             return Error(OptionId::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
@@ -401,7 +401,7 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
     ChartInputTexts chartTexts;
     for (; at < arguments.size(); ++at) {
         std::optional<std::string_view> value;
-        const OptionSpec* option = Lookup(arguments[at], value);
+        const OptionEntry* option = Lookup(arguments[at], value);
         if (option == nullptr) return UsageError{"unknown option " + Quoted(arguments[at])};
         if (!option->takesValue) {
             if (value) return Error(*option, "takes no value");

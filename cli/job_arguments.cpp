@@ -8,7 +8,7 @@ namespace {
 
 enum CommandMask : unsigned { kThread = 1, kHelix = 2, kAdvise = 4, kMachines = 8, kJobs = 7, kAll = 15 };
 
-struct JobOptionSpec {
+struct JobOptionEntry {
     JobOption id;
     const char* shortName;  // nullptr: long form only
     const char* longName;
@@ -16,7 +16,7 @@ struct JobOptionSpec {
     unsigned commands;
 };
 
-constexpr std::array<JobOptionSpec, 28> kJobOptions{{
+constexpr std::array<JobOptionEntry, 28> kJobOptions{{
     {JobOption::Pitch, nullptr, "--pitch", "--pitch", kThread | kAdvise},
     {JobOption::Tpi, nullptr, "--tpi", "--tpi", kThread | kAdvise},
     {JobOption::Module, nullptr, "--module", "--module", kThread | kHelix | kAdvise},
@@ -85,15 +85,15 @@ std::variant<JobArguments, UsageError> ReadJobArguments(JobCommand command, cons
         const std::size_t equals = argument.find('=');
         const bool inlineValue = argument.substr(0, 2) == "--" && equals != std::string_view::npos;
         const std::string_view name = inlineValue ? argument.substr(0, equals) : argument;
-        const JobOptionSpec* spec = nullptr;
-        for (const JobOptionSpec& option : kJobOptions)
+        const JobOptionEntry* entry = nullptr;
+        for (const JobOptionEntry& option : kJobOptions)
             if (name == option.longName || (!inlineValue && option.shortName != nullptr && name == option.shortName))
-                spec = &option;
-        if (spec == nullptr) return UsageError{"unknown option " + Quoted(argument)};
-        if ((spec->commands & MaskOf(command)) == 0)
-            return UsageError{std::string(spec->shownName) + ": not an option of " +
+                entry = &option;
+        if (entry == nullptr) return UsageError{"unknown option " + Quoted(argument)};
+        if ((entry->commands & MaskOf(command)) == 0)
+            return UsageError{std::string(entry->shownName) + ": not an option of " +
                               kCommandWords[static_cast<std::size_t>(command)]};
-        if (spec->id == JobOption::Help) {
+        if (entry->id == JobOption::Help) {
             if (inlineValue) return UsageError{"--help: takes no value"};
             arguments.help = true;
             return arguments;
@@ -102,11 +102,11 @@ std::variant<JobArguments, UsageError> ReadJobArguments(JobCommand command, cons
         if (inlineValue) {
             value = std::string(argument.substr(equals + 1));
         } else {
-            if (at + 1 == options.size()) return UsageError{std::string(spec->shownName) + ": a value is missing"};
+            if (at + 1 == options.size()) return UsageError{std::string(entry->shownName) + ": a value is missing"};
             value = std::string(options[++at]);
         }
-        if (!arguments.values.emplace(spec->id, std::move(value)).second)
-            return UsageError{std::string(spec->shownName) + ": given more than once"};
+        if (!arguments.values.emplace(entry->id, std::move(value)).second)
+            return UsageError{std::string(entry->shownName) + ": given more than once"};
     }
     return arguments;
 }
