@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<NamedText<ChartWindowTextId>, kChartWindowTextCount> kChartWindowTexts{{
     {ChartWindowTextId::ClosestChoice, "Na&jbliższe zestawy", "&Just the closest sets"},
-    {ChartWindowTextId::ClosestCountLabel, "Li&czba:", "&K:"},
+    {ChartWindowTextId::ClosestCountLabel, "il&e:", "&K:"},
     {ChartWindowTextId::TwoPairsChoice, "&2 pary kół", "&2 pairs"},
     {ChartWindowTextId::ThreePairsChoice, "&3 pary kół", "&3 pairs"},
 }};

@@ -14,6 +14,7 @@
 
 #include "denominator_list.h"
 #include "blocking_primes.h"
+#include "config_folder.h"
 #include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
@@ -48,6 +49,8 @@ struct ChartFields {
     const wchar_t* best = nullptr;
     bool useClearance = false;
     const wchar_t* clearance = nullptr;
+    bool useClosest = false;
+    const wchar_t* closest = nullptr;
 };
 
 void Fill(HWND chart, const ChartFields& fields)
@@ -55,12 +58,15 @@ void Fill(HWND chart, const ChartFields& fields)
     for (auto [id, text] : {std::pair{IDC_CHART_L, fields.numerator}, {IDC_CHART_M, fields.denominators},
                             {IDC_CHART_MIN, fields.lowest}, {IDC_CHART_MAX, fields.highest},
                             {IDC_CHART_GEARS, fields.gears}, {IDC_CHART_PLACES, fields.places},
-                            {IDC_CHART_BEST, fields.best}, {IDC_CHART_CLEARANCE, fields.clearance}})
+                            {IDC_CHART_BEST, fields.best}, {IDC_CHART_CLEARANCE, fields.clearance},
+                            {IDC_CHART_CLOSEST, fields.closest}})
         if (text != nullptr) PasteInto(chart, id, text);
     Click(chart, fields.owned ? IDC_CHART_OWNED : IDC_CHART_RANGE);
     ::SendDlgItemMessageW(chart, IDC_CHART_RANGE, BM_SETCHECK, fields.owned ? BST_UNCHECKED : BST_CHECKED, 0);
     ::SendDlgItemMessageW(chart, IDC_CHART_OWNED, BM_SETCHECK, fields.owned ? BST_CHECKED : BST_UNCHECKED, 0);
     ::SendDlgItemMessageW(chart, IDC_CHART_USE_CLEARANCE, BM_SETCHECK, fields.useClearance ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(chart, IDC_CHART_USE_CLOSEST, BM_SETCHECK, fields.useClosest ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(chart, IDC_CHART_USE_CLOSEST);
 }
 
 bool Checked(HWND chart, int id)
@@ -76,7 +82,7 @@ bool ChartRunning(HWND chart)
 // Starts the chart with Enter, as a person does, and waits for its end.
 void MakeChart(HWND chart)
 {
-    ::SendMessageW(chart, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(chart, IDC_CHART_BEST)), TRUE);
+    ::SendMessageW(chart, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(chart, IDC_CHART_L)), TRUE);
     // A chart may end before messages are next looked at: the status line is
     // marked first, and the start writes over the mark.
     ::SetDlgItemTextW(chart, IDC_CHART_STATUS, L"-");
@@ -205,6 +211,8 @@ protected:
     }
 
     TempFolder folder;
+    // No machines file but the test's own.
+    ConfigFolder config{folder / "appdata"};
 };
 
 // Runs action in the chart window once it is open over window: a menu on the
@@ -393,6 +401,11 @@ TEST_F(ChartWindowTest, BadInputsAreRefusedWithAMessageAndTheFocusInTheField)
          L"Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'", IDC_CHART_BEST},
         {"a negative clearance", true, {L"24", L"71", false, L"20", L"60", nullptr, L"5", L"1", true, L"-1"},
          L"Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647", IDC_CHART_CLEARANCE},
+        // Places and best count are not read in place of the closest count.
+        {"no closest sets", true, {L"24", L"71", false, L"20", L"60", nullptr, L"x", L"0", false, nullptr, true, L"0"},
+         L"Please enter a whole number greater than 0 into 'Closest sets'", IDC_CHART_CLOSEST},
+        {"closest sets not a number", false, {L"24", L"71", false, L"20", L"60", nullptr, nullptr, nullptr, false, nullptr, true, L"2x"},
+         L"Wprowadź liczbę całkowitą większą od 0 w pole 'Najbliższych zestawów'", IDC_CHART_CLOSEST},
     };
     Run([&](HWND window) {
         for (const Case& c : cases) {
@@ -643,10 +656,116 @@ TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBot
                     EXPECT_NE(key, L'\0') << ::GetDlgCtrlID(control);
                     keys.push_back(key);
                 }
-                EXPECT_EQ(keys.size(), 17u);
+                EXPECT_EQ(keys.size(), 21u);
                 std::sort(keys.begin(), keys.end());
                 EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
             });
         }
+    });
+}
+
+TEST_F(ChartWindowTest, TheClosestSetsAreWhatZembixCliTableWritesForTheSameInputs)
+{
+    // zembix-cli table -L 24 -M "70..72, 127" --min 20 --max 120 --closest 2 --clearance 15.
+    const ChartFields closest{L"24", L"70..72, 127", false, L"20", L"120", nullptr, L"x", L"x", true, L"15", true, L"2"};
+    struct Case {
+        const char* file;
+        bool english;
+        int button;
+    };
+    const Case cases[] = {
+        {"chart_closest.csv", false, IDC_CHART_SAVE_CSV},
+        {"chart_closest_en.html", true, IDC_CHART_SAVE_HTML},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, closest);
+                // Places and best count give way to the closest count.
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_PLACES)));
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_BEST)));
+                EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_CLOSEST)));
+                MakeChart(chart);
+                const Cells rows = ListCells(chart, IDC_CHART_LIST);
+                ASSERT_EQ(rows.size(), 8u);
+                EXPECT_EQ(rows[6][0], L"127");
+                const std::string saved = folder / c.file;
+                g_choice = Utf8ToUtf16(saved);
+                Click(chart, c.button);
+                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file)));
+            });
+        }
+        // The choice and the count are there at the next start.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLOSEST));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLOSEST), L"2");
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_PLACES)));
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, AMachineChosenFillsItsFieldsAndIsChosenAgainAtTheNextStart)
+{
+    config.WriteMachines(R"({"machines":[
+  {"name":"Hobber 1","indexConstant":30,"minTeeth":20,"maxTeeth":100},
+  {"name":"Szlifierka \u0142","indexConstant":24,"gears":"20-24, 25x2, 30-40, 127","clearance":15}
+]})");
+    const std::vector<std::wstring> entries{L"(bez maszyny)", L"Hobber 1", L"Szlifierka \u0142"};
+    const auto machineEntries = [](HWND chart) {
+        const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
+        std::vector<std::wstring> shown;
+        for (LRESULT at = 0; at < ::SendMessageW(list, CB_GETCOUNT, 0, 0); ++at) {
+            std::wstring text(static_cast<std::size_t>(::SendMessageW(list, CB_GETLBTEXTLEN, at, 0)) + 1, L'\0');
+            ::SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.data()));
+            text.resize(text.size() - 1);
+            shown.push_back(text);
+        }
+        return shown;
+    };
+    const auto chosen = [](HWND chart) { return ::SendDlgItemMessageW(chart, IDC_CHART_MACHINE, CB_GETCURSEL, 0, 0); };
+    Run([&](HWND window) {
+        TypeSearch(window, {L"12", L"71", L"25", L"50", L"6"});
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(machineEntries(chart), entries);
+            EXPECT_EQ(chosen(chart), 0);
+            // No machine: the main window's inputs.
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
+            const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
+            ::SendMessageW(list, CB_SETCURSEL, 2, 0);
+            ::SendMessageW(chart, WM_COMMAND, MAKEWPARAM(IDC_CHART_MACHINE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
+            // What the machine does not say stays as it was.
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"25");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"6");
+            PasteInto(chart, IDC_CHART_M, L"71, 97, 127");
+            PasteInto(chart, IDC_CHART_PLACES, L"4");
+            PasteInto(chart, IDC_CHART_BEST, L"3");
+            MakeChart(chart);
+            // zembix-cli table --machine "Szlifierka ł" -M "71, 97, 127" --places 4 --best 3
+            EXPECT_EQ(ListCells(chart, IDC_CHART_LIST),
+                      ListOf(Expected("24", "71, 97, 127", "20-24, 25x2, 30-40, 127", 4, 3, 15), false));
+        });
+        // Restarted: the machine chosen, its fields over the main window's.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 2);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            // Back to no machine, remembered as well.
+            const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
+            ::SendMessageW(list, CB_SETCURSEL, 0, 0);
+            ::SendMessageW(chart, WM_COMMAND, MAKEWPARAM(IDC_CHART_MACHINE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        });
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 0);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
+        });
     });
 }
