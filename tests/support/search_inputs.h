@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "gear_search.h"
 #include "search_params.h"
 
 // The five inputs of a search, as the window stores them.
