@@ -127,6 +127,16 @@ std::string ListWords(const ListProblem& problem, Language language)
 
 }  // namespace
 
+std::string ListProblemWords(const DenominatorListProblem& problem, Language language)
+{
+    return ListWords(problem, language);
+}
+
+std::string ListProblemWords(const GearListProblem& problem, Language language)
+{
+    return ListWords(problem, language);
+}
+
 std::string ChartFieldMessage(const InputProblem& problem, Language language)
 {
     switch (problem.field) {
