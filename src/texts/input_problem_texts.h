@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chart_input_reader.h"
@@ -12,6 +13,10 @@ std::string ChartFieldMessage(const InputProblem& problem, Language language);
 // What zembix-cli says of a problem with the option named optionName (as the
 // user types it, in every language): one line, without the program's name.
 std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language);
+
+// Why three pairs over distinctCounts tooth counts are refused: their tables
+// would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
+std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
 // What follows a refusal of the command line: where the usage is told.
 const char* SeeHelpText(Language language);
