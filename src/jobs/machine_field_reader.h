@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart_input_reader.h"
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 #include "machine_file.h"
 
 // The fields of one machine as a dialog shows them.

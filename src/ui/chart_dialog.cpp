@@ -21,7 +21,7 @@
 #include "gear_search.h"
 #include "input_problem_texts.h"
 #include "line_ends.h"
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 #include "number_parsing.h"
 #include "resource.h"
 #include "save_to_file.h"
@@ -35,15 +35,17 @@ struct ChartColumn {
     TextId text;
     int widthPixels;  // at 96 DPI
 };
-// M, the best set, the counts of acceptable and of exact sets of the M, whether
-// the set is exact; with a clearance, how the set is mounted; last, when an M
-// can have no exact set, why.
+// M, the best set (or train), the counts of acceptable and of exact sets of
+// the M, whether the set is exact; with a clearance, how the set is mounted;
+// last, when an M can have no exact set, why.
 constexpr ChartColumn kColumns[] = {
     {"M", {}, 56},
     {"a", {}, 36},
     {"b", {}, 36},
     {"c", {}, 36},
     {"d", {}, 36},
+    {"e", {}, 36},
+    {"f", {}, 36},
     {"i", {}, 100},
     {"r", {}, 84},
     {nullptr, TextId::ChartSetsHeading, 64},
@@ -52,10 +54,20 @@ constexpr ChartColumn kColumns[] = {
     {nullptr, TextId::ChartMountHeading, 100},
     {nullptr, TextId::ChartNoteHeading, 560},
 };
-// Where each column's text stands among a chart line's cells (the note is the window's own).
-constexpr std::size_t kCellOfColumn[] = {0, 3, 4, 5, 6, 7, 8, 1, 2, 9, 10, 11};
-constexpr std::size_t kMountColumn = 10;
-constexpr std::size_t kNoteColumn = 11;
+constexpr std::size_t kFirstThreePairsColumn = 5;  // e and f, of trains only
+constexpr std::size_t kMountColumn = 12;
+constexpr std::size_t kNoteColumn = 13;
+
+// Where a column's text stands among a chart line's cells (the note is the
+// window's own, after the mounting's cell).
+std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
+{
+    // Of two pairs; e and f have none, and three pairs move what follows d by two.
+    constexpr std::size_t kTwoPairsCell[] = {0, 3, 4, 5, 6, 0, 0, 7, 8, 1, 2, 9, 10, 11};
+    if (column == kFirstThreePairsColumn || column == kFirstThreePairsColumn + 1) return column + 2;
+    const std::size_t cell = kTwoPairsCell[column];
+    return cell >= 7 && pairs == 3 ? cell + 2 : cell;
+}
 
 std::string Trimmed(const std::string& text)
 {
@@ -110,6 +122,7 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_CHART_PLACES, &m_places},            {IDC_CHART_LBL_BEST, &m_bestLabel},
         {IDC_CHART_BEST, &m_best},                {IDC_CHART_USE_CLOSEST, &m_useClosest},
         {IDC_CHART_LBL_CLOSEST, &m_closestLabel}, {IDC_CHART_CLOSEST, &m_closest},
+        {IDC_CHART_PAIRS_2, &m_twoPairs},         {IDC_CHART_PAIRS_3, &m_threePairs},
         {IDC_CHART_USE_CLEARANCE, &m_useClearance},
         {IDC_CHART_LBL_CLEARANCE, &m_teethLabel}, {IDC_CHART_CLEARANCE, &m_clearance},
         {IDC_CHART_START, &m_startButton},        {IDC_CHART_LBL_LIST, &m_resultsLabel},
@@ -128,7 +141,7 @@ BOOL CChartDialog::OnInitDialog()
     ShowTexts();
     // A row is picked anywhere along it (the main window's table keeps its own way).
     m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    InitColumns(false, false);
+    InitColumns(false, false, 2);
     m_numerator.SetWindowText(m_start.numerator);
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
@@ -161,14 +174,17 @@ void CChartDialog::ShowTexts()
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
     m_useClosest.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestChoice, WindowLanguage()));
     m_closestLabel.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestCountLabel, WindowLanguage()));
+    m_twoPairs.SetWindowText(ChartWindowText(ChartWindowTextId::TwoPairsChoice, WindowLanguage()));
+    m_threePairs.SetWindowText(ChartWindowText(ChartWindowTextId::ThreePairsChoice, WindowLanguage()));
 }
 
-void CChartDialog::InitColumns(bool withMounting, bool withNotes)
+void CChartDialog::InitColumns(bool withMounting, bool withNotes, std::int32_t pairs)
 {
     while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
     m_columns.clear();
     for (std::size_t index = 0; index < std::size(kColumns); ++index) {
         if ((index == kMountColumn && !withMounting) || (index == kNoteColumn && !withNotes)) continue;
+        if (pairs == 2 && (index == kFirstThreePairsColumn || index == kFirstThreePairsColumn + 1)) continue;
         const ChartColumn& column = kColumns[index];
         m_list.InsertColumn(static_cast<int>(m_columns.size()), column.heading != nullptr ? column.heading : Text(column.text),
                             LVCFMT_LEFT, ScaleForDpi(column.widthPixels, Dpi()));
@@ -191,6 +207,8 @@ void CChartDialog::ShowSettings(const ChartSettings& settings)
     m_best.SetWindowText(std::to_string(settings.bestCount));
     m_useClosest.SetCheck(settings.useClosest);
     m_closest.SetWindowText(std::to_string(settings.closestCount));
+    m_twoPairs.SetCheck(settings.pairs != 3);
+    m_threePairs.SetCheck(settings.pairs == 3);
     m_useClearance.SetCheck(settings.useClearance);
     m_clearance.SetWindowText(std::to_string(settings.clearance));
 }
@@ -207,6 +225,10 @@ void CChartDialog::ShowMachine(const Machine* machine)
     if (texts.lowest) m_lowest.SetWindowText(*texts.lowest);
     if (texts.highest) m_highest.SetWindowText(*texts.highest);
     if (texts.gearList) m_gearList.SetWindowText(*texts.gearList);
+    if (texts.pairs) {
+        m_twoPairs.SetCheck(*texts.pairs != "3");
+        m_threePairs.SetCheck(*texts.pairs == "3");
+    }
     if (texts.clearance) {
         m_useClearance.SetCheck(true);
         m_clearance.SetWindowText(*texts.clearance);
@@ -238,7 +260,7 @@ void CChartDialog::SetRunning(bool running)
     m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
     for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
                                                    &m_lowest, &m_highest, &m_gearList, &m_useClosest,
-                                                   &m_useClearance, &m_clearance})
+                                                   &m_twoPairs, &m_threePairs, &m_useClearance, &m_clearance})
         input->EnableWindow(!running);
     m_machineChooser.Enable(!running);
     ShowClosestChoice();
@@ -265,6 +287,7 @@ CWnd& CChartDialog::FieldOf(InputField field)
     case InputField::Places: return m_places;
     case InputField::Closest: return m_closest;
     case InputField::Best: return m_best;
+    case InputField::Pairs: return m_twoPairs;
     case InputField::Clearance: break;
     }
     return m_clearance;
@@ -274,6 +297,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
 {
     settings.ownedGears = m_ownedChoice.IsChecked();
     settings.useClosest = m_useClosest.IsChecked();
+    settings.pairs = m_threePairs.IsChecked() ? 3 : 2;
     settings.useClearance = m_useClearance.IsChecked();
     ChartInputTexts texts;
     texts.numeratorL = Trimmed(m_numerator.GetWindowText());
@@ -293,6 +317,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         texts.places = WholeText(m_places);
         texts.best = WholeText(m_best);
     }
+    texts.pairs = std::to_string(settings.pairs);
     const std::string clearance = WholeText(m_clearance);
     if (settings.useClearance) texts.clearance = clearance;
 
@@ -385,7 +410,8 @@ void CChartDialog::ShowChart()
 {
     const bool withClearance = m_inputs->clearance.has_value();
     const std::vector<std::string> notes = ExactSetNotes();
-    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }));
+    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }),
+                m_chart.pairs);
     // As the main window's table shows numbers: with the locale's separator.
     const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
                                "\u2013", true};
@@ -398,9 +424,9 @@ void CChartDialog::ShowChart()
         if (!withClearance) cells.emplace_back();
         const auto row = static_cast<std::size_t>(line.row - m_chart.rows.data());
         cells.push_back(line.firstOfRow ? notes[row] : std::string());
-        const int item = m_list.InsertItem(index, cells[kCellOfColumn[m_columns.front()]], index);
+        const int item = m_list.InsertItem(index, cells[CellOfColumn(m_columns.front(), m_chart.pairs)], index);
         for (std::size_t shown = 1; shown < m_columns.size(); ++shown)
-            m_list.SetItemText(item, static_cast<int>(shown), cells[kCellOfColumn[m_columns[shown]]]);
+            m_list.SetItemText(item, static_cast<int>(shown), cells[CellOfColumn(m_columns[shown], m_chart.pairs)]);
         ++index;
     }
     m_list.SendMessage(WM_SETREDRAW, TRUE);

@@ -26,11 +26,12 @@ struct ChartStart {
 };
 
 // The change-gear chart window: a machine, L, a list of M, the gears (a range
-// or those owned), places and best sets per M or the closest sets, and a
-// mounting clearance in; one row per set of each M out, built on a worker
-// thread, to copy and to save as CSV or as a printable page. Its texts are in
-// the language shown when it opens; the machine chosen and the list of M,
-// gears, counts and clearance of the last chart are remembered.
+// or those owned), places and best sets per M or the closest sets, two or
+// three pairs and a mounting clearance in; one row per set (or train) of each
+// M out, built on a worker thread, to copy and to save as CSV or as a
+// printable page. Its texts are in the language shown when it opens; the
+// machine chosen and the list of M, gears, counts, pairs and clearance of the
+// last chart are remembered.
 class CChartDialog : public CDialog {
 public:
     CChartDialog(CWnd* parent, ChartStart start);
@@ -46,8 +47,9 @@ protected:
 
 private:
     void ShowTexts();
-    // The columns for a chart: the mounting with a clearance, the notes when an M has one.
-    void InitColumns(bool withMounting, bool withNotes);
+    // The columns for a chart: e and f with three pairs, the mounting with a
+    // clearance, the notes when an M has one.
+    void InitColumns(bool withMounting, bool withNotes, std::int32_t pairs);
     void ShowSettings(const ChartSettings& settings);
     // The fields the machine has, as --machine fills the options.
     void ShowMachine(const Machine* machine);
@@ -77,7 +79,7 @@ private:
     ChartStart m_start;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_fromLabel, m_toLabel, m_gearListLabel;
     CStatic m_placesLabel, m_bestLabel, m_closestLabel, m_teethLabel, m_resultsLabel, m_status;
-    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_useClearance;
+    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_twoPairs, m_threePairs, m_useClearance;
     CButton m_startButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
     CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_closest, m_clearance;
     MachineChooser m_machineChooser{"ChartMachine"};

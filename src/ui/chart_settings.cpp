@@ -17,6 +17,7 @@ constexpr const char* kGearList = "ChartOwnedGears";
 constexpr const char* kBestCount = "ChartBestCount";
 constexpr const char* kUseClosest = "ChartUseClosest";  // 0 or 1
 constexpr const char* kClosestCount = "ChartClosestCount";
+constexpr const char* kPairs = "ChartPairs";  // 2 or 3
 constexpr const char* kUseClearance = "ChartUseClearance";  // 0 or 1
 constexpr const char* kClearance = "ChartClearance";
 // Far longer than any shop's list, or than any list of M typed by hand.
@@ -44,6 +45,7 @@ ChartSettings LoadChartSettings()
     if (const auto use = NumberWithin(kUseClosest, 0, 1)) settings.useClosest = *use == 1;
     if (const auto count = NumberWithin(kClosestCount, 1, std::numeric_limits<std::int32_t>::max()))
         settings.closestCount = static_cast<std::int32_t>(*count);
+    if (const auto pairs = NumberWithin(kPairs, 2, 3)) settings.pairs = static_cast<std::int32_t>(*pairs);
     if (const auto use = NumberWithin(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
     if (const auto teeth = NumberWithin(kClearance, 0, std::numeric_limits<std::int32_t>::max()))
         settings.clearance = static_cast<std::int32_t>(*teeth);
@@ -59,6 +61,7 @@ void SaveChartSettings(const ChartSettings& settings)
     WriteUserNumber(kBestCount, static_cast<DWORD>(settings.bestCount));
     WriteUserNumber(kUseClosest, settings.useClosest ? 1 : 0);
     WriteUserNumber(kClosestCount, static_cast<DWORD>(settings.closestCount));
+    WriteUserNumber(kPairs, static_cast<DWORD>(settings.pairs));
     WriteUserNumber(kUseClearance, settings.useClearance ? 1 : 0);
     WriteUserNumber(kClearance, static_cast<DWORD>(settings.clearance));
 }

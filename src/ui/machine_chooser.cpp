@@ -5,7 +5,7 @@
 #include "environment.h"
 #include "interface_texts.h"
 #include "job_texts.h"
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 #include "machines_dialog.h"
 #include "machines_texts.h"
 #include "string_printf.h"

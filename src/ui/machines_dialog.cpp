@@ -7,7 +7,7 @@
 
 #include "job_texts.h"
 #include "interface_texts.h"
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 #include "machine_file_writer.h"
 #include "machines_texts.h"
 #include "resource.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "denominator_list.h"
 #include "blocking_primes.h"
 #include "config_folder.h"
+#include "dialog_controls.h"
 #include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
@@ -629,36 +629,15 @@ TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
 
 TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)
 {
-    // A field or the list takes the access key of the label just before it.
-    const auto accessKey = [](HWND control) -> wchar_t {
-        const std::wstring text = WindowText(control);
-        const size_t mark = text.find(L'&');
-        return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
-    };
     Run([&](HWND window) {
         for (int english : {0, 1}) {
             SCOPED_TRACE(english);
             if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
             WithChart(window, [&](HWND chart) {
-                std::vector<wchar_t> keys;
-                HWND label = nullptr;
-                for (HWND control : Children(chart)) {
-                    const std::wstring kind = ClassName(control);
-                    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-                        label = control;
-                        continue;
-                    }
-                    const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
-                                            ::GetDlgCtrlID(control) == IDC_CHART_OWNED;
-                    if (!takesFocus) continue;
-                    const bool ownText = _wcsicmp(kind.c_str(), L"Button") == 0;
-                    const wchar_t key = accessKey(ownText ? control : label);
-                    EXPECT_NE(key, L'\0') << ::GetDlgCtrlID(control);
-                    keys.push_back(key);
-                }
-                EXPECT_EQ(keys.size(), 21u);
-                std::sort(keys.begin(), keys.end());
-                EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
+                const std::vector<wchar_t> keys = AccessKeys(chart, {IDC_CHART_OWNED, IDC_CHART_PAIRS_3});
+                EXPECT_EQ(keys.size(), 23u);
+                EXPECT_EQ(std::count(keys.begin(), keys.end(), L'\0'), 0);
+                EXPECT_FALSE(AnyKeyTwice(keys)) << "an access key used twice";
             });
         }
     });
@@ -709,33 +688,30 @@ TEST_F(ChartWindowTest, TheClosestSetsAreWhatZembixCliTableWritesForTheSameInput
 TEST_F(ChartWindowTest, AMachineChosenFillsItsFieldsAndIsChosenAgainAtTheNextStart)
 {
     config.WriteMachines(R"({"machines":[
-  {"name":"Hobber 1","indexConstant":30,"minTeeth":20,"maxTeeth":100},
-  {"name":"Szlifierka \u0142","indexConstant":24,"gears":"20-24, 25x2, 30-40, 127","clearance":15}
+  {"name":"Hobber 1","indexConstant":30,"minTeeth":20,"maxTeeth":100,"pairs":3},
+  {"name":"Szlifierka \u0142","indexConstant":24,"gears":"20-24, 25x2, 30-40, 127","pairs":2,"clearance":15}
 ]})");
     const std::vector<std::wstring> entries{L"(bez maszyny)", L"Hobber 1", L"Szlifierka \u0142"};
-    const auto machineEntries = [](HWND chart) {
-        const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
-        std::vector<std::wstring> shown;
-        for (LRESULT at = 0; at < ::SendMessageW(list, CB_GETCOUNT, 0, 0); ++at) {
-            std::wstring text(static_cast<std::size_t>(::SendMessageW(list, CB_GETLBTEXTLEN, at, 0)) + 1, L'\0');
-            ::SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.data()));
-            text.resize(text.size() - 1);
-            shown.push_back(text);
-        }
-        return shown;
-    };
     const auto chosen = [](HWND chart) { return ::SendDlgItemMessageW(chart, IDC_CHART_MACHINE, CB_GETCURSEL, 0, 0); };
     Run([&](HWND window) {
         TypeSearch(window, {L"12", L"71", L"25", L"50", L"6"});
         WithChart(window, [&](HWND chart) {
-            EXPECT_EQ(machineEntries(chart), entries);
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), entries);
             EXPECT_EQ(chosen(chart), 0);
             // No machine: the main window's inputs.
             EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
-            const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
-            ::SendMessageW(list, CB_SETCURSEL, 2, 0);
-            ::SendMessageW(chart, WM_COMMAND, MAKEWPARAM(IDC_CHART_MACHINE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            PickItem(chart, IDC_CHART_MACHINE, 1);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"30");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"20");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MAX), L"100");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_3));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            PasteInto(chart, IDC_CHART_MIN, L"25");
+            PickItem(chart, IDC_CHART_MACHINE, 2);
             EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_2));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_PAIRS_3));
             EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
             EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
             EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
@@ -759,13 +735,64 @@ TEST_F(ChartWindowTest, AMachineChosenFillsItsFieldsAndIsChosenAgainAtTheNextSta
             EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
             EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
             // Back to no machine, remembered as well.
-            const HWND list = ::GetDlgItem(chart, IDC_CHART_MACHINE);
-            ::SendMessageW(list, CB_SETCURSEL, 0, 0);
-            ::SendMessageW(chart, WM_COMMAND, MAKEWPARAM(IDC_CHART_MACHINE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+            PickItem(chart, IDC_CHART_MACHINE, 0);
         });
         WithChart(window, [&](HWND chart) {
             EXPECT_EQ(chosen(chart), 0);
             EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
         });
+    });
+}
+
+TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTableWrites)
+{
+    // zembix-cli table -L 12 -M "300, 301" --min 24 --max 80 --places 5 --pairs 3 --best 2 --clearance 15.
+    const ChartFields fields{L"12", L"300, 301", false, L"24", L"80", nullptr, L"5", L"2", true, L"15"};
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            Fill(chart, fields);
+            ::SendDlgItemMessageW(chart, IDC_CHART_PAIRS_2, BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendDlgItemMessageW(chart, IDC_CHART_PAIRS_3, BM_SETCHECK, BST_CHECKED, 0);
+            MakeChart(chart);
+            // Each line as the CSV has it: M, the counts (on an M's first line), the train as mounted, i, r.
+            std::vector<std::vector<std::wstring>> csv;
+            const std::string expected = ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_three_pairs.csv");
+            for (std::size_t start = expected.find('\n') + 1; start < expected.size();) {
+                const std::size_t end = expected.find('\n', start);
+                std::vector<std::wstring> cells;
+                std::wstring cell;
+                for (const char byte : expected.substr(start, end - start) + ",") {
+                    if (byte != ',') {
+                        cell += static_cast<wchar_t>(byte);
+                        continue;
+                    }
+                    cells.push_back(cell);
+                    cell.clear();
+                }
+                csv.push_back(cells);
+                start = end + 1;
+            }
+            const Cells rows = ListCells(chart, IDC_CHART_LIST);
+            ASSERT_EQ(rows.size(), csv.size());
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                SCOPED_TRACE(row);
+                // M, a to f, i, r, the counts, exact, the mounting (and the notes).
+                ASSERT_GE(rows[row].size(), 13u);
+                EXPECT_EQ(rows[row][0], csv[row][0]);
+                for (std::size_t teeth = 0; teeth < 6; ++teeth) EXPECT_EQ(rows[row][1 + teeth], csv[row][12 + teeth]);
+                EXPECT_EQ(rows[row][7], csv[row][9]);
+                EXPECT_EQ(rows[row][8], csv[row][10]);
+            }
+            const std::pair<const char*, int> saves[] = {{"chart_three_pairs.csv", IDC_CHART_SAVE_CSV},
+                                                         {"chart_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
+            for (const auto& [file, button] : saves) {
+                const std::string saved = folder / file;
+                g_choice = Utf8ToUtf16(saved);
+                Click(chart, button);
+                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + file))) << file;
+            }
+        });
+        // Three pairs again at the next start.
+        WithChart(window, [&](HWND chart) { EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_3)); });
     });
 }

@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <functional>
 #include <string>
 #include <variant>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "config_folder.h"
+#include "dialog_controls.h"
 #include "exact_decimal_text.h"
 #include "gear_list.h"
 #include "help_topic.h"
@@ -79,27 +79,6 @@ CliRun RunCli(const std::wstring& arguments, const std::string& outputPath)
     return run;
 }
 
-void Pick(HWND dialog, int listId, int index, bool combo)
-{
-    const HWND list = ::GetDlgItem(dialog, listId);
-    ::SendMessageW(list, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(listId, combo ? CBN_SELCHANGE : LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-}
-
-std::vector<std::wstring> Entries(HWND dialog, int listId, bool combo)
-{
-    const HWND list = ::GetDlgItem(dialog, listId);
-    std::vector<std::wstring> entries;
-    const auto count = ::SendMessageW(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
-    for (LRESULT at = 0; at < count; ++at) {
-        std::wstring text(static_cast<std::size_t>(::SendMessageW(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, at, 0)) + 1, L'\0');
-        ::SendMessageW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(text.size() - 1);
-        entries.push_back(text);
-    }
-    return entries;
-}
-
 void SetChecked(HWND dialog, int id, bool checked)
 {
     ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -163,11 +142,11 @@ TEST_F(MachinesDialogTest, AddsEditsCopiesAndDeletesMachinesThatZembixCliThenRea
     WriteMachines(kShopFile);
     Run([&](HWND window) {
         WithChart(window, [&](HWND chart) {
-            EXPECT_EQ(Entries(chart, IDC_CHART_MACHINE, true),
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE),
                       (std::vector<std::wstring>{L"(bez maszyny)", L"Hobber 1", L"Lathe"}));
             WithMachines(chart, [&](HWND machines) {
                 EXPECT_EQ(WindowText(machines), L"Maszyny");
-                EXPECT_EQ(Entries(machines, IDC_MACHINES_LIST, false), (std::vector<std::wstring>{L"Hobber 1", L"Lathe"}));
+                EXPECT_EQ(ItemTexts(machines, IDC_MACHINES_LIST), (std::vector<std::wstring>{L"Hobber 1", L"Lathe"}));
                 // The first machine's fields, as the file gives them.
                 EXPECT_EQ(ControlText(machines, IDC_MACHINES_NAME), L"Hobber 1");
                 EXPECT_EQ(ControlText(machines, IDC_MACHINES_INDEX), L"24");
@@ -179,7 +158,7 @@ TEST_F(MachinesDialogTest, AddsEditsCopiesAndDeletesMachinesThatZembixCliThenRea
                 // Edited: a new name with Polish letters and a differential constant.
                 PasteInto(machines, IDC_MACHINES_NAME, L"Frezarka \u017b\u00f3\u0142ta");
                 PasteInto(machines, IDC_MACHINES_DIFFERENTIAL, L"9,5");
-                Pick(machines, IDC_MACHINES_LIST, 1, false);
+                PickItem(machines, IDC_MACHINES_LIST, 1);
                 EXPECT_EQ(ControlText(machines, IDC_MACHINES_GEARS), L"20-24, 25x2, 127");
                 EXPECT_EQ(::SendDlgItemMessageW(machines, IDC_MACHINES_TPI, BM_GETCHECK, 0, 0), BST_CHECKED);
                 // Copied, the copy on a 6 mm leadscrew.
@@ -196,14 +175,14 @@ TEST_F(MachinesDialogTest, AddsEditsCopiesAndDeletesMachinesThatZembixCliThenRea
                 PasteInto(machines, IDC_MACHINES_MAX, L"120");
                 PasteInto(machines, IDC_MACHINES_PAIRS, L"3");
                 // Deleted: the Lathe that was copied.
-                Pick(machines, IDC_MACHINES_LIST, 1, false);
+                PickItem(machines, IDC_MACHINES_LIST, 1);
                 Click(machines, IDC_MACHINES_DELETE);
-                EXPECT_EQ(Entries(machines, IDC_MACHINES_LIST, false),
+                EXPECT_EQ(ItemTexts(machines, IDC_MACHINES_LIST),
                           (std::vector<std::wstring>{L"Frezarka \u017b\u00f3\u0142ta", L"Lathe (kopia)", L"Nowa maszyna"}));
                 Click(machines, IDOK);
             });
             // The chooser lists the machines as saved.
-            EXPECT_EQ(Entries(chart, IDC_CHART_MACHINE, true),
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE),
                       (std::vector<std::wstring>{L"(bez maszyny)", L"Frezarka \u017b\u00f3\u0142ta", L"Lathe (kopia)",
                                                  L"Nowa maszyna"}));
         });
@@ -245,7 +224,7 @@ TEST_F(MachinesDialogTest, CancelLeavesTheFileAsItWas)
                 Click(machines, IDC_MACHINES_DELETE);
                 Click(machines, IDCANCEL);
             });
-            EXPECT_EQ(Entries(chart, IDC_CHART_MACHINE, true),
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE),
                       (std::vector<std::wstring>{L"(bez maszyny)", L"Hobber 1", L"Lathe"}));
         });
     });
@@ -257,7 +236,7 @@ TEST_F(MachinesDialogTest, AFirstMachineMakesTheFileAndItsFolder)
     Run([&](HWND window) {
         ClickStatic(window, IDC_LANG_TEXT);  // in English
         WithChart(window, [&](HWND chart) {
-            EXPECT_EQ(Entries(chart, IDC_CHART_MACHINE, true), std::vector<std::wstring>{L"(no machine)"});
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), std::vector<std::wstring>{L"(no machine)"});
             WithMachines(chart, [&](HWND machines) {
                 EXPECT_EQ(WindowText(machines), L"Machines");
                 EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(machines, IDC_MACHINES_NAME)));
@@ -307,7 +286,7 @@ TEST_F(MachinesDialogTest, BadFieldsAreRefusedWithTheFocusInTheFieldAndNothingLo
                     PasteInto(machines, c.field, c.text);
                     // Refused at OK, and on the way to another machine.
                     for (const auto& leave : {std::function<void()>([&] { Click(machines, IDOK); }),
-                                              std::function<void()>([&] { Pick(machines, IDC_MACHINES_LIST, 1, false); })}) {
+                                              std::function<void()>([&] { PickItem(machines, IDC_MACHINES_LIST, 1); })}) {
                         ::SetFocus(::GetDlgItem(machines, IDC_MACHINES_LIST));
                         int boxes = 0;
                         WhenModalOpens([&](HWND box) {
@@ -354,7 +333,7 @@ TEST_F(MachinesDialogTest, ABrokenFileIsReportedOnceAndLeftUntouched)
             [&] {
                 const HWND chart = ::GetActiveWindow();
                 opened = true;
-                EXPECT_EQ(Entries(chart, IDC_CHART_MACHINE, true), std::vector<std::wstring>{L"(no machine)"});
+                EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), std::vector<std::wstring>{L"(no machine)"});
                 // The button reports the file again and opens nothing over it.
                 noteBox();
                 Click(chart, IDC_CHART_MACHINES);
@@ -391,39 +370,18 @@ TEST_F(MachinesDialogTest, F1OpensTheHelpAtTheMachinesSection)
 TEST_F(MachinesDialogTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)
 {
     WriteMachines(kShopFile);
-    // A field or the list takes the access key of the label just before it;
-    // OK and Cancel are Enter and Esc.
-    const auto accessKey = [](HWND control) -> wchar_t {
-        const std::wstring text = WindowText(control);
-        const size_t mark = text.find(L'&');
-        return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
-    };
     Run([&](HWND window) {
         for (int english : {0, 1}) {
             SCOPED_TRACE(english);
             if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
             WithChart(window, [&](HWND chart) {
                 WithMachines(chart, [&](HWND machines) {
-                    std::vector<wchar_t> keys;
-                    HWND label = nullptr;
-                    for (HWND control : Children(machines)) {
-                        const std::wstring kind = ClassName(control);
-                        if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-                            label = control;
-                            continue;
-                        }
-                        const int id = ::GetDlgCtrlID(control);
-                        const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
-                                                id == IDC_MACHINES_OWNED || id == IDC_MACHINES_TPI;
-                        if (!takesFocus || id == IDOK || id == IDCANCEL) continue;
-                        const bool ownText = _wcsicmp(kind.c_str(), L"Button") == 0;
-                        const wchar_t key = accessKey(ownText ? control : label);
-                        EXPECT_NE(key, L'\0') << id;
-                        keys.push_back(key);
-                    }
+                    // OK and Cancel are Enter and Esc.
+                    const std::vector<wchar_t> keys =
+                        AccessKeys(machines, {IDC_MACHINES_OWNED, IDC_MACHINES_TPI}, {IDOK, IDCANCEL});
                     EXPECT_EQ(keys.size(), 17u);
-                    std::sort(keys.begin(), keys.end());
-                    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
+                    EXPECT_EQ(std::count(keys.begin(), keys.end(), L'\0'), 0);
+                    EXPECT_FALSE(AnyKeyTwice(keys)) << "an access key used twice";
                     Click(machines, IDCANCEL);
                 });
             });

@@ -1,4 +1,4 @@
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 
 #include "exact_decimal_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "machine_choice.h"
+#include "machine_field_texts.h"
 #include "machine_file.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::vector<Machine> Shop()
 
 }  // namespace
 
-TEST(MachineChoice, FillsTheFieldsTheMachineHasAsTheyAreTyped)
+TEST(MachineFieldTexts, FillsTheFieldsTheMachineHasAsTheyAreTyped)
 {
     const std::vector<Machine> shop = Shop();
     ASSERT_EQ(shop.size(), 3u);
@@ -50,7 +50,7 @@ TEST(MachineChoice, FillsTheFieldsTheMachineHasAsTheyAreTyped)
                  bare.highest || bare.gearList || bare.pairs || bare.clearance);
 }
 
-TEST(MachineChoice, ShowsTheMachineRememberedOrNone)
+TEST(MachineFieldTexts, ShowsTheMachineRememberedOrNone)
 {
     const std::vector<Machine> shop = Shop();
     struct Case {
