@@ -18,5 +18,8 @@ std::string OptionProblemText(const InputProblem& problem, const char* optionNam
 // would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
 std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
+// Said after an option's name when its value is not there.
+const char* ValueMissingText(Language language);
+
 // What follows a refusal of the command line: where the usage is told.
 const char* SeeHelpText(Language language);
