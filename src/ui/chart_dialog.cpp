@@ -208,7 +208,8 @@ CWnd& CChartDialog::FieldOf(InputField field)
     case InputField::GearList: return m_gearList;
     case InputField::Places: return m_places;
     case InputField::Best: return m_best;
-    case InputField::Pairs:  // not read from this window's fields
+    case InputField::Closest:  // neither is read from this window's fields
+    case InputField::Pairs:
     case InputField::Clearance: break;
     }
     return m_clearance;
