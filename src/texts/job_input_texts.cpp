@@ -49,9 +49,10 @@ enum class WordsId {
     CandidatesMalformed,
     CandidatesReversed,
     CandidatesTooMany,    // %s: the most
+    SeeHelp,              // %s: the command
 };
 
-constexpr std::array<NamedText<WordsId>, 33> kWords{{
+constexpr std::array<NamedText<WordsId>, 34> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -99,6 +100,7 @@ constexpr std::array<NamedText<WordsId>, 33> kWords{{
     {WordsId::CandidatesReversed, "zakres %s biegnie od większej do mniejszej liczby", "the range %s runs from high to low"},
     {WordsId::CandidatesTooMany, "posiadane koła i koła do wyboru dają więcej niż %s liczb zębów",
      "the gears owned and the candidates make more than %s tooth counts"},
+    {WordsId::SeeHelp, "(zobacz zembix-cli %s --help)", "(see zembix-cli %s --help)"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -214,4 +216,9 @@ std::string JobFieldProblemText(const JobInputProblem& problem, const JobFieldNa
     if (problem.kind == Kind::MissingOwned) return Words(WordsId::GiveOwned, language);
     if (IsMissing(problem)) return Words(WordsId::GiveValue, language);
     return ValueWords(problem, names, language);
+}
+
+std::string JobSeeHelpText(const char* command, Language language)
+{
+    return StringPrintf(Words(WordsId::SeeHelp, language), command);
 }

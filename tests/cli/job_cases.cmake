@@ -95,3 +95,31 @@ foreach(form "20 30 15" "20°30'15\"" "20.504166666666666")
     ARGS "helix|--constant|9|--module|2.5|--angle|${form}|--min|20|--max|40|--places|3|--format|json" STATUS 0
     STDOUT_REGEX "^{\"differentialConstant\":9,\"normalModule\":2.5,\"helixAngle\":20.50416666666666[67],")
 endforeach()
+
+# The closest sets in place of the places: as many per thread, and the line says so.
+zembix_cli_case(thread_closest_metric_on_inch
+  ARGS "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|${fives}|--closest|3|--lang|en" STATUS 0
+  STDOUT ${expected}/thread_closest_en.txt)
+zembix_cli_case(thread_closest_module_in_polish
+  ARGS "thread|--module|1.25|--leadscrew|3|--min|20|--max|100|--closest|2|--lang|pl" STATUS 0
+  STDOUT_REGEX "; najbliższe zestawy na każdy gwint: 2; [^\n]*\n\n[^\n]*\nm 1.25 [ 0-9.]+ 2 +0  92  71  99  98 [^\n]*\n +46  49  99  71 ")
+zembix_cli_case(helix_closest_set
+  ARGS "helix|--constant|9|--module|2.5|--angle|20|--min|20|--max|100|--closest|1|--format|json" STATUS 0
+  STDOUT_REGEX "\"lead\":null,\"closest\":1,\"minTeeth\":20,[^\n]*\"foundCount\":1,[^\n]*\n{\"a\":31,\"b\":39,\"c\":79,\"d\":51,[^\n]*}\n\\],")
+zembix_cli_case(job_places_and_closest ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--places|4|--closest|2|--lang|en"
+  ${no_output} STDERR_REGEX "^zembix-cli: --closest: give either --places or --closest, not both \\(see zembix-cli thread --help\\)\n$")
+zembix_cli_case(job_places_and_closest_in_polish
+  ARGS "helix|--constant|9|--module|2|--angle|20|--min|20|--max|40|--places|4|--closest|2|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: podaj albo --places, albo --closest, nie jedno i drugie \\(zobacz zembix-cli helix --help\\)\n$")
+zembix_cli_case(job_best_with_closest ARGS "helix|--constant|9|--module|2|--angle|20|--min|20|--max|40|--closest|2|--best|3|--lang|en"
+  ${no_output} STDERR_REGEX "^zembix-cli: --best: cannot go with --closest, which keeps the closest sets already [^\n]*\n$")
+zembix_cli_case(job_closest_not_a_count ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--closest|0|--lang|pl"
+  ${no_output} STDERR_REGEX "^zembix-cli: --closest: musi wynosić co najmniej 1, a podano '0' \\(zobacz zembix-cli thread --help\\)\n$")
+zembix_cli_case(job_closest_in_advice ARGS "advise|-L|24|-M|127|--gears|20-60|--closest|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: the advice counts the jobs that come out exact or within the decimal places, not the closest sets: give --places [^\n]*\n$")
+zembix_cli_case(job_closest_in_advice_in_polish ARGS "advise|-L|24|-M|127|--gears|20-60|--closest|3|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: porada liczy zadania[^\n]*: podaj --places \\(zobacz zembix-cli advise --help\\)\n$")
+# A search on a machine says what is wrong with it in the language asked.
+zembix_cli_case(search_unknown_machine_in_polish
+  ARGS "--machine|Nope|--machines|${machines}/shop.json|-M|127|--places|4|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --machine: brak maszyny o nazwie \"Nope\" w [^\n]*shop.json \\(zobacz zembix-cli --help\\)\n$")
