@@ -69,8 +69,39 @@ TEST(JobSheets, JsonReadsBackWithEveryJobAndSet)
     helix.search.bestCount = 3;
     const auto json = nlohmann::json::parse(HelixChartJson(helix, BuildHelixChart(helix)));
     EXPECT_EQ(json["irrational"], "sine");
+    EXPECT_EQ(json["decimalPlaces"], 4);
+    EXPECT_FALSE(json.contains("closest"));
     ASSERT_EQ(json["sets"].size(), 3u);
-    for (const auto& set : json["sets"]) EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 0.01);
+    for (const auto& set : json["sets"]) {
+        EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 0.01);
+        EXPECT_TRUE(set.contains("leadCut") && set.contains("leadError"));
+    }
+    // The closest sets say how many in place of the places.
+    helix.search.closest = 2;
+    const auto closest = nlohmann::json::parse(HelixChartJson(helix, BuildHelixChart(helix)));
+    EXPECT_EQ(closest["closest"], 2);
+    EXPECT_FALSE(closest.contains("decimalPlaces"));
+    EXPECT_EQ(closest["sets"].size(), 2u);
+}
+
+// The inputs line tells how many closest sets each job has, in its language.
+TEST(JobSheets, TheInputsLineCountsTheClosestSets)
+{
+    ThreadChartInputs thread = ThreadInputs(std::nullopt);
+    thread.search.closest = 2;
+    const ThreadChart threads = BuildThreadChart(thread);
+    EXPECT_NE(ThreadChartText(thread, threads, JobWordsIn(Language::English), '.').find("; closest sets per thread: 2; "),
+              std::string::npos);
+    EXPECT_NE(ThreadChartHtml(thread, threads, JobWordsIn(Language::Polish)).find("; najbliższe zestawy na każdy gwint: 2; "),
+              std::string::npos);
+    HelixChartInputs helix;
+    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, std::nullopt};
+    helix.search.inventory = GearInventory::Range(20, 60);
+    helix.search.closest = 4;
+    const HelixChart chart = BuildHelixChart(helix);
+    EXPECT_NE(HelixChartText(helix, chart, JobWordsIn(Language::English), '.').find("; closest sets: 4; "), std::string::npos);
+    EXPECT_NE(HelixChartText(helix, chart, JobWordsIn(Language::Polish), ',').find("; najbliższe zestawy: 4; "),
+              std::string::npos);
 }
 
 TEST(JobSheets, EveryFormatSaysWhenStopped)
