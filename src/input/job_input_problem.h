@@ -34,6 +34,7 @@ struct JobInputProblem {
         OutsideCounts,       // a whole number outside least..most
         List,                // the list's own problem, in list
         TooManyCounts,       // more tooth counts than a search keeps
+        ReversedRange,       // highest below lowest, as given in other's text
         TwoThreadKinds,      // other: the kind given before
         TwoLeadscrews,       // in mm and in TPI
         GearsAndRange,       // gears owned and a range
@@ -53,6 +54,7 @@ struct JobInputProblem {
     Kind kind;
     std::string text;                  // the input as given
     JobField other = JobField::Pitch;  // TwoThreadKinds
+    std::string otherText;             // ReversedRange: the lowest as given
     std::int32_t least = 0;            // OutsideCounts: the least, and the most (INT32_MAX: none)
     std::int32_t most = 0;
     std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;

@@ -27,6 +27,11 @@ std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Mach
         std::int32_t lowest = 0, highest = 0;
         if (auto problem = ReadWholeNumber(JobField::Lowest, *texts.lowest, 1, INT32_MAX, lowest)) return problem;
         if (auto problem = ReadWholeNumber(JobField::Highest, *texts.highest, 1, INT32_MAX, highest)) return problem;
+        if (highest < lowest) {
+            JobInputProblem problem = JobProblem(JobField::Highest, Kind::ReversedRange, *texts.highest);
+            problem.otherText = *texts.lowest;
+            return problem;
+        }
         inventory = GearInventory::Range(lowest, highest);
     } else if (machine && machine->gears) {
         inventory = *machine->gears;

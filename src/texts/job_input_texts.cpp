@@ -36,6 +36,7 @@ enum class WordsId {
     EveryThreadPositive,  // %s: the item
     NoThreads,
     TooManyCounts,        // %s: the most
+    ReversedRange,        // %s: the highest, %s: the lowest's name, %s: the lowest
     TwoThreadKinds,       // %s: the kind given before
     TwoLeadscrews,        // %s: the leadscrew in mm
     GearsAndRange,        // %s: gears, %s: lowest, %s: highest
@@ -52,7 +53,7 @@ enum class WordsId {
     SeeHelp,              // %s: the command
 };
 
-constexpr std::array<NamedText<WordsId>, 34> kWords{{
+constexpr std::array<NamedText<WordsId>, 35> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -78,6 +79,8 @@ constexpr std::array<NamedText<WordsId>, 34> kWords{{
      "every value must be greater than 0, got %s"},
     {WordsId::NoThreads, "lista jest pusta", "the list is empty"},
     {WordsId::TooManyCounts, "przyjmuje najwyżej %s liczb zębów", "takes at most %s tooth counts"},
+    {WordsId::ReversedRange, "%s jest mniejsze od %s %s: podaj zakres od mniejszej do większej liczby zębów",
+     "%s is below %s %s: give the range from the lower to the higher count"},
     {WordsId::TwoThreadKinds, "nie może iść z %s: podaj jeden rodzaj gwintu", "cannot go with %s: give one kind of thread"},
     {WordsId::TwoLeadscrews, "nie może iść z %s: podaj śrubę pociągową raz", "cannot go with %s: give the leadscrew once"},
     {WordsId::GearsAndRange, "podaj albo %s, albo %s i %s, nie jedno i drugie", "give either %s or %s and %s, not both"},
@@ -151,6 +154,9 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
         return StringPrintf(Words(WordsId::FromTo, language), problem.least, problem.most, quoted.c_str());
     case Kind::List: return ListWords(problem, language);
     case Kind::TooManyCounts: return StringPrintf(Words(WordsId::TooManyCounts, language), most.c_str());
+    case Kind::ReversedRange:
+        return StringPrintf(Words(WordsId::ReversedRange, language), quoted.c_str(), names(JobField::Lowest).c_str(),
+                            Quoted(problem.otherText).c_str());
     case Kind::TwoThreadKinds: return named(WordsId::TwoThreadKinds, problem.other);
     case Kind::TwoLeadscrews: return named(WordsId::TwoLeadscrews, JobField::Leadscrew);
     case Kind::GearsAndRange:

@@ -123,3 +123,5 @@ zembix_cli_case(job_closest_in_advice_in_polish ARGS "advise|-L|24|-M|127|--gear
 zembix_cli_case(search_unknown_machine_in_polish
   ARGS "--machine|Nope|--machines|${machines}/shop.json|-M|127|--places|4|--lang|pl" ${no_output}
   STDERR_REGEX "^zembix-cli: --machine: brak maszyny o nazwie \"Nope\" w [^\n]*shop.json \\(zobacz zembix-cli --help\\)\n$")
+zembix_cli_case(job_range_reversed ARGS "thread|--pitch|1|--leadscrew|3|--min|40|--max|20|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --max: '20' is below --min '40': give the range from the lower to the higher count [^\n]*\n$")
