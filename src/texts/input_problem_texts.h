@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chart_input_reader.h"
@@ -18,6 +19,10 @@ std::string OptionProblemText(const InputProblem& problem, const char* optionNam
 // A list's problem in the user's language, on one line.
 std::string ListProblemWords(const DenominatorListProblem& problem, Language language);
 std::string ListProblemWords(const GearListProblem& problem, Language language);
+
+// Why three pairs over distinctCounts tooth counts are refused: their tables
+// would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
+std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
 // What follows a refusal of the command line: where the usage is told.
 const char* SeeHelpText(Language language);

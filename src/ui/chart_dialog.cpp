@@ -208,6 +208,7 @@ CWnd& CChartDialog::FieldOf(InputField field)
     case InputField::GearList: return m_gearList;
     case InputField::Places: return m_places;
     case InputField::Best: return m_best;
+    case InputField::Pairs:  // not read from this window's fields
     case InputField::Clearance: break;
     }
     return m_clearance;
