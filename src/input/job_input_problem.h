@@ -42,7 +42,7 @@ struct JobInputProblem {
         PlacesAndClosest,
         BestAndClosest,
         ClosestInAdvice,     // the advice counts jobs within the places
-        ThreePairs,          // not for this job yet
+        TablesTooLarge,      // three pairs over counts tooth counts: tables beyond the memory allowed
         AngleMalformed,
         AngleOutside,        // not within (0°, 90°)
         CandidatesMalformed,
@@ -59,4 +59,5 @@ struct JobInputProblem {
     std::int32_t most = 0;
     std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;
     std::string file;                  // UnknownMachine: the machines file
+    std::int64_t counts = 0;           // TablesTooLarge: the distinct tooth counts
 };

@@ -9,7 +9,7 @@ using Kind = JobInputProblem::Kind;
 
 JobInputProblem JobProblem(JobField field, Kind kind, const std::string& text)
 {
-    JobInputProblem problem{field, kind, text, JobField::Pitch, {}, 0, 0, {}, {}};
+    JobInputProblem problem{field, kind, text, JobField::Pitch, {}, 0, 0, {}, {}, 0};
     return problem;
 }
 

@@ -1,14 +1,18 @@
 #include "gear_advice.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
 
 #include "blocking_primes.h"
 #include "found_set.h"
 #include "gear_search.h"
 #include "ratio_index.h"
+#include "train_index.h"
 
 namespace {
 
@@ -51,17 +55,16 @@ public:
                         std::vector<bool>(pairs)};
     }
 
-    // Records what the set needs, when it needs at most the gears to buy.
-    void Record(const GearSet& set, bool exact, JobNeeds& needs) const
+    // Records what the set's or train's gears need, when they need at most the
+    // gears to buy.
+    void Record(std::span<const std::int32_t> teeth, bool exact, JobNeeds& needs) const
     {
-        std::int32_t needed[4] = {};
+        std::int32_t needed[2] = {};
         std::size_t count = 0;
-        const std::int32_t teeth[4] = {static_cast<std::int32_t>(set.a), static_cast<std::int32_t>(set.b),
-                                       static_cast<std::int32_t>(set.c), static_cast<std::int32_t>(set.d)};
-        for (std::size_t at = 0; at < 4; ++at) {
+        for (std::size_t at = 0; at < teeth.size(); ++at) {
             std::int64_t used = 0;
             bool countedBefore = false;
-            for (std::size_t other = 0; other < 4; ++other) {
+            for (std::size_t other = 0; other < teeth.size(); ++other) {
                 used += teeth[other] == teeth[at] ? 1 : 0;
                 countedBefore = countedBefore || (other < at && teeth[other] == teeth[at]);
             }
@@ -146,7 +149,19 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
     // What each job could gain, from one search over the owned and every candidate.
     const std::map<std::int32_t, std::int64_t> ownedTeeth = OwnedByTeeth(inputs.owned.inventory);
     const GearInventory all = UnionInventory(inputs, ownedTeeth);
-    const RatioIndex index(all);
+    // Three pairs search the triples of every count; the reader saw that their tables fit.
+    const bool threePairs = inputs.owned.pairs == 3;
+    std::optional<RatioIndex> sets;
+    std::optional<TrainIndex> trains;
+    if (threePairs) {
+        trains.emplace(all, [&] { return !progress || progress(jobCount / 2, jobCount); });
+        if (!trains->Complete()) {
+            advice.complete = false;
+            return advice;
+        }
+    } else {
+        sets.emplace(all);
+    }
     const NeedFinder finder(inputs, ownedTeeth);
     const double tolerance = ToleranceForPlaces(ClampDecimalPlaces(inputs.owned.decimalPlaces));
     std::vector<JobNeeds> needs(jobCount);
@@ -169,11 +184,18 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
         }
         const SetAppraiser appraiser(target.exact, inputs.owned.clearance);
         needs[job] = finder.Empty();
-        const bool done = index.ForEachAcceptedSet(target.ratio, searched, [&](const GearSet& set, double) {
-            std::optional<Mounting> mount;
-            if (!appraiser.Mountable(set, mount)) return;
-            finder.Record(set, appraiser.IsExact(set), needs[job]);
-        }, keepGoing);
+        const auto teeth = [](auto... counts) { return std::array<std::int32_t, sizeof...(counts)>{static_cast<std::int32_t>(counts)...}; };
+        const bool done =
+            threePairs ? trains->ForEachAcceptedTrain(target.ratio, searched, [&](const GearTrain& train, double) {
+                std::optional<TrainMounting> mount;
+                if (!appraiser.Mountable(train, mount)) return;
+                finder.Record(teeth(train.a, train.b, train.c, train.d, train.e, train.f), appraiser.IsExact(train), needs[job]);
+            }, keepGoing)
+                       : sets->ForEachAcceptedSet(target.ratio, searched, [&](const GearSet& set, double) {
+                std::optional<Mounting> mount;
+                if (!appraiser.Mountable(set, mount)) return;
+                finder.Record(teeth(set.a, set.b, set.c, set.d), appraiser.IsExact(set), needs[job]);
+            }, keepGoing);
         if (!done) {
             advice.complete = false;
             return advice;

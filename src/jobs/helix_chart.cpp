@@ -31,16 +31,11 @@ std::string InputsLine(const HelixChartInputs& inputs, const JobWords& words, ch
     return line + "; " + JobSettingsLine(inputs.search, words, JobWord::ClosestSets);
 }
 
-HelixCut CutOf(const HelixChartInputs& inputs, const FoundSet& found)
-{
-    const GearSet& set = found.set;
-    return CutHelix(inputs.job, RealisedRatio(set.a, set.b, set.c, set.d), found.exact);
-}
-
 std::vector<std::string> CutCells(const HelixChartInputs& inputs, const ChartLine& line, char point, bool forPeople)
 {
-    if (line.found == nullptr) return {};
-    const HelixCut cut = CutOf(inputs, *line.found);
+    const std::optional<RealisedSet> realised = RealisedOf(line);
+    if (!realised) return {};
+    const HelixCut cut = CutHelix(inputs.job, realised->ratio, realised->exact);
     std::vector<std::string> cells{JobNumber(cut.angle, 6, point)};
     if (forPeople) cells.push_back(DegreesMinutesSeconds(cut.angle, point));
     cells.push_back(JobNumber(cut.angleError, 2, point));
@@ -56,13 +51,13 @@ GroupedTable Table(const HelixChartInputs& inputs, const HelixChart& chart, cons
     const std::size_t extra = (forPeople ? 3 : 2) + (inputs.job.teeth ? 2 : 0);
     GroupedTable table;
     table.groupCells = 3;
-    table.firstWordColumn = JobFirstWordCell(1, extra);
+    table.firstWordColumn = JobFirstWordCell(1, extra, inputs.search.pairs);
     for (const ChartLine& line : ChartLines(chart.chart))
         table.lines.push_back(GroupedTable::Line{
             JobLineCells(line, style, inputs.search.clearance.has_value(),
                          {FormatFixed(chart.target.ratio, 11, std::string(1, style.decimalPoint))},
                          CutCells(inputs, line, style.decimalPoint, forPeople)),
-            line.firstOfRow, std::max<std::size_t>(line.row->best.size(), 1)});
+            line.firstOfRow, std::max<std::size_t>(line.row->ListedCount(), 1)});
     return table;
 }
 
@@ -70,9 +65,11 @@ GroupedTable PeoplesTable(const HelixChartInputs& inputs, const HelixChart& char
                           const ChartCellStyle& style)
 {
     GroupedTable table = Table(inputs, chart, style, true);
-    table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading, "a", "b", "c", "d", "i", "r",
-                      words.text(JobWord::AngleHeading), words.text(JobWord::AngleDmsHeading),
-                      words.text(JobWord::AngleErrorHeading)};
+    table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading};
+    const std::vector<std::string> set = SetHeadings(inputs.search.pairs);
+    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    table.headings.insert(table.headings.end(), {"i", "r", words.text(JobWord::AngleHeading),
+                                                 words.text(JobWord::AngleDmsHeading), words.text(JobWord::AngleErrorHeading)});
     if (inputs.job.teeth)
         table.headings.insert(table.headings.end(),
                               {words.text(JobWord::LeadCutHeading), words.text(JobWord::LeadErrorHeading)});
@@ -132,10 +129,17 @@ std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart
 {
     const ChartCellStyle style{'.', "true", "false", "", false};
     GroupedTable table = Table(inputs, chart, style, false);
-    table.headings = {"targetRatio", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r", "helixAngle", "angleError"};
+    const std::int32_t pairs = inputs.search.pairs;
+    table.headings = {"targetRatio", "foundCount", "exactCount"};
+    const std::vector<std::string> set = SetHeadings(pairs);
+    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    table.headings.insert(table.headings.end(), {"i", "r", "helixAngle", "angleError"});
     if (inputs.job.teeth) table.headings.insert(table.headings.end(), {"leadCut", "leadError"});
     table.headings.push_back("exact");
-    if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
+    if (inputs.search.clearance) {
+        const std::vector<std::string> mount = MountHeadings(pairs);
+        table.headings.insert(table.headings.end(), mount.begin(), mount.end());
+    }
     return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
 
@@ -161,8 +165,8 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
     const ChartRow& row = chart.chart.rows.empty() ? empty : chart.chart.rows[0];
     text += ",\"foundCount\":" + std::to_string(row.foundCount) + ",\"exactCount\":" + std::to_string(row.exactCount);
     text += ",\"sets\":[\n";
-    AppendJsonJobSets(text, row.best, [&](const FoundSet& found) {
-        const HelixCut cut = CutOf(inputs, found);
+    AppendJsonJobSets(text, row, [&](const RealisedSet& realised) {
+        const HelixCut cut = CutHelix(job, realised.ratio, realised.exact);
         JobSetNumbers numbers{{"helixAngle", cut.angle}, {"angleError", cut.angleError}};
         if (job.teeth) numbers.insert(numbers.end(), {{"leadCut", *cut.leadCut}, {"leadError", *cut.leadError}});
         return numbers;

@@ -44,7 +44,6 @@ enum class WordsId {
     PlacesAndClosest,     // %s: places, %s: closest
     BestAndClosest,       // %s: closest
     ClosestInAdvice,      // %s: places
-    ThreePairs,           // %s: pairs
     AngleMalformed,       // %s: the value
     AngleOutside,
     CandidatesMalformed,
@@ -53,7 +52,7 @@ enum class WordsId {
     SeeHelp,              // %s: the command
 };
 
-constexpr std::array<NamedText<WordsId>, 35> kWords{{
+constexpr std::array<NamedText<WordsId>, 34> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -92,8 +91,6 @@ constexpr std::array<NamedText<WordsId>, 35> kWords{{
     {WordsId::ClosestInAdvice,
      "porada liczy zadania, które wychodzą dokładnie albo w granicach miejsc po przecinku, a nie najbliższe zestawy: podaj %s",
      "the advice counts the jobs that come out exact or within the decimal places, not the closest sets: give %s"},
-    {WordsId::ThreePairs, "przekładnie z trzech par nie są jeszcze dostępne dla tego zadania; podaj %s 2",
-     "three-pair trains are not available for this job yet; give %s 2"},
     {WordsId::AngleMalformed, "podaj stopnie jako liczbę dziesiętną albo jako 20°30'15\" lub \"20 30 15\", a podano %s",
      "give degrees as a decimal, or as 20°30'15\" or \"20 30 15\", got %s"},
     {WordsId::AngleOutside, "musi leżeć między 0 a 90 stopni (bez obu końców), a podano %s",
@@ -168,7 +165,7 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
                             names(JobField::Closest).c_str());
     case Kind::BestAndClosest: return named(WordsId::BestAndClosest, JobField::Closest);
     case Kind::ClosestInAdvice: return named(WordsId::ClosestInAdvice, JobField::Places);
-    case Kind::ThreePairs: return named(WordsId::ThreePairs, JobField::Pairs);
+    case Kind::TablesTooLarge: return ThreePairTablesWords(problem.counts, language);
     case Kind::AngleMalformed: return with(WordsId::AngleMalformed);
     case Kind::AngleOutside: return with(WordsId::AngleOutside);
     case Kind::CandidatesMalformed: return with(WordsId::CandidatesMalformed);

@@ -213,6 +213,30 @@ TEST(JobInputReader, TakesWhatTheTextsLeaveOutFromTheMachine)
     EXPECT_EQ(std::get<AdviceRequest>(request).inputs.owned.inventory.Describe(), "20..120");
 }
 
+// Three pairs, given or the machine's, when their tables fit; the machine's
+// gears named by the machine when they do not.
+TEST(JobInputReader, ReadsThreePairsWhenTheirTablesFit)
+{
+    ThreadJobTexts texts = GoodThread();
+    texts.search.pairs = "3";
+    const auto read = ReadThread(texts);
+    ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
+    EXPECT_EQ(std::get<ThreadChartInputs>(read).search.pairs, 3);
+
+    Machine large = Lathe();
+    large.pairs = 3;
+    texts.search.pairs.reset();
+    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 3);
+    large.gears = GearInventory::Range(1, 2000);
+    texts.search.gears.reset();
+    const Said said = SaidOf(ReadThreadJob(texts, &large));
+    EXPECT_EQ(said.field, JobField::Machine);
+    EXPECT_EQ(said.kind, Kind::TablesTooLarge);
+    EXPECT_EQ(said.optionEnglish.rfind("--machine: three pairs over 2000 tooth counts need tables of ", 0), 0u);
+    texts.search.pairs = "2";  // given, it wins
+    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 2);
+}
+
 TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
 {
     using T = ThreadJobTexts;
@@ -280,6 +304,10 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          "--clearance: must be at least 0, got '-1'", "--clearance: musi wynosić co najmniej 0, a podano '-1'"},
         {[](T& t) { t.search.pairs = "4"; }, JobField::Pairs, Kind::OutsideCounts, "--pairs: must be from 2 to 3, got '4'",
          "--pairs: musi wynosić od 2 do 3, a podano '4'"},
+        // C(1002, 3) triples of 48 bytes: 8024016000 bytes, 7653 MB rounded up.
+        {[](T& t) { t.search.pairs = "3"; t.search.gears = "1-1000"; }, JobField::Gears, Kind::TablesTooLarge,
+         "--gears: three pairs over 1000 tooth counts need tables of 7653 MB, more than the 512 MB allowed",
+         "--gears: trzy pary przy 1000 liczbach zębów wymagają tablic o rozmiarze 7653 MB, więcej niż dozwolone 512 MB"},
     };
     ExpectEach(cases, GoodThread, ReadThread);
 }
@@ -341,6 +369,10 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
         {[](A& a) { a.candidates = "150..20"; }, JobField::Candidates, Kind::CandidatesReversed,
          "--candidates: the range '150..20' runs from high to low",
          "--candidates: zakres '150..20' biegnie od większej do mniejszej liczby"},
+        // 881 counts: C(883, 3) triples of 48 bytes, 5235 MB rounded up.
+        {[](A& a) { a.owned.pairs = "3"; a.candidates = "20..900"; }, JobField::Candidates, Kind::TablesTooLarge,
+         "--candidates: three pairs over 881 tooth counts need tables of 5235 MB, more than the 512 MB allowed",
+         "--candidates: trzy pary przy 881 liczbach zębów wymagają tablic o rozmiarze 5235 MB, więcej niż dozwolone 512 MB"},
         {[](A& a) { a.candidates = "1..3000"; }, JobField::Candidates, Kind::CandidatesTooMany,
          "--candidates: the gears owned and the candidates make more than 2000 tooth counts",
          "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
