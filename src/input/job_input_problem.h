@@ -34,7 +34,7 @@ struct JobInputProblem {
         OutsideCounts,       // a whole number outside least..most
         List,                // the list's own problem, in list
         TooManyCounts,       // more tooth counts than a search keeps
-        ReversedRange,       // highest below lowest, as given in other's text
+        ReversedRange,       // highest below lowest, whose text is otherText
         TwoThreadKinds,      // other: the kind given before
         TwoLeadscrews,       // in mm and in TPI
         GearsAndRange,       // gears owned and a range
@@ -42,7 +42,7 @@ struct JobInputProblem {
         PlacesAndClosest,
         BestAndClosest,
         ClosestInAdvice,     // the advice counts jobs within the places
-        TablesTooLarge,      // three pairs over counts tooth counts: tables beyond the memory allowed
+        TablesTooLarge,      // three pairs over so many tooth counts (counts) that their tables pass the memory allowed
         AngleMalformed,
         AngleOutside,        // not within (0°, 90°)
         CandidatesMalformed,

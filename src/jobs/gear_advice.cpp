@@ -95,6 +95,31 @@ private:
     std::size_t m_count;
 };
 
+std::array<std::int32_t, 4> TeethOf(const GearSet& set)
+{
+    return {static_cast<std::int32_t>(set.a), static_cast<std::int32_t>(set.b), static_cast<std::int32_t>(set.c),
+            static_cast<std::int32_t>(set.d)};
+}
+
+std::array<std::int32_t, 6> TeethOf(const GearTrain& train)
+{
+    return {static_cast<std::int32_t>(train.a), static_cast<std::int32_t>(train.b), static_cast<std::int32_t>(train.c),
+            static_cast<std::int32_t>(train.d), static_cast<std::int32_t>(train.e), static_cast<std::int32_t>(train.f)};
+}
+
+// Whether the set or train can be mounted: always without a clearance.
+bool CanMount(const SetAppraiser& appraiser, const GearSet& set)
+{
+    std::optional<Mounting> mount;
+    return appraiser.Mountable(set, mount);
+}
+
+bool CanMount(const SetAppraiser& appraiser, const GearTrain& train)
+{
+    std::optional<TrainMounting> mount;
+    return appraiser.Mountable(train, mount);
+}
+
 // Every candidate count m_buy times beside the gears owned.
 GearInventory UnionInventory(const AdviceInputs& inputs, const std::map<std::int32_t, std::int64_t>& owned)
 {
@@ -184,18 +209,11 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
         }
         const SetAppraiser appraiser(target.exact, inputs.owned.clearance);
         needs[job] = finder.Empty();
-        const auto teeth = [](auto... counts) { return std::array<std::int32_t, sizeof...(counts)>{static_cast<std::int32_t>(counts)...}; };
-        const bool done =
-            threePairs ? trains->ForEachAcceptedTrain(target.ratio, searched, [&](const GearTrain& train, double) {
-                std::optional<TrainMounting> mount;
-                if (!appraiser.Mountable(train, mount)) return;
-                finder.Record(teeth(train.a, train.b, train.c, train.d, train.e, train.f), appraiser.IsExact(train), needs[job]);
-            }, keepGoing)
-                       : sets->ForEachAcceptedSet(target.ratio, searched, [&](const GearSet& set, double) {
-                std::optional<Mounting> mount;
-                if (!appraiser.Mountable(set, mount)) return;
-                finder.Record(teeth(set.a, set.b, set.c, set.d), appraiser.IsExact(set), needs[job]);
-            }, keepGoing);
+        const auto record = [&](const auto& found, double) {
+            if (CanMount(appraiser, found)) finder.Record(TeethOf(found), appraiser.IsExact(found), needs[job]);
+        };
+        const bool done = threePairs ? trains->ForEachAcceptedTrain(target.ratio, searched, record, keepGoing)
+                                     : sets->ForEachAcceptedSet(target.ratio, searched, record, keepGoing);
         if (!done) {
             advice.complete = false;
             return advice;
