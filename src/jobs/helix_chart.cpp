@@ -66,8 +66,7 @@ GroupedTable PeoplesTable(const HelixChartInputs& inputs, const HelixChart& char
 {
     GroupedTable table = Table(inputs, chart, style, true);
     table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading};
-    const std::vector<std::string> set = SetHeadings(inputs.search.pairs);
-    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    AppendSetHeadings(table.headings, inputs.search.pairs);
     table.headings.insert(table.headings.end(), {"i", "r", words.text(JobWord::AngleHeading),
                                                  words.text(JobWord::AngleDmsHeading), words.text(JobWord::AngleErrorHeading)});
     if (inputs.job.teeth)
@@ -129,17 +128,12 @@ std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart
 {
     const ChartCellStyle style{'.', "true", "false", "", false};
     GroupedTable table = Table(inputs, chart, style, false);
-    const std::int32_t pairs = inputs.search.pairs;
     table.headings = {"targetRatio", "foundCount", "exactCount"};
-    const std::vector<std::string> set = SetHeadings(pairs);
-    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    AppendSetHeadings(table.headings, inputs.search.pairs);
     table.headings.insert(table.headings.end(), {"i", "r", "helixAngle", "angleError"});
     if (inputs.job.teeth) table.headings.insert(table.headings.end(), {"leadCut", "leadError"});
     table.headings.push_back("exact");
-    if (inputs.search.clearance) {
-        const std::vector<std::string> mount = MountHeadings(pairs);
-        table.headings.insert(table.headings.end(), mount.begin(), mount.end());
-    }
+    if (inputs.search.clearance) AppendMountHeadings(table.headings, inputs.search.pairs);
     return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
 

@@ -37,18 +37,16 @@ std::optional<RealisedSet> RealisedOf(const ChartLine& line)
     return std::nullopt;
 }
 
-std::vector<std::string> SetHeadings(std::int32_t pairs)
+void AppendSetHeadings(std::vector<std::string>& headings, std::int32_t pairs)
 {
-    std::vector<std::string> headings{"a", "b", "c", "d"};
+    headings.insert(headings.end(), {"a", "b", "c", "d"});
     if (pairs == 3) headings.insert(headings.end(), {"e", "f"});
-    return headings;
 }
 
-std::vector<std::string> MountHeadings(std::int32_t pairs)
+void AppendMountHeadings(std::vector<std::string>& headings, std::int32_t pairs)
 {
-    std::vector<std::string> headings{"x1", "y1", "x2", "y2"};
+    headings.insert(headings.end(), {"x1", "y1", "x2", "y2"});
     if (pairs == 3) headings.insert(headings.end(), {"x3", "y3"});
-    return headings;
 }
 
 std::string NoExactReason(const JobTarget& target, const ChartRow& row, const GearInventory& inventory,

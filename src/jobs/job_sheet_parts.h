@@ -32,10 +32,10 @@ struct RealisedSet {
 // That of a line's set or train; none when the line has neither.
 std::optional<RealisedSet> RealisedOf(const ChartLine& line);
 
-// The headings of a set's counts for programs and people, a to d (to f with
-// three pairs), and of its mounting's cells, x1 to y2 (to y3).
-std::vector<std::string> SetHeadings(std::int32_t pairs);
-std::vector<std::string> MountHeadings(std::int32_t pairs);
+// Appends the headings of a set's counts for programs and people, a to d (to f
+// with three pairs), or of its mounting's cells, x1 to y2 (to y3).
+void AppendSetHeadings(std::vector<std::string>& headings, std::int32_t pairs);
+void AppendMountHeadings(std::vector<std::string>& headings, std::int32_t pairs);
 
 // The search settings for the inputs line, after the words of three pairs when
 // the trains have them; closestWord tells how many closest sets each job has,

@@ -80,8 +80,7 @@ GroupedTable PeoplesTable(const ThreadChartInputs& inputs, const ThreadChart& ch
                                         FormatFixed(chart.targets[row].ratio, 11, std::string(1, point))};
     }, 2);
     table.headings = {words.text(JobWord::ThreadHeading), "t", words.chart.setsHeading, words.chart.exactHeading};
-    const std::vector<std::string> set = SetHeadings(inputs.search.pairs);
-    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    AppendSetHeadings(table.headings, inputs.search.pairs);
     table.headings.insert(table.headings.end(), {"i", "r", words.text(JobWord::LeadCutHeading),
                                                  words.text(JobWord::LeadErrorHeading), words.text(JobWord::ExactSetHeading)});
     if (inputs.search.clearance) table.headings.push_back(words.chart.mountHeading);
@@ -147,15 +146,10 @@ std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadCh
         return std::vector<std::string>{KindName(inputs.sizes[row].kind), Number(inputs.sizes[row].value, '.'),
                                         FormatFixed(chart.targets[row].ratio, 11, ".")};
     }, 3);
-    const std::int32_t pairs = inputs.search.pairs;
     table.headings = {"thread", "size", "targetRatio", "foundCount", "exactCount"};
-    const std::vector<std::string> set = SetHeadings(pairs);
-    table.headings.insert(table.headings.end(), set.begin(), set.end());
+    AppendSetHeadings(table.headings, inputs.search.pairs);
     table.headings.insert(table.headings.end(), {"i", "r", "leadCut", "leadError", "exact"});
-    if (inputs.search.clearance) {
-        const std::vector<std::string> mount = MountHeadings(pairs);
-        table.headings.insert(table.headings.end(), mount.begin(), mount.end());
-    }
+    if (inputs.search.clearance) AppendMountHeadings(table.headings, inputs.search.pairs);
     // As the chart's: not a row, no thread stands where a kind does.
     return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }

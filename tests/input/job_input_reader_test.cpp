@@ -64,7 +64,7 @@ void ExpectEach(const Case<Texts> (&cases)[count], Texts (*good)(), Read read)
     for (const Case<Texts>& test : cases) {
         Texts texts = good();
         test.change(texts);
-        const Said said = SaidOf(read(texts));
+        const Said said = SaidOf(read(texts, nullptr));
         SCOPED_TRACE(test.optionEnglish);
         EXPECT_EQ(said.field, test.field);
         EXPECT_EQ(said.kind, test.kind);
@@ -89,11 +89,6 @@ ThreadJobTexts GoodThread()
     return texts;
 }
 
-std::variant<ThreadChartInputs, JobInputProblem> ReadThread(const ThreadJobTexts& texts)
-{
-    return ReadThreadJob(texts, nullptr);
-}
-
 HelixJobTexts GoodHelix()
 {
     HelixJobTexts texts;
@@ -106,11 +101,6 @@ HelixJobTexts GoodHelix()
     return texts;
 }
 
-std::variant<HelixChartInputs, JobInputProblem> ReadHelix(const HelixJobTexts& texts)
-{
-    return ReadHelixJob(texts, nullptr);
-}
-
 AdviceJobTexts GoodAdvice()
 {
     AdviceJobTexts texts;
@@ -118,11 +108,6 @@ AdviceJobTexts GoodAdvice()
     texts.denominators = "113, 127";
     texts.owned.gears = "20-60";
     return texts;
-}
-
-std::variant<AdviceRequest, JobInputProblem> ReadAdvice(const AdviceJobTexts& texts)
-{
-    return ReadAdviceJob(texts, nullptr);
 }
 
 Machine Lathe()
@@ -141,7 +126,7 @@ Machine Lathe()
 
 TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
 {
-    const auto read = ReadThread(GoodThread());
+    const auto read = ReadThreadJob(GoodThread(), nullptr);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
     const ThreadChartInputs& inputs = std::get<ThreadChartInputs>(read);
     ASSERT_EQ(inputs.sizes.size(), 2u);
@@ -167,7 +152,7 @@ TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
     given.search.places.reset();
     given.search.closest = "2";
     given.search.clearance = "0";
-    const auto other = ReadThread(given);
+    const auto other = ReadThreadJob(given, nullptr);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(other));
     const ThreadChartInputs& inputs2 = std::get<ThreadChartInputs>(other);
     EXPECT_EQ(inputs2.sizes[0].kind, ThreadKind::Module);
@@ -219,7 +204,7 @@ TEST(JobInputReader, ReadsThreePairsWhenTheirTablesFit)
 {
     ThreadJobTexts texts = GoodThread();
     texts.search.pairs = "3";
-    const auto read = ReadThread(texts);
+    const auto read = ReadThreadJob(texts, nullptr);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
     EXPECT_EQ(std::get<ThreadChartInputs>(read).search.pairs, 3);
 
@@ -309,7 +294,7 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          "--gears: three pairs over 1000 tooth counts need tables of 7653 MB, more than the 512 MB allowed",
          "--gears: trzy pary przy 1000 liczbach zębów wymagają tablic o rozmiarze 7653 MB, więcej niż dozwolone 512 MB"},
     };
-    ExpectEach(cases, GoodThread, ReadThread);
+    ExpectEach(cases, GoodThread, ReadThreadJob);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachHelixProblemInBothLanguages)
@@ -339,7 +324,7 @@ TEST(JobInputReader, NamesTheFieldOfEachHelixProblemInBothLanguages)
         {[](H& h) { h.search.closest = "many"; }, JobField::Closest, Kind::NotANumber, "--closest: 'many' is not a number",
          "--closest: 'many' nie jest liczbą"},
     };
-    ExpectEach(cases, GoodHelix, ReadHelix);
+    ExpectEach(cases, GoodHelix, ReadHelixJob);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
@@ -377,7 +362,7 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
          "--candidates: the gears owned and the candidates make more than 2000 tooth counts",
          "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
     };
-    ExpectEach(cases, GoodAdvice, ReadAdvice);
+    ExpectEach(cases, GoodAdvice, ReadAdviceJob);
 }
 
 // A window marks the empty field and asks for it.
@@ -385,12 +370,12 @@ TEST(JobInputReader, AsksTheWindowForWhatIsMissing)
 {
     ThreadJobTexts thread = GoodThread();
     thread.threads.leadscrewTpi.reset();
-    const Said said = SaidOf(ReadThread(thread));
+    const Said said = SaidOf(ReadThreadJob(thread, nullptr));
     EXPECT_EQ(said.fieldEnglish, "give a value");
     EXPECT_EQ(said.fieldPolish, "podaj wartość");
     AdviceJobTexts advice = GoodAdvice();
     advice.owned.gears.reset();
-    const Said owned = SaidOf(ReadAdvice(advice));
+    const Said owned = SaidOf(ReadAdviceJob(advice, nullptr));
     EXPECT_EQ(owned.fieldEnglish, "give the gears owned");
     EXPECT_EQ(owned.fieldPolish, "podaj posiadane koła");
 }
