@@ -89,6 +89,12 @@ std::vector<std::string> Notes(const HelixChartInputs& inputs, const HelixChart&
     return notes;
 }
 
+JobSheet Sheet(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words, char point)
+{
+    return JobSheet{JobWord::HelixTitle, InputsLine(inputs, words, point), chart.chart.complete,
+                    Notes(inputs, chart, words)};
+}
+
 }  // namespace
 
 HelixChart BuildHelixChart(const HelixChartInputs& inputs, const ChartProgress& progress)
@@ -113,15 +119,8 @@ std::string DegreesMinutesSeconds(double degrees, char decimalPoint)
 std::string HelixChartText(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
                            char decimalPoint)
 {
-    const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::HelixTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
-    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
-    text += "\n";
-    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
-    const std::vector<std::string> notes = Notes(inputs, chart, words);
-    if (!notes.empty()) text += "\n";
-    for (const std::string& note : notes) text += note + "\n";
-    return text;
+    return JobSheetText(Sheet(inputs, chart, words, decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobTextStyle(words, decimalPoint)), words);
 }
 
 std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart& chart, char separator)
@@ -171,11 +170,6 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
 
 std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
 {
-    const char point = words.chart.decimalPoint;
-    const ChartCellStyle style{point, words.chart.yes, "", "\u2013", true};
-    std::string notes;
-    for (const std::string& note : Notes(inputs, chart, words)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
-    return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::HelixTitle), InputsLine(inputs, words, point)) +
-           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
-           GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
+    return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }

@@ -191,3 +191,33 @@ std::string JobSettingsLine(const JobSearchSettings& settings, const JobWords& w
     const std::string line = ChartSettingsLine(ChartSettingsOf(settings), texts);
     return settings.pairs == 3 ? words.text(JobWord::ThreePairs) + ("; " + line) : line;
 }
+
+std::string JobSheetText(const JobSheet& sheet, const GroupedTable& table, const JobWords& words)
+{
+    std::string text = std::string(words.text(sheet.title)) + "\n" + sheet.inputsLine + "\n";
+    if (!sheet.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += "\n";
+    text += GroupedTableText(table);
+    if (!sheet.notes.empty()) text += "\n";
+    for (const std::string& note : sheet.notes) text += note + "\n";
+    return text;
+}
+
+std::string JobSheetHtml(const JobSheet& sheet, const GroupedTable& table, const JobWords& words)
+{
+    std::string notes;
+    for (const std::string& note : sheet.notes) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
+    return PrintablePageStart(words.chart.htmlLanguage, words.text(sheet.title), sheet.inputsLine) +
+           (sheet.complete ? "" : CancelledParagraph(words.chart.cancelled)) + GroupedTableHtml(table) + notes +
+           PrintablePageEnd();
+}
+
+ChartCellStyle JobTextStyle(const JobWords& words, char decimalPoint)
+{
+    return ChartCellStyle{decimalPoint, words.chart.yes, "", "-", true};
+}
+
+ChartCellStyle JobHtmlStyle(const JobWords& words)
+{
+    return ChartCellStyle{words.chart.decimalPoint, words.chart.yes, "", "\u2013", true};
+}

@@ -42,6 +42,21 @@ void AppendMountHeadings(std::vector<std::string>& headings, std::int32_t pairs)
 // when the settings keep the closest.
 std::string JobSettingsLine(const JobSearchSettings& settings, const JobWords& words, JobWord closestWord);
 
+// What a job's sheet for people holds beside its table.
+struct JobSheet {
+    JobWord title;
+    std::string inputsLine;
+    bool complete;                   // false: stopped, which the sheet says
+    std::vector<std::string> notes;  // a line each, after the table
+};
+// The sheet as text (the table aligned in columns) and as a printable page.
+std::string JobSheetText(const JobSheet& sheet, const GroupedTable& table, const JobWords& words);
+std::string JobSheetHtml(const JobSheet& sheet, const GroupedTable& table, const JobWords& words);
+
+// The cells' look on the sheets for people: in the text, and on the printable page.
+ChartCellStyle JobTextStyle(const JobWords& words, char decimalPoint);
+ChartCellStyle JobHtmlStyle(const JobWords& words);
+
 // Why a job has no exact set, for people; empty when it has one or no reason
 // can be told.
 std::string NoExactReason(const JobTarget& target, const ChartRow& row, const GearInventory& inventory,

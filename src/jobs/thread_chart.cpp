@@ -103,6 +103,12 @@ std::vector<std::string> Notes(const ThreadChartInputs& inputs, const ThreadChar
     return notes;
 }
 
+JobSheet Sheet(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words, char point)
+{
+    return JobSheet{JobWord::ThreadTitle, InputsLine(inputs, words, point), chart.chart.complete,
+                    Notes(inputs, chart, words, point)};
+}
+
 }  // namespace
 
 ThreadChart BuildThreadChart(const ThreadChartInputs& inputs, const ChartProgress& progress)
@@ -128,15 +134,8 @@ std::string ThreadLabel(const ThreadSize& size, const JobWords& words, char deci
 std::string ThreadChartText(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
                             char decimalPoint)
 {
-    const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::ThreadTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
-    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
-    text += "\n";
-    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
-    const std::vector<std::string> notes = Notes(inputs, chart, words, decimalPoint);
-    if (!notes.empty()) text += "\n";
-    for (const std::string& note : notes) text += note + "\n";
-    return text;
+    return JobSheetText(Sheet(inputs, chart, words, decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobTextStyle(words, decimalPoint)), words);
 }
 
 std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadChart& chart, char separator)
@@ -190,11 +189,6 @@ std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& 
 
 std::string ThreadChartHtml(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words)
 {
-    const char point = words.chart.decimalPoint;
-    const ChartCellStyle style{point, words.chart.yes, "", "\u2013", true};
-    std::string notes;
-    for (const std::string& note : Notes(inputs, chart, words, point)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
-    return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::ThreadTitle), InputsLine(inputs, words, point)) +
-           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
-           GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
+    return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }
