@@ -4,6 +4,7 @@
 
 #include "advice_sheet.h"
 #include "interrupts.h"
+#include "job_input_texts.h"
 #include "job_inputs.h"
 #include "job_texts.h"
 #include "machine_sheet.h"
@@ -22,9 +23,13 @@ const char* CommandWord(JobCommand command)
     return "machines";
 }
 
+// In English unless the refusal has its Polish words and Polish is chosen.
 int Usage(JobCommand command, const UsageError& error, const CommandStreams& streams)
 {
-    streams.err << "zembix-cli: " << error.message << " (see zembix-cli " << CommandWord(command) << " --help)\n";
+    const bool polish = error.language == Language::Polish && !error.polishMessage.empty();
+    const Language language = polish ? Language::Polish : Language::English;
+    streams.err << "zembix-cli: " << error.MessageIn(language) << ' ' << JobSeeHelpText(CommandWord(command), language)
+                << '\n';
     return kExitUsage;
 }
 

@@ -50,10 +50,12 @@ JobOption OptionOf(JobField field)
     return JobOption::Machine;
 }
 
+// The refusal in both languages, to be told in language.
 UsageError Refused(const JobInputProblem& problem, Language language)
 {
-    return UsageError{JobOptionProblemText(
-        problem, [](JobField field) { return std::string(ShownName(OptionOf(field))); }, language)};
+    const auto names = [](JobField field) { return std::string(ShownName(OptionOf(field))); };
+    return UsageError{JobOptionProblemText(problem, names, Language::English),
+                      JobOptionProblemText(problem, names, Language::Polish), language};
 }
 
 std::optional<std::string> Text(const JobArguments& arguments, JobOption option)
@@ -125,7 +127,8 @@ std::variant<std::vector<Machine>, UsageError> ReadMachinesFile(const JobArgumen
     if (!path) return std::vector<Machine>{};
     auto machines = LoadMachines(*path);
     if (const auto* problem = std::get_if<MachineFileProblem>(&machines))
-        return UsageError{DescribeMachineProblem(*problem, *path, language)};
+        return UsageError{DescribeMachineProblem(*problem, *path, Language::English),
+                          DescribeMachineProblem(*problem, *path, Language::Polish), language};
     return std::get<std::vector<Machine>>(std::move(machines));
 }
 

@@ -64,8 +64,6 @@ std::variant<std::vector<std::string>, UsageError> WithMachineArguments(const st
         if (ParseInt32(*text, starts) != NumberError::None || starts < 1)
             return UsageError{"--starts: must be a whole number of at least 1, got " + Quoted(*text)};
     }
-    if (machine.pairs && *machine.pairs != 2)
-        return UsageError{"--machine: three-pair trains are not available for this command yet"};
     if (!given({"-L", "--numerator"}) && machine.indexConstant)
         rest.insert(rest.end(), {"-L", PlainDecimalText(DecimalProduct(machine.indexConstant->exact,
                                                                  WholeDecimal(static_cast<std::uint64_t>(starts))))});
@@ -77,5 +75,7 @@ std::variant<std::vector<std::string>, UsageError> WithMachineArguments(const st
             rest.insert(rest.end(), {"--gears", machine.gears->Describe()});
     }
     if (!given({"--clearance"}) && machine.clearance) rest.insert(rest.end(), {"--clearance", std::to_string(*machine.clearance)});
+    // Two pairs are what a search takes without --pairs.
+    if (!given({"--pairs"}) && machine.pairs == 3) rest.insert(rest.end(), {"--pairs", "3"});
     return rest;
 }

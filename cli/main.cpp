@@ -20,6 +20,16 @@
 
 namespace {
 
+// In English unless the message has its Polish words and Polish is chosen.
+int Refuse(const UsageError& error, StandardStream& err)
+{
+    const Language language = error.language.value_or(UserLanguage());
+    const bool polish = language == Language::Polish && !error.polishMessage.empty();
+    err << "zembix-cli: " << error.MessageIn(language) << ' ' << SeeHelpText(polish ? Language::Polish : Language::English)
+        << '\n';
+    return kExitUsage;
+}
+
 int Run(const std::vector<std::string>& given, StandardStream& out, StandardStream& err)
 {
     if (!given.empty())
@@ -29,21 +39,11 @@ int Run(const std::vector<std::string>& given, StandardStream& out, StandardStre
         }
     // A machine fills what the search's or the chart's options leave out.
     const auto texts = WithMachineArguments(given);
-    if (const auto* error = std::get_if<UsageError>(&texts)) {
-        err << "zembix-cli: " << error->message << " (see zembix-cli --help)\n";
-        return kExitUsage;
-    }
+    if (const auto* error = std::get_if<UsageError>(&texts)) return Refuse(*error, err);
     const std::vector<std::string>& expanded = std::get<std::vector<std::string>>(texts);
     const std::vector<std::string_view> arguments(expanded.begin(), expanded.end());
     const auto parsed = ParseCommandLine(arguments);
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        // In English unless the message has its Polish words and Polish is chosen.
-        const Language language = error->language.value_or(UserLanguage());
-        const bool polish = language == Language::Polish && !error->polishMessage.empty();
-        err << "zembix-cli: " << error->MessageIn(language) << ' '
-            << SeeHelpText(polish ? Language::Polish : Language::English) << '\n';
-        return kExitUsage;
-    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) return Refuse(*error, err);
     const CliOptions& options = std::get<CliOptions>(parsed);
     switch (options.action) {
     case CliAction::Help:

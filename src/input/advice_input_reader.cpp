@@ -79,7 +79,11 @@ std::variant<AdviceRequest, JobInputProblem> ReadAdviceJob(const AdviceJobTexts&
     }
     if (texts.candidates)
         if (auto problem = ReadCandidates(*texts.candidates, inputs)) return std::move(*problem);
-    if (AdviceInventory(inputs).DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
+    const GearInventory all = AdviceInventory(inputs);
+    if (all.DistinctTeethCount() > GearInventory::kMaxDistinctTeeth)
         return JobProblem(JobField::Candidates, Kind::CandidatesTooMany, texts.candidates.value_or(""));
+    if (inputs.owned.pairs == 3)
+        if (auto problem = ThreePairTablesProblem(all, JobField::Candidates, texts.candidates.value_or("")))
+            return std::move(*problem);
     return request;
 }

@@ -34,6 +34,7 @@ struct JobInputProblem {
         OutsideCounts,       // a whole number outside least..most
         List,                // the list's own problem, in list
         TooManyCounts,       // more tooth counts than a search keeps
+        ReversedRange,       // highest below lowest, whose text is otherText
         TwoThreadKinds,      // other: the kind given before
         TwoLeadscrews,       // in mm and in TPI
         GearsAndRange,       // gears owned and a range
@@ -41,7 +42,7 @@ struct JobInputProblem {
         PlacesAndClosest,
         BestAndClosest,
         ClosestInAdvice,     // the advice counts jobs within the places
-        ThreePairs,          // not for this job yet
+        TablesTooLarge,      // three pairs over so many tooth counts (counts) that their tables pass the memory allowed
         AngleMalformed,
         AngleOutside,        // not within (0°, 90°)
         CandidatesMalformed,
@@ -53,8 +54,10 @@ struct JobInputProblem {
     Kind kind;
     std::string text;                  // the input as given
     JobField other = JobField::Pitch;  // TwoThreadKinds
+    std::string otherText;             // ReversedRange: the lowest as given
     std::int32_t least = 0;            // OutsideCounts: the least, and the most (INT32_MAX: none)
     std::int32_t most = 0;
     std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;
     std::string file;                  // UnknownMachine: the machines file
+    std::int64_t counts = 0;           // TablesTooLarge: the distinct tooth counts
 };

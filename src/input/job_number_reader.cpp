@@ -9,7 +9,10 @@ using Kind = JobInputProblem::Kind;
 
 JobInputProblem JobProblem(JobField field, Kind kind, const std::string& text)
 {
-    JobInputProblem problem{field, kind, text, JobField::Pitch, 0, 0, {}, {}};
+    JobInputProblem problem{};
+    problem.field = field;
+    problem.kind = kind;
+    problem.text = text;
     return problem;
 }
 

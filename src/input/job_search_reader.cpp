@@ -4,6 +4,7 @@
 
 #include "job_number_reader.h"
 #include "number_parsing.h"
+#include "train_index.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Mach
         std::int32_t lowest = 0, highest = 0;
         if (auto problem = ReadWholeNumber(JobField::Lowest, *texts.lowest, 1, INT32_MAX, lowest)) return problem;
         if (auto problem = ReadWholeNumber(JobField::Highest, *texts.highest, 1, INT32_MAX, highest)) return problem;
+        if (highest < lowest) {
+            JobInputProblem problem = JobProblem(JobField::Highest, Kind::ReversedRange, *texts.highest);
+            problem.otherText = *texts.lowest;
+            return problem;
+        }
         inventory = GearInventory::Range(lowest, highest);
     } else if (machine && machine->gears) {
         inventory = *machine->gears;
@@ -40,6 +46,16 @@ std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Mach
 }
 
 }  // namespace
+
+std::optional<JobInputProblem> ThreePairTablesProblem(const GearInventory& inventory, JobField field,
+                                                      const std::string& text)
+{
+    // The tables of three pairs grow as the cube of the counts.
+    if (TrainIndex::Fits(inventory)) return std::nullopt;
+    JobInputProblem problem = JobProblem(field, Kind::TablesTooLarge, text);
+    problem.counts = inventory.DistinctTeethCount();
+    return problem;
+}
 
 std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const Machine* machine,
                                              JobSearchSettings& settings, bool placesRequired)
@@ -68,11 +84,12 @@ std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const 
     } else if (machine && machine->clearance) {
         settings.clearance = machine->clearance;
     }
-    // Three-pair trains come with their own search: until then a job takes two.
-    std::int32_t pairs = machine && machine->pairs ? *machine->pairs : 2;
+    settings.pairs = machine && machine->pairs ? *machine->pairs : 2;
     if (texts.pairs)
-        if (auto problem = ReadWholeNumber(JobField::Pairs, *texts.pairs, 2, 3, pairs)) return problem;
-    if (pairs != 2)
-        return JobProblem(texts.pairs ? JobField::Pairs : JobField::Machine, Kind::ThreePairs, texts.pairs.value_or(""));
+        if (auto problem = ReadWholeNumber(JobField::Pairs, *texts.pairs, 2, 3, settings.pairs)) return problem;
+    if (settings.pairs == 3) {
+        const JobField gears = texts.gears ? JobField::Gears : texts.highest ? JobField::Highest : JobField::Machine;
+        return ThreePairTablesProblem(settings.inventory, gears, texts.gears.value_or(texts.highest.value_or("")));
+    }
     return std::nullopt;
 }

@@ -20,8 +20,14 @@ struct JobSearchTexts {
     std::optional<std::string> pairs;    // 2 or 3
 };
 
+// With three pairs: the problem of an inventory whose tables would pass the
+// memory allowed, of the field whose text gave it; none when they fit.
+std::optional<JobInputProblem> ThreePairTablesProblem(const GearInventory& inventory, JobField field,
+                                                      const std::string& text);
+
 // Reads the settings into settings: the gears (given, else the machine's),
 // places (required unless closest is given, or placesRequired is false), best,
-// clearance and pairs (given, else the machine's). The first problem, if any.
+// clearance and pairs (given, else the machine's; three when the tables fit).
+// The first problem, if any.
 std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const Machine* machine,
                                              JobSearchSettings& settings, bool placesRequired);

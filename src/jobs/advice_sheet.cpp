@@ -4,6 +4,7 @@
 #include "json_sets.h"
 #include "chart_cells.h"
 #include "gear_search.h"
+#include "job_sheet_parts.h"
 #include "string_printf.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string InputsLine(const AdviceInputs& inputs, const JobWords& words)
 {
     const std::string candidates = std::to_string(inputs.lowestCandidate) + ".." + std::to_string(inputs.highestCandidate);
     return StringPrintf(words.text(JobWord::AdviceInputs), candidates.c_str(), std::to_string(inputs.buy).c_str()) +
-           "; " + ChartSettingsLine(ChartSettingsOf(inputs.owned), words.chart);
+           "; " + JobSettingsLine(inputs.owned, words, JobWord::ClosestSets);
 }
 
 std::string OwnedLine(const AdviceInputs& inputs, const Advice& advice, const JobWords& words)
@@ -103,10 +104,11 @@ std::string AdviceDelimited(const AdviceInputs&, const Advice& advice, const std
 
 std::string AdviceJson(const AdviceInputs& inputs, const Advice& advice, const std::vector<std::string>& labels)
 {
-    std::string text = "{\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.owned.decimalPlaces));
-    AppendJsonTeeth(text, inputs.owned.inventory);
-    text += ",\"clearance\":";
-    text += inputs.owned.clearance ? std::to_string(*inputs.owned.clearance) : std::string("null");
+    // The settings' fields first, as the object's.
+    std::string settings;
+    AppendJsonJobSettings(settings, inputs.owned);
+    std::string text(1, '{');
+    text.append(settings, 1);
     text += ",\"buy\":" + std::to_string(inputs.buy) + ",\"candidatesFrom\":" + std::to_string(inputs.lowestCandidate) +
             ",\"candidatesTo\":" + std::to_string(inputs.highestCandidate) + ",\"jobs\":[";
     for (std::size_t job = 0; job < labels.size(); ++job) text += (job == 0 ? "\"" : ",\"") + labels[job] + "\"";

@@ -1,14 +1,18 @@
 #include "gear_advice.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
 
 #include "blocking_primes.h"
 #include "found_set.h"
 #include "gear_search.h"
 #include "ratio_index.h"
+#include "train_index.h"
 
 namespace {
 
@@ -51,17 +55,16 @@ public:
                         std::vector<bool>(pairs)};
     }
 
-    // Records what the set needs, when it needs at most the gears to buy.
-    void Record(const GearSet& set, bool exact, JobNeeds& needs) const
+    // Records what the set's or train's gears need, when they need at most the
+    // gears to buy.
+    void Record(std::span<const std::int32_t> teeth, bool exact, JobNeeds& needs) const
     {
-        std::int32_t needed[4] = {};
+        std::int32_t needed[2] = {};
         std::size_t count = 0;
-        const std::int32_t teeth[4] = {static_cast<std::int32_t>(set.a), static_cast<std::int32_t>(set.b),
-                                       static_cast<std::int32_t>(set.c), static_cast<std::int32_t>(set.d)};
-        for (std::size_t at = 0; at < 4; ++at) {
+        for (std::size_t at = 0; at < teeth.size(); ++at) {
             std::int64_t used = 0;
             bool countedBefore = false;
-            for (std::size_t other = 0; other < 4; ++other) {
+            for (std::size_t other = 0; other < teeth.size(); ++other) {
                 used += teeth[other] == teeth[at] ? 1 : 0;
                 countedBefore = countedBefore || (other < at && teeth[other] == teeth[at]);
             }
@@ -91,6 +94,31 @@ private:
     std::map<std::int32_t, std::int64_t> m_owned;
     std::size_t m_count;
 };
+
+std::array<std::int32_t, 4> TeethOf(const GearSet& set)
+{
+    return {static_cast<std::int32_t>(set.a), static_cast<std::int32_t>(set.b), static_cast<std::int32_t>(set.c),
+            static_cast<std::int32_t>(set.d)};
+}
+
+std::array<std::int32_t, 6> TeethOf(const GearTrain& train)
+{
+    return {static_cast<std::int32_t>(train.a), static_cast<std::int32_t>(train.b), static_cast<std::int32_t>(train.c),
+            static_cast<std::int32_t>(train.d), static_cast<std::int32_t>(train.e), static_cast<std::int32_t>(train.f)};
+}
+
+// Whether the set or train can be mounted: always without a clearance.
+bool CanMount(const SetAppraiser& appraiser, const GearSet& set)
+{
+    std::optional<Mounting> mount;
+    return appraiser.Mountable(set, mount);
+}
+
+bool CanMount(const SetAppraiser& appraiser, const GearTrain& train)
+{
+    std::optional<TrainMounting> mount;
+    return appraiser.Mountable(train, mount);
+}
 
 // Every candidate count m_buy times beside the gears owned.
 GearInventory UnionInventory(const AdviceInputs& inputs, const std::map<std::int32_t, std::int64_t>& owned)
@@ -146,7 +174,19 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
     // What each job could gain, from one search over the owned and every candidate.
     const std::map<std::int32_t, std::int64_t> ownedTeeth = OwnedByTeeth(inputs.owned.inventory);
     const GearInventory all = UnionInventory(inputs, ownedTeeth);
-    const RatioIndex index(all);
+    // Three pairs search the triples of every count; the reader saw that their tables fit.
+    const bool threePairs = inputs.owned.pairs == 3;
+    std::optional<RatioIndex> sets;
+    std::optional<TrainIndex> trains;
+    if (threePairs) {
+        trains.emplace(all, [&] { return !progress || progress(jobCount / 2, jobCount); });
+        if (!trains->Complete()) {
+            advice.complete = false;
+            return advice;
+        }
+    } else {
+        sets.emplace(all);
+    }
     const NeedFinder finder(inputs, ownedTeeth);
     const double tolerance = ToleranceForPlaces(ClampDecimalPlaces(inputs.owned.decimalPlaces));
     std::vector<JobNeeds> needs(jobCount);
@@ -169,11 +209,11 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
         }
         const SetAppraiser appraiser(target.exact, inputs.owned.clearance);
         needs[job] = finder.Empty();
-        const bool done = index.ForEachAcceptedSet(target.ratio, searched, [&](const GearSet& set, double) {
-            std::optional<Mounting> mount;
-            if (!appraiser.Mountable(set, mount)) return;
-            finder.Record(set, appraiser.IsExact(set), needs[job]);
-        }, keepGoing);
+        const auto record = [&](const auto& found, double) {
+            if (CanMount(appraiser, found)) finder.Record(TeethOf(found), appraiser.IsExact(found), needs[job]);
+        };
+        const bool done = threePairs ? trains->ForEachAcceptedTrain(target.ratio, searched, record, keepGoing)
+                                     : sets->ForEachAcceptedSet(target.ratio, searched, record, keepGoing);
         if (!done) {
             advice.complete = false;
             return advice;

@@ -48,7 +48,8 @@ inline constexpr std::size_t kAdvisedCandidates = 10;
 // candidates) and, with a clearance, can mount. The search runs once over the
 // gears owned, and then once over the owned and every candidate together, only
 // for the jobs a candidate can still improve (for a job already acceptable, only
-// for its exact sets).
+// for its exact sets). With owned.pairs 3 the sets are three-pair trains, whose
+// tables over the owned and the candidates must fit (TrainIndex::Fits).
 Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress = {});
 
 // The gears owned with every candidate beside them, as the advice searches them:

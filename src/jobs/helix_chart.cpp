@@ -31,16 +31,11 @@ std::string InputsLine(const HelixChartInputs& inputs, const JobWords& words, ch
     return line + "; " + JobSettingsLine(inputs.search, words, JobWord::ClosestSets);
 }
 
-HelixCut CutOf(const HelixChartInputs& inputs, const FoundSet& found)
-{
-    const GearSet& set = found.set;
-    return CutHelix(inputs.job, RealisedRatio(set.a, set.b, set.c, set.d), found.exact);
-}
-
 std::vector<std::string> CutCells(const HelixChartInputs& inputs, const ChartLine& line, char point, bool forPeople)
 {
-    if (line.found == nullptr) return {};
-    const HelixCut cut = CutOf(inputs, *line.found);
+    const std::optional<RealisedSet> realised = RealisedOf(line);
+    if (!realised) return {};
+    const HelixCut cut = CutHelix(inputs.job, realised->ratio, realised->exact);
     std::vector<std::string> cells{JobNumber(cut.angle, 6, point)};
     if (forPeople) cells.push_back(DegreesMinutesSeconds(cut.angle, point));
     cells.push_back(JobNumber(cut.angleError, 2, point));
@@ -56,13 +51,13 @@ GroupedTable Table(const HelixChartInputs& inputs, const HelixChart& chart, cons
     const std::size_t extra = (forPeople ? 3 : 2) + (inputs.job.teeth ? 2 : 0);
     GroupedTable table;
     table.groupCells = 3;
-    table.firstWordColumn = JobFirstWordCell(1, extra);
+    table.firstWordColumn = JobFirstWordCell(1, extra, inputs.search.pairs);
     for (const ChartLine& line : ChartLines(chart.chart))
         table.lines.push_back(GroupedTable::Line{
             JobLineCells(line, style, inputs.search.clearance.has_value(),
                          {FormatFixed(chart.target.ratio, 11, std::string(1, style.decimalPoint))},
                          CutCells(inputs, line, style.decimalPoint, forPeople)),
-            line.firstOfRow, std::max<std::size_t>(line.row->best.size(), 1)});
+            line.firstOfRow, std::max<std::size_t>(line.row->ListedCount(), 1)});
     return table;
 }
 
@@ -70,9 +65,10 @@ GroupedTable PeoplesTable(const HelixChartInputs& inputs, const HelixChart& char
                           const ChartCellStyle& style)
 {
     GroupedTable table = Table(inputs, chart, style, true);
-    table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading, "a", "b", "c", "d", "i", "r",
-                      words.text(JobWord::AngleHeading), words.text(JobWord::AngleDmsHeading),
-                      words.text(JobWord::AngleErrorHeading)};
+    table.headings = {"t", words.chart.setsHeading, words.chart.exactHeading};
+    AppendSetHeadings(table.headings, inputs.search.pairs);
+    table.headings.insert(table.headings.end(), {"i", "r", words.text(JobWord::AngleHeading),
+                                                 words.text(JobWord::AngleDmsHeading), words.text(JobWord::AngleErrorHeading)});
     if (inputs.job.teeth)
         table.headings.insert(table.headings.end(),
                               {words.text(JobWord::LeadCutHeading), words.text(JobWord::LeadErrorHeading)});
@@ -91,6 +87,12 @@ std::vector<std::string> Notes(const HelixChartInputs& inputs, const HelixChart&
         if (!reason.empty()) notes.push_back(reason);
     }
     return notes;
+}
+
+JobSheet Sheet(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words, char point)
+{
+    return JobSheet{JobWord::HelixTitle, InputsLine(inputs, words, point), chart.chart.complete,
+                    Notes(inputs, chart, words)};
 }
 
 }  // namespace
@@ -117,25 +119,20 @@ std::string DegreesMinutesSeconds(double degrees, char decimalPoint)
 std::string HelixChartText(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
                            char decimalPoint)
 {
-    const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::HelixTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
-    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
-    text += "\n";
-    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
-    const std::vector<std::string> notes = Notes(inputs, chart, words);
-    if (!notes.empty()) text += "\n";
-    for (const std::string& note : notes) text += note + "\n";
-    return text;
+    return JobSheetText(Sheet(inputs, chart, words, decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobTextStyle(words, decimalPoint)), words);
 }
 
 std::string HelixChartDelimited(const HelixChartInputs& inputs, const HelixChart& chart, char separator)
 {
     const ChartCellStyle style{'.', "true", "false", "", false};
     GroupedTable table = Table(inputs, chart, style, false);
-    table.headings = {"targetRatio", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r", "helixAngle", "angleError"};
+    table.headings = {"targetRatio", "foundCount", "exactCount"};
+    AppendSetHeadings(table.headings, inputs.search.pairs);
+    table.headings.insert(table.headings.end(), {"i", "r", "helixAngle", "angleError"});
     if (inputs.job.teeth) table.headings.insert(table.headings.end(), {"leadCut", "leadError"});
     table.headings.push_back("exact");
-    if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
+    if (inputs.search.clearance) AppendMountHeadings(table.headings, inputs.search.pairs);
     return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
 
@@ -161,8 +158,8 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
     const ChartRow& row = chart.chart.rows.empty() ? empty : chart.chart.rows[0];
     text += ",\"foundCount\":" + std::to_string(row.foundCount) + ",\"exactCount\":" + std::to_string(row.exactCount);
     text += ",\"sets\":[\n";
-    AppendJsonJobSets(text, row.best, [&](const FoundSet& found) {
-        const HelixCut cut = CutOf(inputs, found);
+    AppendJsonJobSets(text, row, [&](const RealisedSet& realised) {
+        const HelixCut cut = CutHelix(job, realised.ratio, realised.exact);
         JobSetNumbers numbers{{"helixAngle", cut.angle}, {"angleError", cut.angleError}};
         if (job.teeth) numbers.insert(numbers.end(), {{"leadCut", *cut.leadCut}, {"leadError", *cut.leadError}});
         return numbers;
@@ -173,11 +170,6 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
 
 std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
 {
-    const char point = words.chart.decimalPoint;
-    const ChartCellStyle style{point, words.chart.yes, "", "\u2013", true};
-    std::string notes;
-    for (const std::string& note : Notes(inputs, chart, words)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
-    return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::HelixTitle), InputsLine(inputs, words, point)) +
-           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
-           GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
+    return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }

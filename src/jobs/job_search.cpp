@@ -6,6 +6,7 @@ ChartInputs ChartSettingsOf(const JobSearchSettings& settings)
     inputs.inventory = settings.inventory;
     inputs.decimalPlaces = settings.decimalPlaces;
     inputs.closest = settings.closest;
+    inputs.pairs = settings.pairs;
     inputs.bestCount = settings.bestCount;
     inputs.clearance = settings.clearance;
     return inputs;

@@ -15,6 +15,7 @@ struct JobSearchSettings {
     std::optional<std::int32_t> closest;    // the closest K sets of each job, in place of the places
     std::int32_t bestCount = 1;             // the best sets kept per job
     std::optional<std::int64_t> clearance;  // in teeth: only sets that can be mounted
+    std::int32_t pairs = 2;                 // 3: trains, whose tables must fit (TrainIndex::Fits)
 };
 
 // For each job's target, the sets the search accepts over the settings' gears

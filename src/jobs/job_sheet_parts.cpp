@@ -6,6 +6,7 @@
 #include "fixed_decimal.h"
 #include "gear_search.h"
 #include "json_sets.h"
+#include "json_trains.h"
 #include "string_printf.h"
 
 std::vector<std::string> JobLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance,
@@ -13,17 +14,39 @@ std::vector<std::string> JobLineCells(const ChartLine& line, const ChartCellStyl
 {
     std::vector<std::string> chartCells = ChartLineCells(line, style, withClearance);
     std::vector<std::string> cells = jobCells;
-    const auto afterR = chartCells.begin() + static_cast<std::ptrdiff_t>(kChartFirstWordCell);
+    const auto afterR = chartCells.begin() + static_cast<std::ptrdiff_t>(ChartFirstWordCell(line.pairs));
     cells.insert(cells.end(), chartCells.begin() + 1, afterR);
-    if (line.found == nullptr) cells.resize(cells.size() + extra.size(), style.noSet);
+    if (!line.HasSet()) cells.resize(cells.size() + extra.size(), style.noSet);
     else cells.insert(cells.end(), extra.begin(), extra.end());
     cells.insert(cells.end(), afterR, chartCells.end());
     return cells;
 }
 
-std::size_t JobFirstWordCell(std::size_t jobCells, std::size_t extraCells)
+std::size_t JobFirstWordCell(std::size_t jobCells, std::size_t extraCells, std::int32_t pairs)
 {
-    return kChartFirstWordCell - 1 + jobCells + extraCells;
+    return ChartFirstWordCell(pairs) - 1 + jobCells + extraCells;
+}
+
+std::optional<RealisedSet> RealisedOf(const ChartLine& line)
+{
+    if (line.found != nullptr) {
+        const GearSet& set = line.found->set;
+        return RealisedSet{RealisedRatio(set.a, set.b, set.c, set.d), line.found->exact};
+    }
+    if (line.train != nullptr) return RealisedSet{TrainRatio(line.train->set), line.train->exact};
+    return std::nullopt;
+}
+
+void AppendSetHeadings(std::vector<std::string>& headings, std::int32_t pairs)
+{
+    headings.insert(headings.end(), {"a", "b", "c", "d"});
+    if (pairs == 3) headings.insert(headings.end(), {"e", "f"});
+}
+
+void AppendMountHeadings(std::vector<std::string>& headings, std::int32_t pairs)
+{
+    headings.insert(headings.end(), {"x1", "y1", "x2", "y2"});
+    if (pairs == 3) headings.insert(headings.end(), {"x3", "y3"});
 }
 
 std::string NoExactReason(const JobTarget& target, const ChartRow& row, const GearInventory& inventory,
@@ -82,6 +105,8 @@ void AppendJsonExactness(std::string& text, const JobTarget& target, const GearI
 
 void AppendJsonJobSettings(std::string& text, const JobSearchSettings& settings)
 {
+    // As the chart writes it: only for three pairs, before the closest count or places.
+    if (settings.pairs == 3) text += ",\"pairs\":3";
     if (settings.closest) text += ",\"closest\":" + std::to_string(*settings.closest);
     else text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(settings.decimalPlaces));
     AppendJsonTeeth(text, settings.inventory);
@@ -89,14 +114,47 @@ void AppendJsonJobSettings(std::string& text, const JobSearchSettings& settings)
     text += settings.clearance ? std::to_string(*settings.clearance) : std::string("null");
 }
 
-void AppendJsonJobSets(std::string& text, const std::vector<FoundSet>& sets,
-                       const std::function<JobSetNumbers(const FoundSet&)>& numbers, const char* after)
+namespace {
+
+void AppendJsonFields(std::string& text, const FoundSet& found)
 {
-    for (const FoundSet& found : sets) {
+    AppendJsonSetFields(text, found.set, found.exact);
+}
+
+void AppendJsonFields(std::string& text, const FoundTrain& found)
+{
+    AppendJsonTrainFields(text, found.set, found.exact);
+}
+
+RealisedSet Realised(const FoundSet& found)
+{
+    return RealisedSet{RealisedRatio(found.set.a, found.set.b, found.set.c, found.set.d), found.exact};
+}
+
+RealisedSet Realised(const FoundTrain& found)
+{
+    return RealisedSet{TrainRatio(found.set), found.exact};
+}
+
+void AppendJsonMount(std::string& text, const Mounting& way)
+{
+    AppendJsonMounting(text, way);
+}
+
+void AppendJsonMount(std::string& text, const TrainMounting& way)
+{
+    AppendJsonTrainMounting(text, way);
+}
+
+template <class Found>
+void AppendJsonFound(std::string& text, const std::vector<Found>& sets,
+                     const std::function<JobSetNumbers(const RealisedSet&)>& numbers, const char* after)
+{
+    for (const Found& found : sets) {
         if (&found != &sets.front()) text += ',';
         text += '{';
-        AppendJsonSetFields(text, found.set, found.exact);
-        for (const auto& [name, value] : numbers(found)) {
+        AppendJsonFields(text, found);
+        for (const auto& [name, value] : numbers(Realised(found))) {
             text += ",\"";
             text += name;
             text += "\":";
@@ -104,11 +162,20 @@ void AppendJsonJobSets(std::string& text, const std::vector<FoundSet>& sets,
         }
         if (found.mount) {
             text += ",\"mount\":";
-            AppendJsonMounting(text, *found.mount);
+            AppendJsonMount(text, *found.mount);
         }
         text += '}';
         text += after;
     }
+}
+
+}  // namespace
+
+void AppendJsonJobSets(std::string& text, const ChartRow& row,
+                       const std::function<JobSetNumbers(const RealisedSet&)>& numbers, const char* after)
+{
+    AppendJsonFound(text, row.best, numbers, after);
+    AppendJsonFound(text, row.bestTrains, numbers, after);
 }
 
 std::string JobNumber(double value, int decimals, char point)
@@ -121,5 +188,36 @@ std::string JobSettingsLine(const JobSearchSettings& settings, const JobWords& w
 {
     ChartTexts texts = words.chart;
     if (settings.closest) texts.placesFormat = words.text(closestWord);
-    return ChartSettingsLine(ChartSettingsOf(settings), texts);
+    const std::string line = ChartSettingsLine(ChartSettingsOf(settings), texts);
+    return settings.pairs == 3 ? words.text(JobWord::ThreePairs) + ("; " + line) : line;
+}
+
+std::string JobSheetText(const JobSheet& sheet, const GroupedTable& table, const JobWords& words)
+{
+    std::string text = std::string(words.text(sheet.title)) + "\n" + sheet.inputsLine + "\n";
+    if (!sheet.complete) text += std::string(words.chart.cancelled) + "\n";
+    text += "\n";
+    text += GroupedTableText(table);
+    if (!sheet.notes.empty()) text += "\n";
+    for (const std::string& note : sheet.notes) text += note + "\n";
+    return text;
+}
+
+std::string JobSheetHtml(const JobSheet& sheet, const GroupedTable& table, const JobWords& words)
+{
+    std::string notes;
+    for (const std::string& note : sheet.notes) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
+    return PrintablePageStart(words.chart.htmlLanguage, words.text(sheet.title), sheet.inputsLine) +
+           (sheet.complete ? "" : CancelledParagraph(words.chart.cancelled)) + GroupedTableHtml(table) + notes +
+           PrintablePageEnd();
+}
+
+ChartCellStyle JobTextStyle(const JobWords& words, char decimalPoint)
+{
+    return ChartCellStyle{decimalPoint, words.chart.yes, "", "-", true};
+}
+
+ChartCellStyle JobHtmlStyle(const JobWords& words)
+{
+    return ChartCellStyle{words.chart.decimalPoint, words.chart.yes, "", "\u2013", true};
 }

@@ -49,6 +49,7 @@ enum class JobWord {
     ClearanceHeading,
     ClosestPerThread,   // %s: how many closest sets each thread has
     ClosestSets,        // %s: how many closest sets the helix has
+    ThreePairs,         // the trains have three pairs of gears
 };
 
 // The words in one language, with the chart's (places, gears, clearance, the

@@ -48,10 +48,9 @@ std::string InputsLine(const ThreadChartInputs& inputs, const JobWords& words, c
 std::vector<std::string> CutCells(const ThreadChartInputs& inputs, const ThreadSize& size, const ChartLine& line,
                                   char point)
 {
-    if (line.found == nullptr) return {};
-    const GearSet& set = line.found->set;
-    const ThreadCut cut =
-        CutThread(size, inputs.drive, RealisedRatio(set.a, set.b, set.c, set.d), line.found->exact, inputs.length);
+    const std::optional<RealisedSet> realised = RealisedOf(line);
+    if (!realised) return {};
+    const ThreadCut cut = CutThread(size, inputs.drive, realised->ratio, realised->exact, inputs.length);
     return {JobNumber(cut.lead, 6, point), JobNumber(cut.error, 6, point)};
 }
 
@@ -61,13 +60,13 @@ GroupedTable Table(const ThreadChartInputs& inputs, const ThreadChart& chart, co
     const bool withClearance = inputs.search.clearance.has_value();
     GroupedTable table;
     table.groupCells = jobCellCount + 2;
-    table.firstWordColumn = JobFirstWordCell(jobCellCount, 2);
+    table.firstWordColumn = JobFirstWordCell(jobCellCount, 2, inputs.search.pairs);
     for (const ChartLine& line : ChartLines(chart.chart)) {
         const std::size_t row = static_cast<std::size_t>(line.row - chart.chart.rows.data());
         table.lines.push_back(GroupedTable::Line{
             JobLineCells(line, style, withClearance, jobCells(row),
                          CutCells(inputs, inputs.sizes[row], line, style.decimalPoint)),
-            line.firstOfRow, std::max<std::size_t>(line.row->best.size(), 1)});
+            line.firstOfRow, std::max<std::size_t>(line.row->ListedCount(), 1)});
     }
     return table;
 }
@@ -80,9 +79,10 @@ GroupedTable PeoplesTable(const ThreadChartInputs& inputs, const ThreadChart& ch
         return std::vector<std::string>{ThreadLabel(inputs.sizes[row], words, point),
                                         FormatFixed(chart.targets[row].ratio, 11, std::string(1, point))};
     }, 2);
-    table.headings = {words.text(JobWord::ThreadHeading), "t", words.chart.setsHeading, words.chart.exactHeading,
-                      "a", "b", "c", "d", "i", "r", words.text(JobWord::LeadCutHeading),
-                      words.text(JobWord::LeadErrorHeading), words.text(JobWord::ExactSetHeading)};
+    table.headings = {words.text(JobWord::ThreadHeading), "t", words.chart.setsHeading, words.chart.exactHeading};
+    AppendSetHeadings(table.headings, inputs.search.pairs);
+    table.headings.insert(table.headings.end(), {"i", "r", words.text(JobWord::LeadCutHeading),
+                                                 words.text(JobWord::LeadErrorHeading), words.text(JobWord::ExactSetHeading)});
     if (inputs.search.clearance) table.headings.push_back(words.chart.mountHeading);
     return table;
 }
@@ -101,6 +101,12 @@ std::vector<std::string> Notes(const ThreadChartInputs& inputs, const ThreadChar
         if (!note.empty()) notes.push_back(ThreadLabel(inputs.sizes[row], words, point) + ": " + note);
     }
     return notes;
+}
+
+JobSheet Sheet(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words, char point)
+{
+    return JobSheet{JobWord::ThreadTitle, InputsLine(inputs, words, point), chart.chart.complete,
+                    Notes(inputs, chart, words, point)};
 }
 
 }  // namespace
@@ -128,15 +134,8 @@ std::string ThreadLabel(const ThreadSize& size, const JobWords& words, char deci
 std::string ThreadChartText(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
                             char decimalPoint)
 {
-    const ChartCellStyle style{decimalPoint, words.chart.yes, "", "-", true};
-    std::string text = std::string(words.text(JobWord::ThreadTitle)) + "\n" + InputsLine(inputs, words, decimalPoint) + "\n";
-    if (!chart.chart.complete) text += std::string(words.chart.cancelled) + "\n";
-    text += "\n";
-    text += GroupedTableText(PeoplesTable(inputs, chart, words, style));
-    const std::vector<std::string> notes = Notes(inputs, chart, words, decimalPoint);
-    if (!notes.empty()) text += "\n";
-    for (const std::string& note : notes) text += note + "\n";
-    return text;
+    return JobSheetText(Sheet(inputs, chart, words, decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobTextStyle(words, decimalPoint)), words);
 }
 
 std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadChart& chart, char separator)
@@ -146,9 +145,10 @@ std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadCh
         return std::vector<std::string>{KindName(inputs.sizes[row].kind), Number(inputs.sizes[row].value, '.'),
                                         FormatFixed(chart.targets[row].ratio, 11, ".")};
     }, 3);
-    table.headings = {"thread", "size", "targetRatio", "foundCount", "exactCount", "a", "b", "c", "d", "i", "r",
-                      "leadCut", "leadError", "exact"};
-    if (inputs.search.clearance) table.headings.insert(table.headings.end(), {"x1", "y1", "x2", "y2"});
+    table.headings = {"thread", "size", "targetRatio", "foundCount", "exactCount"};
+    AppendSetHeadings(table.headings, inputs.search.pairs);
+    table.headings.insert(table.headings.end(), {"i", "r", "leadCut", "leadError", "exact"});
+    if (inputs.search.clearance) AppendMountHeadings(table.headings, inputs.search.pairs);
     // As the chart's: not a row, no thread stands where a kind does.
     return GroupedTableDelimited(table, separator) + (chart.chart.complete ? "" : "cancelled\n");
 }
@@ -177,9 +177,8 @@ std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& 
         AppendJsonExactness(text, chart.targets[row], inputs.search.inventory);
         text += ",\"foundCount\":" + std::to_string(sets.foundCount) + ",\"exactCount\":" + std::to_string(sets.exactCount);
         text += ",\"best\":[";
-        AppendJsonJobSets(text, sets.best, [&](const FoundSet& found) {
-            const ThreadCut cut = CutThread(size, inputs.drive, RealisedRatio(found.set.a, found.set.b, found.set.c, found.set.d),
-                                            found.exact, inputs.length);
+        AppendJsonJobSets(text, sets, [&](const RealisedSet& realised) {
+            const ThreadCut cut = CutThread(size, inputs.drive, realised.ratio, realised.exact, inputs.length);
             return JobSetNumbers{{"leadCut", cut.lead}, {"leadError", cut.error}};
         }, "");
         text += "]}\n";
@@ -190,11 +189,6 @@ std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& 
 
 std::string ThreadChartHtml(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words)
 {
-    const char point = words.chart.decimalPoint;
-    const ChartCellStyle style{point, words.chart.yes, "", "\u2013", true};
-    std::string notes;
-    for (const std::string& note : Notes(inputs, chart, words, point)) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
-    return PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::ThreadTitle), InputsLine(inputs, words, point)) +
-           (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
-           GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
+    return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
+                        PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }

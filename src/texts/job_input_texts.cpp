@@ -36,6 +36,7 @@ enum class WordsId {
     EveryThreadPositive,  // %s: the item
     NoThreads,
     TooManyCounts,        // %s: the most
+    ReversedRange,        // %s: the highest, %s: the lowest's name, %s: the lowest
     TwoThreadKinds,       // %s: the kind given before
     TwoLeadscrews,        // %s: the leadscrew in mm
     GearsAndRange,        // %s: gears, %s: lowest, %s: highest
@@ -43,15 +44,15 @@ enum class WordsId {
     PlacesAndClosest,     // %s: places, %s: closest
     BestAndClosest,       // %s: closest
     ClosestInAdvice,      // %s: places
-    ThreePairs,           // %s: pairs
     AngleMalformed,       // %s: the value
     AngleOutside,
     CandidatesMalformed,
     CandidatesReversed,
     CandidatesTooMany,    // %s: the most
+    SeeHelp,              // %s: the command
 };
 
-constexpr std::array<NamedText<WordsId>, 33> kWords{{
+constexpr std::array<NamedText<WordsId>, 34> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -77,6 +78,8 @@ constexpr std::array<NamedText<WordsId>, 33> kWords{{
      "every value must be greater than 0, got %s"},
     {WordsId::NoThreads, "lista jest pusta", "the list is empty"},
     {WordsId::TooManyCounts, "przyjmuje najwyżej %s liczb zębów", "takes at most %s tooth counts"},
+    {WordsId::ReversedRange, "%s jest mniejsze od %s %s: podaj zakres od mniejszej do większej liczby zębów",
+     "%s is below %s %s: give the range from the lower to the higher count"},
     {WordsId::TwoThreadKinds, "nie może iść z %s: podaj jeden rodzaj gwintu", "cannot go with %s: give one kind of thread"},
     {WordsId::TwoLeadscrews, "nie może iść z %s: podaj śrubę pociągową raz", "cannot go with %s: give the leadscrew once"},
     {WordsId::GearsAndRange, "podaj albo %s, albo %s i %s, nie jedno i drugie", "give either %s or %s and %s, not both"},
@@ -88,8 +91,6 @@ constexpr std::array<NamedText<WordsId>, 33> kWords{{
     {WordsId::ClosestInAdvice,
      "porada liczy zadania, które wychodzą dokładnie albo w granicach miejsc po przecinku, a nie najbliższe zestawy: podaj %s",
      "the advice counts the jobs that come out exact or within the decimal places, not the closest sets: give %s"},
-    {WordsId::ThreePairs, "przekładnie z trzech par nie są jeszcze dostępne dla tego zadania; podaj %s 2",
-     "three-pair trains are not available for this job yet; give %s 2"},
     {WordsId::AngleMalformed, "podaj stopnie jako liczbę dziesiętną albo jako 20°30'15\" lub \"20 30 15\", a podano %s",
      "give degrees as a decimal, or as 20°30'15\" or \"20 30 15\", got %s"},
     {WordsId::AngleOutside, "musi leżeć między 0 a 90 stopni (bez obu końców), a podano %s",
@@ -99,6 +100,7 @@ constexpr std::array<NamedText<WordsId>, 33> kWords{{
     {WordsId::CandidatesReversed, "zakres %s biegnie od większej do mniejszej liczby", "the range %s runs from high to low"},
     {WordsId::CandidatesTooMany, "posiadane koła i koła do wyboru dają więcej niż %s liczb zębów",
      "the gears owned and the candidates make more than %s tooth counts"},
+    {WordsId::SeeHelp, "(zobacz zembix-cli %s --help)", "(see zembix-cli %s --help)"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -149,6 +151,9 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
         return StringPrintf(Words(WordsId::FromTo, language), problem.least, problem.most, quoted.c_str());
     case Kind::List: return ListWords(problem, language);
     case Kind::TooManyCounts: return StringPrintf(Words(WordsId::TooManyCounts, language), most.c_str());
+    case Kind::ReversedRange:
+        return StringPrintf(Words(WordsId::ReversedRange, language), quoted.c_str(), names(JobField::Lowest).c_str(),
+                            Quoted(problem.otherText).c_str());
     case Kind::TwoThreadKinds: return named(WordsId::TwoThreadKinds, problem.other);
     case Kind::TwoLeadscrews: return named(WordsId::TwoLeadscrews, JobField::Leadscrew);
     case Kind::GearsAndRange:
@@ -160,7 +165,7 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
                             names(JobField::Closest).c_str());
     case Kind::BestAndClosest: return named(WordsId::BestAndClosest, JobField::Closest);
     case Kind::ClosestInAdvice: return named(WordsId::ClosestInAdvice, JobField::Places);
-    case Kind::ThreePairs: return named(WordsId::ThreePairs, JobField::Pairs);
+    case Kind::TablesTooLarge: return ThreePairTablesWords(problem.counts, language);
     case Kind::AngleMalformed: return with(WordsId::AngleMalformed);
     case Kind::AngleOutside: return with(WordsId::AngleOutside);
     case Kind::CandidatesMalformed: return with(WordsId::CandidatesMalformed);
@@ -214,4 +219,9 @@ std::string JobFieldProblemText(const JobInputProblem& problem, const JobFieldNa
     if (problem.kind == Kind::MissingOwned) return Words(WordsId::GiveOwned, language);
     if (IsMissing(problem)) return Words(WordsId::GiveValue, language);
     return ValueWords(problem, names, language);
+}
+
+std::string JobSeeHelpText(const char* command, Language language)
+{
+    return StringPrintf(Words(WordsId::SeeHelp, language), command);
 }

@@ -17,3 +17,7 @@ std::string JobOptionProblemText(const JobInputProblem& problem, const JobFieldN
 // What a window says of a problem with one of its fields, in a message over the
 // field: what is wrong, without the field's name when it is the field at fault.
 std::string JobFieldProblemText(const JobInputProblem& problem, const JobFieldNames& names, Language language);
+
+// What follows zembix-cli's refusal of a job's command line: where the usage of
+// the command is told.
+std::string JobSeeHelpText(const char* command, Language language);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ClosestSets) + 1;
+constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ThreePairs) + 1;
 
 constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::ThreadTitle, "Koła zmianowe do gwintów", "Change gears for threads"},
@@ -59,6 +59,7 @@ constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::ClearanceHeading, "luz", "clearance"},
     {JobWord::ClosestPerThread, "najbliższe zestawy na każdy gwint: %s", "closest sets per thread: %s"},
     {JobWord::ClosestSets, "najbliższe zestawy: %s", "closest sets: %s"},
+    {JobWord::ThreePairs, "trzy pary kół", "three pairs of gears"},
 }};
 static_assert(EveryTextInBothLanguages(kJobTexts));
 

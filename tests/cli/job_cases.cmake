@@ -63,8 +63,12 @@ zembix_cli_case(job_advise_without_gears ARGS "advise|-L|24|-M|127" ${no_output}
   STDERR_REGEX "^zembix-cli: missing option --gears [^\n]*\n$")
 zembix_cli_case(job_index_and_thread ARGS "advise|-L|24|-M|127|--pitch|1|--gears|20-60" ${no_output}
   STDERR_REGEX "^zembix-cli: --pitch: cannot go with -L and -M[^\n]*\n$")
-zembix_cli_case(job_three_pairs ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--places|4|--pairs|3" ${no_output}
-  STDERR_REGEX "^zembix-cli: --pairs: three-pair trains are not available[^\n]*\n$")
+zembix_cli_case(job_three_pair_tables_too_large
+  ARGS "thread|--pitch|1|--leadscrew|3|--min|1|--max|2000|--places|4|--pairs|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --max: three pairs over 2000 tooth counts need tables of [0-9]+ MB, more than the 512 MB allowed [^\n]*\n$")
+zembix_cli_case(job_three_pair_tables_too_large_to_advise
+  ARGS "advise|--pitch|1|--leadscrew|3|--gears|20-300|--candidates|20..900|--pairs|3|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --candidates: trzy pary przy 881 liczbach zębów wymagają tablic [^\n]*\\(zobacz zembix-cli advise --help\\)\n$")
 zembix_cli_case(job_foreign_option ARGS "helix|--pitch|1" ${no_output}
   STDERR_REGEX "^zembix-cli: --pitch: not an option of helix [^\n]*\n$")
 zembix_cli_case(job_machines_syntax_error ARGS "machines|--machines|${machines}/syntax_error.json|--lang|en" ${no_output}
@@ -95,3 +99,53 @@ foreach(form "20 30 15" "20°30'15\"" "20.504166666666666")
     ARGS "helix|--constant|9|--module|2.5|--angle|${form}|--min|20|--max|40|--places|3|--format|json" STATUS 0
     STDOUT_REGEX "^{\"differentialConstant\":9,\"normalModule\":2.5,\"helixAngle\":20.50416666666666[67],")
 endforeach()
+
+# The closest sets in place of the places: as many per thread, and the line says so.
+zembix_cli_case(thread_closest_metric_on_inch
+  ARGS "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|${fives}|--closest|3|--lang|en" STATUS 0
+  STDOUT ${expected}/thread_closest_en.txt)
+zembix_cli_case(thread_closest_module_in_polish
+  ARGS "thread|--module|1.25|--leadscrew|3|--min|20|--max|100|--closest|2|--lang|pl" STATUS 0
+  STDOUT_REGEX "; najbliższe zestawy na każdy gwint: 2; [^\n]*\n\n[^\n]*\nm 1.25 [ 0-9.]+ 2 +0  92  71  99  98 [^\n]*\n +46  49  99  71 ")
+zembix_cli_case(helix_closest_set
+  ARGS "helix|--constant|9|--module|2.5|--angle|20|--min|20|--max|100|--closest|1|--format|json" STATUS 0
+  STDOUT_REGEX "\"lead\":null,\"closest\":1,\"minTeeth\":20,[^\n]*\"foundCount\":1,[^\n]*\n{\"a\":31,\"b\":39,\"c\":79,\"d\":51,[^\n]*}\n\\],")
+zembix_cli_case(job_places_and_closest ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--places|4|--closest|2|--lang|en"
+  ${no_output} STDERR_REGEX "^zembix-cli: --closest: give either --places or --closest, not both \\(see zembix-cli thread --help\\)\n$")
+zembix_cli_case(job_places_and_closest_in_polish
+  ARGS "helix|--constant|9|--module|2|--angle|20|--min|20|--max|40|--places|4|--closest|2|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: podaj albo --places, albo --closest, nie jedno i drugie \\(zobacz zembix-cli helix --help\\)\n$")
+zembix_cli_case(job_best_with_closest ARGS "helix|--constant|9|--module|2|--angle|20|--min|20|--max|40|--closest|2|--best|3|--lang|en"
+  ${no_output} STDERR_REGEX "^zembix-cli: --best: cannot go with --closest, which keeps the closest sets already [^\n]*\n$")
+zembix_cli_case(job_closest_not_a_count ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|40|--closest|0|--lang|pl"
+  ${no_output} STDERR_REGEX "^zembix-cli: --closest: musi wynosić co najmniej 1, a podano '0' \\(zobacz zembix-cli thread --help\\)\n$")
+zembix_cli_case(job_closest_in_advice ARGS "advise|-L|24|-M|127|--gears|20-60|--closest|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: the advice counts the jobs that come out exact or within the decimal places, not the closest sets: give --places [^\n]*\n$")
+zembix_cli_case(job_closest_in_advice_in_polish ARGS "advise|-L|24|-M|127|--gears|20-60|--closest|3|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: porada liczy zadania[^\n]*: podaj --places \\(zobacz zembix-cli advise --help\\)\n$")
+# A search on a machine says what is wrong with it in the language asked.
+zembix_cli_case(search_unknown_machine_in_polish
+  ARGS "--machine|Nope|--machines|${machines}/shop.json|-M|127|--places|4|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --machine: brak maszyny o nazwie \"Nope\" w [^\n]*shop.json \\(zobacz zembix-cli --help\\)\n$")
+zembix_cli_case(job_range_reversed ARGS "thread|--pitch|1|--leadscrew|3|--min|40|--max|20|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --max: '20' is below --min '40': give the range from the lower to the higher count [^\n]*\n$")
+
+# Three pairs: trains a to f, e and f after d in every format.
+zembix_cli_case(thread_three_pairs
+  ARGS "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|${fives}|--closest|3|--pairs|3|--lang|en" STATUS 0
+  STDOUT ${expected}/thread_three_pairs_en.txt)
+zembix_cli_case(thread_three_pairs_csv
+  ARGS "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|20-60,127|--places|5|--pairs|3|--clearance|15|--format|csv" STATUS 0
+  STDOUT_REGEX "^thread,size,targetRatio,foundCount,exactCount,a,b,c,d,e,f,i,r,leadCut,leadError,exact,x1,y1,x2,y2,x3,y3\npitch,1.5,0.47244094488,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,[0-9]+,0.4724[0-9]+,[^\n]*,true,[0-9,]+\n$")
+zembix_cli_case(helix_three_pairs
+  ARGS "helix|--constant|9|--module|2.5|--angle|20|--min|20|--max|60|--closest|1|--pairs|3|--format|json" STATUS 0
+  STDOUT_REGEX "\"pairs\":3,\"closest\":1,[^\n]*\n{\"a\":23,\"b\":26,\"c\":43,\"d\":33,\"e\":47,\"f\":44,[^\n]*\"helixAngle\":")
+zembix_cli_case(advise_three_pairs
+  ARGS "advise|-L|24|-M|113,127|--gears|20-60|--places|4|--buy|2|--candidates|100..130|--pairs|3|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"pairs\":3,\"decimalPlaces\":4,[^\n]*\n{\"gears\":\\[113,127\\],\"exactCount\":2,")
+zembix_cli_case(search_on_a_three_pair_machine
+  ARGS "--machine|Hobber 3|--machines|${machines}/three_pairs.json|-M|127|--places|4|--best|1|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"numeratorL\":24,\"denominatorM\":127,\"minTeeth\":20,\"maxTeeth\":60,\"pairs\":3,[^\n]*\n{\"a\":20,\"b\":47,\"c\":31,\"d\":53,\"e\":41,\"f\":54,")
+zembix_cli_case(helix_on_a_three_pair_machine
+  ARGS "helix|--machine|Hobber 3|--machines|${machines}/three_pairs.json|--module|2.5|--angle|20|--closest|1|--lang|pl" STATUS 0
+  STDOUT_REGEX "; trzy pary kół; najbliższe zestawy: 1; koła: 20..60 [^\n]*\n\n[^\n]*   e   f [^\n]*\n[ 0-9.]+  23  26  43  33  47  44 ")

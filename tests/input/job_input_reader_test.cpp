@@ -64,7 +64,7 @@ void ExpectEach(const Case<Texts> (&cases)[count], Texts (*good)(), Read read)
     for (const Case<Texts>& test : cases) {
         Texts texts = good();
         test.change(texts);
-        const Said said = SaidOf(read(texts));
+        const Said said = SaidOf(read(texts, nullptr));
         SCOPED_TRACE(test.optionEnglish);
         EXPECT_EQ(said.field, test.field);
         EXPECT_EQ(said.kind, test.kind);
@@ -89,11 +89,6 @@ ThreadJobTexts GoodThread()
     return texts;
 }
 
-std::variant<ThreadChartInputs, JobInputProblem> ReadThread(const ThreadJobTexts& texts)
-{
-    return ReadThreadJob(texts, nullptr);
-}
-
 HelixJobTexts GoodHelix()
 {
     HelixJobTexts texts;
@@ -106,11 +101,6 @@ HelixJobTexts GoodHelix()
     return texts;
 }
 
-std::variant<HelixChartInputs, JobInputProblem> ReadHelix(const HelixJobTexts& texts)
-{
-    return ReadHelixJob(texts, nullptr);
-}
-
 AdviceJobTexts GoodAdvice()
 {
     AdviceJobTexts texts;
@@ -118,11 +108,6 @@ AdviceJobTexts GoodAdvice()
     texts.denominators = "113, 127";
     texts.owned.gears = "20-60";
     return texts;
-}
-
-std::variant<AdviceRequest, JobInputProblem> ReadAdvice(const AdviceJobTexts& texts)
-{
-    return ReadAdviceJob(texts, nullptr);
 }
 
 Machine Lathe()
@@ -141,7 +126,7 @@ Machine Lathe()
 
 TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
 {
-    const auto read = ReadThread(GoodThread());
+    const auto read = ReadThreadJob(GoodThread(), nullptr);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
     const ThreadChartInputs& inputs = std::get<ThreadChartInputs>(read);
     ASSERT_EQ(inputs.sizes.size(), 2u);
@@ -167,7 +152,7 @@ TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
     given.search.places.reset();
     given.search.closest = "2";
     given.search.clearance = "0";
-    const auto other = ReadThread(given);
+    const auto other = ReadThreadJob(given, nullptr);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(other));
     const ThreadChartInputs& inputs2 = std::get<ThreadChartInputs>(other);
     EXPECT_EQ(inputs2.sizes[0].kind, ThreadKind::Module);
@@ -211,6 +196,30 @@ TEST(JobInputReader, TakesWhatTheTextsLeaveOutFromTheMachine)
     // L per start times the starts: 48 / 127.
     EXPECT_EQ(std::get<AdviceRequest>(request).inputs.jobs[1].ratio, 48.0 / 127.0);
     EXPECT_EQ(std::get<AdviceRequest>(request).inputs.owned.inventory.Describe(), "20..120");
+}
+
+// Three pairs, given or the machine's, when their tables fit; the machine's
+// gears named by the machine when they do not.
+TEST(JobInputReader, ReadsThreePairsWhenTheirTablesFit)
+{
+    ThreadJobTexts texts = GoodThread();
+    texts.search.pairs = "3";
+    const auto read = ReadThreadJob(texts, nullptr);
+    ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
+    EXPECT_EQ(std::get<ThreadChartInputs>(read).search.pairs, 3);
+
+    Machine large = Lathe();
+    large.pairs = 3;
+    texts.search.pairs.reset();
+    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 3);
+    large.gears = GearInventory::Range(1, 2000);
+    texts.search.gears.reset();
+    const Said said = SaidOf(ReadThreadJob(texts, &large));
+    EXPECT_EQ(said.field, JobField::Machine);
+    EXPECT_EQ(said.kind, Kind::TablesTooLarge);
+    EXPECT_EQ(said.optionEnglish.rfind("--machine: three pairs over 2000 tooth counts need tables of ", 0), 0u);
+    texts.search.pairs = "2";  // given, it wins
+    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 2);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
@@ -259,6 +268,9 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
         {[](T& t) { t.search.gears.reset(); t.search.lowest = "20"; t.search.highest = "2147483648"; }, JobField::Highest,
          Kind::BeyondInt32, "--max: '2147483648' is outside the 32-bit integer range",
          "--max: '2147483648' przekracza zakres 32-bitowej liczby całkowitej"},
+        {[](T& t) { t.search.gears.reset(); t.search.lowest = "40"; t.search.highest = "20"; }, JobField::Highest,
+         Kind::ReversedRange, "--max: '20' is below --min '40': give the range from the lower to the higher count",
+         "--max: '20' jest mniejsze od --min '40': podaj zakres od mniejszej do większej liczby zębów"},
         {[](T& t) { t.search.gears.reset(); t.search.lowest = "1"; t.search.highest = "2001"; }, JobField::Highest,
          Kind::TooManyCounts, "--max: takes at most 2000 tooth counts", "--max: przyjmuje najwyżej 2000 liczb zębów"},
         {[](T& t) { t.search.places.reset(); }, JobField::Places, Kind::Missing, "missing option --places",
@@ -277,8 +289,12 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          "--clearance: must be at least 0, got '-1'", "--clearance: musi wynosić co najmniej 0, a podano '-1'"},
         {[](T& t) { t.search.pairs = "4"; }, JobField::Pairs, Kind::OutsideCounts, "--pairs: must be from 2 to 3, got '4'",
          "--pairs: musi wynosić od 2 do 3, a podano '4'"},
+        // C(1002, 3) triples of 48 bytes: 8024016000 bytes, 7653 MB rounded up.
+        {[](T& t) { t.search.pairs = "3"; t.search.gears = "1-1000"; }, JobField::Gears, Kind::TablesTooLarge,
+         "--gears: three pairs over 1000 tooth counts need tables of 7653 MB, more than the 512 MB allowed",
+         "--gears: trzy pary przy 1000 liczbach zębów wymagają tablic o rozmiarze 7653 MB, więcej niż dozwolone 512 MB"},
     };
-    ExpectEach(cases, GoodThread, ReadThread);
+    ExpectEach(cases, GoodThread, ReadThreadJob);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachHelixProblemInBothLanguages)
@@ -308,7 +324,7 @@ TEST(JobInputReader, NamesTheFieldOfEachHelixProblemInBothLanguages)
         {[](H& h) { h.search.closest = "many"; }, JobField::Closest, Kind::NotANumber, "--closest: 'many' is not a number",
          "--closest: 'many' nie jest liczbą"},
     };
-    ExpectEach(cases, GoodHelix, ReadHelix);
+    ExpectEach(cases, GoodHelix, ReadHelixJob);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
@@ -338,11 +354,15 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
         {[](A& a) { a.candidates = "150..20"; }, JobField::Candidates, Kind::CandidatesReversed,
          "--candidates: the range '150..20' runs from high to low",
          "--candidates: zakres '150..20' biegnie od większej do mniejszej liczby"},
+        // 881 counts: C(883, 3) triples of 48 bytes, 5235 MB rounded up.
+        {[](A& a) { a.owned.pairs = "3"; a.candidates = "20..900"; }, JobField::Candidates, Kind::TablesTooLarge,
+         "--candidates: three pairs over 881 tooth counts need tables of 5235 MB, more than the 512 MB allowed",
+         "--candidates: trzy pary przy 881 liczbach zębów wymagają tablic o rozmiarze 5235 MB, więcej niż dozwolone 512 MB"},
         {[](A& a) { a.candidates = "1..3000"; }, JobField::Candidates, Kind::CandidatesTooMany,
          "--candidates: the gears owned and the candidates make more than 2000 tooth counts",
          "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
     };
-    ExpectEach(cases, GoodAdvice, ReadAdvice);
+    ExpectEach(cases, GoodAdvice, ReadAdviceJob);
 }
 
 // A window marks the empty field and asks for it.
@@ -350,12 +370,12 @@ TEST(JobInputReader, AsksTheWindowForWhatIsMissing)
 {
     ThreadJobTexts thread = GoodThread();
     thread.threads.leadscrewTpi.reset();
-    const Said said = SaidOf(ReadThread(thread));
+    const Said said = SaidOf(ReadThreadJob(thread, nullptr));
     EXPECT_EQ(said.fieldEnglish, "give a value");
     EXPECT_EQ(said.fieldPolish, "podaj wartość");
     AdviceJobTexts advice = GoodAdvice();
     advice.owned.gears.reset();
-    const Said owned = SaidOf(ReadAdvice(advice));
+    const Said owned = SaidOf(ReadAdviceJob(advice, nullptr));
     EXPECT_EQ(owned.fieldEnglish, "give the gears owned");
     EXPECT_EQ(owned.fieldPolish, "podaj posiadane koła");
 }

@@ -95,11 +95,15 @@ TEST(GearAdvice, AgreesWithAChartForEveryCandidate)
         std::int32_t places;
         std::optional<std::int64_t> clearance;
         std::int32_t buy;
+        std::int32_t pairs;
     } const cases[] = {
-        {{20, 24, 30, 36, 40}, 4, std::nullopt, 1},
-        {{20, 24, 30, 36, 40}, 6, 10, 2},
-        {{21, 22, 25, 33, 35, 35}, 3, std::nullopt, 2},
-        {{20, 30, 40, 50}, 5, 15, 1},
+        {{20, 24, 30, 36, 40}, 4, std::nullopt, 1, 2},
+        {{20, 24, 30, 36, 40}, 6, 10, 2, 2},
+        {{21, 22, 25, 33, 35, 35}, 3, std::nullopt, 2, 2},
+        {{20, 30, 40, 50}, 5, 15, 1, 2},
+        // Three-pair trains: the candidates searched with the triples of every count.
+        {{20, 24, 30, 36, 40}, 6, std::nullopt, 1, 3},
+        {{21, 22, 25, 33, 35, 35}, 5, 10, 2, 3},
     };
     for (const Case& c : cases) {
         AdviceInputs inputs;
@@ -116,6 +120,7 @@ TEST(GearAdvice, AgreesWithAChartForEveryCandidate)
         inputs.owned.decimalPlaces = c.places;
         inputs.owned.clearance = c.clearance;
         inputs.buy = c.buy;
+        inputs.owned.pairs = c.pairs;
         inputs.lowestCandidate = 20;
         inputs.highestCandidate = 75;
         const Advice advice = AdviseGears(inputs);
@@ -130,7 +135,7 @@ TEST(GearAdvice, AgreesWithAChartForEveryCandidate)
             }
         for (const Candidate& candidate : advice.best)
             EXPECT_EQ(Tried(inputs, candidate.gears), std::make_pair(candidate.exactCount, candidate.acceptedCount))
-                << candidate.gears.front();
+                << candidate.gears.front() << " of " << c.pairs << " pairs";
         if (bestTried == base) {
             EXPECT_TRUE(advice.best.empty());
         } else {

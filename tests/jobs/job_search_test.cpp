@@ -76,3 +76,29 @@ TEST(JobSearch, ExactSetsOfAFractionAreCounted)
     EXPECT_EQ(chart.rows[1].foundCount, chart.rows[0].foundCount);
     for (const FoundSet& found : chart.rows[0].best) EXPECT_TRUE(found.exact);
 }
+
+// The closest K sets, whatever their accuracy, in place of the places: the
+// shop's cases keep their closest first.
+TEST(JobSearch, TheClosestSetsInPlaceOfThePlaces)
+{
+    ThreadDrive inchLeadscrew;
+    inchLeadscrew.leadscrew = Leadscrew{true, Typed("8")};
+    JobSearchSettings fives = Settings(FivesFrom20To100(), 1, 1);
+    fives.closest = 3;
+    const Chart metric = FindJobSets(fives, {ThreadTarget(ThreadSize{ThreadKind::Pitch, Typed("1.5")}, inchLeadscrew)});
+    ASSERT_EQ(metric.rows[0].best.size(), 3u);
+    EXPECT_EQ(metric.rows[0].foundCount, 3);
+    ExpectSets(metric.rows[0], {{25, 60, 85, 75}, {20, 40, 85, 90}, {20, 45, 85, 80}});
+
+    ThreadDrive metricLeadscrew;
+    metricLeadscrew.leadscrew = Leadscrew{false, Typed("3")};
+    JobSearchSettings range = Settings(GearInventory::Range(20, 100), 1, 1);
+    range.closest = 2;
+    const Chart worm = FindJobSets(range, {ThreadTarget(ThreadSize{ThreadKind::Module, Typed("1.25")}, metricLeadscrew)});
+    ExpectSets(worm.rows[0], {{92, 71, 99, 98}, {46, 49, 99, 71}});
+
+    range.closest = 1;
+    const Chart differential =
+        FindJobSets(range, {HelixTarget(HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, std::nullopt})});
+    ExpectSets(differential.rows[0], {{31, 39, 79, 51}});
+}

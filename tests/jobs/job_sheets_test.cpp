@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "advice_sheet.h"
+#include "gear_list.h"
 #include "helix_chart.h"
 #include "job_test_numbers.h"
 #include "job_texts.h"
@@ -69,8 +71,39 @@ TEST(JobSheets, JsonReadsBackWithEveryJobAndSet)
     helix.search.bestCount = 3;
     const auto json = nlohmann::json::parse(HelixChartJson(helix, BuildHelixChart(helix)));
     EXPECT_EQ(json["irrational"], "sine");
+    EXPECT_EQ(json["decimalPlaces"], 4);
+    EXPECT_FALSE(json.contains("closest"));
     ASSERT_EQ(json["sets"].size(), 3u);
-    for (const auto& set : json["sets"]) EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 0.01);
+    for (const auto& set : json["sets"]) {
+        EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 0.01);
+        EXPECT_TRUE(set.contains("leadCut") && set.contains("leadError"));
+    }
+    // The closest sets say how many in place of the places.
+    helix.search.closest = 2;
+    const auto closest = nlohmann::json::parse(HelixChartJson(helix, BuildHelixChart(helix)));
+    EXPECT_EQ(closest["closest"], 2);
+    EXPECT_FALSE(closest.contains("decimalPlaces"));
+    EXPECT_EQ(closest["sets"].size(), 2u);
+}
+
+// The inputs line tells how many closest sets each job has, in its language.
+TEST(JobSheets, TheInputsLineCountsTheClosestSets)
+{
+    ThreadChartInputs thread = ThreadInputs(std::nullopt);
+    thread.search.closest = 2;
+    const ThreadChart threads = BuildThreadChart(thread);
+    EXPECT_NE(ThreadChartText(thread, threads, JobWordsIn(Language::English), '.').find("; closest sets per thread: 2; "),
+              std::string::npos);
+    EXPECT_NE(ThreadChartHtml(thread, threads, JobWordsIn(Language::Polish)).find("; najbliższe zestawy na każdy gwint: 2; "),
+              std::string::npos);
+    HelixChartInputs helix;
+    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, std::nullopt};
+    helix.search.inventory = GearInventory::Range(20, 60);
+    helix.search.closest = 4;
+    const HelixChart chart = BuildHelixChart(helix);
+    EXPECT_NE(HelixChartText(helix, chart, JobWordsIn(Language::English), '.').find("; closest sets: 4; "), std::string::npos);
+    EXPECT_NE(HelixChartText(helix, chart, JobWordsIn(Language::Polish), ',').find("; najbliższe zestawy: 4; "),
+              std::string::npos);
 }
 
 TEST(JobSheets, EveryFormatSaysWhenStopped)
@@ -131,4 +164,46 @@ TEST(JobSheets, MachinesListedForPeopleAndPrograms)
     EXPECT_NE(text.find("\nTokarka \"TUR\"  "), std::string::npos);
     EXPECT_NE(text.find("6 mm"), std::string::npos);
     EXPECT_EQ(MachinesText({}, "m.json", JobWordsIn(Language::Polish), ','), "Maszyny z pliku m.json\nBrak maszyn\n");
+}
+
+// Three pairs: e and f after d, and what each train cuts, in every format.
+TEST(JobSheets, ThreePairTrainsShowEAndF)
+{
+    ThreadChartInputs thread = ThreadInputs(15);
+    thread.search.inventory = std::get<GearInventory>(ParseGearList("20-60, 127"));
+    thread.search.pairs = 3;
+    thread.search.decimalPlaces = 4;
+    const ThreadChart chart = BuildThreadChart(thread);
+    ASSERT_FALSE(chart.chart.rows[0].bestTrains.empty());
+    const auto json = nlohmann::json::parse(ThreadChartJson(thread, chart));
+    EXPECT_EQ(json["pairs"], 3);
+    for (const auto& set : json["rows"][0]["best"]) {
+        EXPECT_TRUE(set.contains("e") && set.contains("f") && set.contains("leadCut"));
+        EXPECT_EQ(set["mount"].size(), 6u);
+        // 1.5 mm on 8 TPI with a gear of 127: every train the search keeps cuts it exactly.
+        EXPECT_EQ(set["exact"], true);
+        EXPECT_EQ(set["leadError"], 0.0);
+    }
+    const std::string csv = ThreadChartDelimited(thread, chart, ',');
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "thread,size,targetRatio,foundCount,exactCount,a,b,c,d,e,f,i,r,leadCut,leadError,exact,x1,y1,x2,y2,x3,y3");
+    const std::string text = ThreadChartText(thread, chart, JobWordsIn(Language::English), '.');
+    EXPECT_NE(text.find("; three pairs of gears; decimal places: 4; "), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\n *thread +t +sets +exact +a +b +c +d +e +f +i +r ")));
+
+    HelixChartInputs helix;
+    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, 30};
+    helix.search.inventory = GearInventory::Range(20, 50);
+    helix.search.closest = 2;
+    helix.search.pairs = 3;
+    const HelixChart trains = BuildHelixChart(helix);
+    const auto helixJson = nlohmann::json::parse(HelixChartJson(helix, trains));
+    ASSERT_EQ(helixJson["sets"].size(), 2u);
+    for (const auto& set : helixJson["sets"]) {
+        EXPECT_TRUE(set.contains("f") && set.contains("leadCut"));
+        EXPECT_NEAR(set["helixAngle"].get<double>(), 20.0, 1e-4);
+    }
+    const std::string tsv = HelixChartDelimited(helix, trains, '\t');
+    EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
+              "targetRatio\tfoundCount\texactCount\ta\tb\tc\td\te\tf\ti\tr\thelixAngle\tangleError\tleadCut\tleadError\texact");
 }
