@@ -407,7 +407,13 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         if ((option->commands & MaskOf(command)) == 0)
             return Error(*option, std::string("not an option of ") + CommandName(command));
         if (!value) {
-            if (at + 1 == arguments.size()) return Error(*option, "a value is missing");
+            // A chart's inputs are refused in the user's language: this too.
+            if (at + 1 == arguments.size() && command == CliAction::Chart) {
+                const std::string name = std::string(option->shownName) + ": ";
+                return UsageError{name + ValueMissingText(Language::English), name + ValueMissingText(Language::Polish),
+                                  options.language};
+            }
+            if (at + 1 == arguments.size()) return Error(*option, ValueMissingText(Language::English));
             value = arguments[++at];
         }
         const auto index = static_cast<size_t>(option->id);

@@ -84,7 +84,8 @@ Listed ListTrains(const CliOptions& options, const GearInventory& gears, const S
     std::optional<BestTrains> best;
     if (options.best) best.emplace(*options.best);
     std::vector<FoundTrain> held;
-    const TrainIndex index(gears);
+    // Its tables take seconds at the most counts: a Ctrl+C stops their building too.
+    const TrainIndex index(gears, WhileWanted(out));
     const double tolerance = ToleranceForPlaces(ClampDecimalPlaces(options.search.decimalPlaces));
     if (printing.NeedsLayout() && options.order == SetOrder::Search) {
         // The columns fit their widest cells, known only once every train is: a
@@ -170,8 +171,8 @@ int RunIndexedSearchCommand(const CliOptions& options, const CommandStreams& str
         listed = ListTrains(options, gears, appraiser, run.targetRatio, streams.out, printing);
     else if (options.pairs == 3)
         listed = ListClosest(options,
-                             ClosestTrains(TrainIndex(gears), gears, run.targetRatio, *options.closest, appraiser,
-                                           WhileWanted(streams.out)),
+                             ClosestTrains(TrainIndex(gears, WhileWanted(streams.out)), gears, run.targetRatio,
+                                           *options.closest, appraiser, WhileWanted(streams.out)),
                              printing);
     else
         listed = ListClosest(options,

@@ -66,9 +66,10 @@ enum class WordsId {
     TablesFarTooLarge, // %s: the tooth counts, %s: the limit's megabytes
     PairsWindow,       // the chart window's message, no argument
     TablesWindow,      // likewise; %s: the tooth counts, %s: the limit's megabytes
+    ValueMissing,
 };
 
-constexpr std::array<NamedText<WordsId>, 17> kWords{{
+constexpr std::array<NamedText<WordsId>, 18> kWords{{
     {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
     {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
     {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
@@ -91,6 +92,7 @@ constexpr std::array<NamedText<WordsId>, 17> kWords{{
     {WordsId::PairsWindow, "Wybierz dwie lub trzy pary kół", "Please choose two or three pairs of gears"},
     {WordsId::TablesWindow, "Trzy pary przy %s liczbach zębów przekraczają dozwolone %s MB pamięci: podaj mniej liczb zębów",
      "Three pairs over %s tooth counts pass the %s MB of memory allowed: give fewer tooth counts"},
+    {WordsId::ValueMissing, "brak wartości", "a value is missing"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -249,6 +251,11 @@ std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language)
     // Whole megabytes, rounded up: never less than the tables take.
     const std::string megabytes = std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20);
     return StringPrintf(Words(WordsId::TablesTooLarge, language), counts.c_str(), megabytes.c_str(), LimitMegabytes().c_str());
+}
+
+const char* ValueMissingText(Language language)
+{
+    return Words(WordsId::ValueMissing, language);
 }
 
 const char* SeeHelpText(Language language)

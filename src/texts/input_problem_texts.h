@@ -24,5 +24,8 @@ std::string ListProblemWords(const GearListProblem& problem, Language language);
 // would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
 std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
+// Said after an option's name when its value is not there.
+const char* ValueMissingText(Language language);
+
 // What follows a refusal of the command line: where the usage is told.
 const char* SeeHelpText(Language language);

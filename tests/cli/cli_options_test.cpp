@@ -286,6 +286,7 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' jest zakresem od większej do mniejszej liczby",
          std::nullopt},
         {"table -L 24 -M 71 --min 20 --max 60 --places 5 --pairs 4", "--pairs: musi wynosić 2 lub 3, a podano '4'", std::nullopt},
+        {"table -L 24 -M 71 --min 20 --max 60 --places 5 --lang pl --pairs", "--pairs: brak wartości", Language::Polish},
         {"table -L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
          "--max: trzy pary przy 406 liczbach zębów wymagają tablic o rozmiarze 515 MB, więcej niż dozwolone 512 MB", std::nullopt},
         {"table -L 24 -M 71 --gears 20-30", "brak opcji --places", std::nullopt},

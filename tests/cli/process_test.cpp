@@ -149,6 +149,24 @@ TEST(interrupt, StopsAChartAndWritesTheRowsDone)
     EXPECT_EQ(ending.out.substr(ending.out.rfind("],")), "],\"outcome\":\"cancelled\"}\n");
 }
 
+TEST(interrupt, StopsAThreePairChartOverTheMostCountsItTakes)
+{
+    // Its tables alone take seconds to build, and its one row tens of seconds
+    // more: the interrupt stops whichever is under way.
+    CliProcess cli({"table", "-L", "12", "-M", "300", "--min", "1", "--max", "405", "--places", "10", "--pairs", "3",
+                    "--format", "json"});
+    for (int tries = 0; tries < 5000 && !Has(SignalMask(cli.Pid(), "SigCgt"), SIGINT); ++tries)
+        std::this_thread::sleep_for(1ms);
+    cli.Signal(SIGINT);
+    const CliProcess::Ending ending = cli.Finish();
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.exitStatus, 130);
+    EXPECT_EQ(ending.err, "zembix-cli: cancelled; the rows listed are those done before\n");
+    EXPECT_EQ(ending.out.substr(0, ending.out.find(",\"rows\"")),
+              "{\"numeratorL\":12,\"pairs\":3,\"decimalPlaces\":10,\"minTeeth\":1,\"maxTeeth\":405,\"clearance\":null");
+    EXPECT_EQ(ending.out.substr(ending.out.rfind("],")), "],\"outcome\":\"cancelled\"}\n");
+}
+
 TEST(output, WriteErrorsEndTheCommandWithOneLineAndStatus1)
 {
     struct Case {

@@ -160,7 +160,7 @@ TEST(TrainSearch, AStopIsReportedAndEndsTheWalk)
 TEST(TrainSearch, AStopWhileTheTablesAreBuiltLeavesNoIndexToWalk)
 {
     const GearInventory inventory = GearInventory::Range(20, 120);
-    const double tolerance = ToleranceForPlaces(5);
+    const double tolerance = ToleranceForPlaces(10);
     int calls = 0;
     const TrainIndex whole(inventory, [&] { return ++calls > 0; });
     ASSERT_TRUE(whole.Complete());

@@ -756,7 +756,7 @@ TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTabl
             MakeChart(chart);
             // Each line as the CSV has it: M, the counts (on an M's first line), the train as mounted, i, r.
             std::vector<std::vector<std::wstring>> csv;
-            const std::string expected = ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_three_pairs.csv");
+            const std::string expected = ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_window_three_pairs.csv");
             for (std::size_t start = expected.find('\n') + 1; start < expected.size();) {
                 const std::size_t end = expected.find('\n', start);
                 std::vector<std::wstring> cells;
@@ -783,8 +783,8 @@ TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTabl
                 EXPECT_EQ(rows[row][7], csv[row][9]);
                 EXPECT_EQ(rows[row][8], csv[row][10]);
             }
-            const std::pair<const char*, int> saves[] = {{"chart_three_pairs.csv", IDC_CHART_SAVE_CSV},
-                                                         {"chart_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
+            const std::pair<const char*, int> saves[] = {{"chart_window_three_pairs.csv", IDC_CHART_SAVE_CSV},
+                                                         {"chart_window_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
             for (const auto& [file, button] : saves) {
                 const std::string saved = folder / file;
                 g_choice = Utf8ToUtf16(saved);
