@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_folder.h"
 #include "controls.h"
 #include "dialog_scaling.h"
 #include "dialog_template.h"
@@ -20,6 +21,7 @@
 #include "resource.h"
 #include "result_slot.h"
 #include "table_rows.h"
+#include "temp_folder.h"
 #include "user_actions.h"
 
 namespace {
@@ -220,6 +222,9 @@ void ExpectTemplateLayout(HWND dialog, UINT templateId)
         // A picture sizes itself to what it shows.
         if (IsPicture(children[i])) {
             EXPECT_TRUE(want.left == got.left && want.top == got.top) << "control " << i + 1;
+        } else if (_wcsicmp(ClassName(children[i]).c_str(), L"ComboBox") == 0) {
+            // A drop-down list's template height is that of its list; the box is one line high.
+            EXPECT_TRUE(want.left == got.left && want.top == got.top && want.right == got.right) << "control " << i + 1;
         } else {
             EXPECT_TRUE(::EqualRect(&want, &got)) << "control " << i + 1;
         }
@@ -380,4 +385,32 @@ TEST(DialogTemplate, RefusesATemplateCutShort)
     ASSERT_TRUE(ReadDialogTemplate({bytes, size}));
     // The resource compiler may pad the end to a DWORD.
     for (size_t cut = 0; cut + 4 <= size; ++cut) EXPECT_FALSE(ReadDialogTemplate({bytes, cut})) << cut;
+}
+
+TEST_F(MainWindowTest, DpiTheChartAndMachinesWindowsShowEverythingWholeAtTheScreensDpi)
+{
+    const TempFolder folder;
+    const ConfigFolder config(folder / "appdata");
+    config.WriteMachines(R"({"machines":[{"name":"Hobber 1","indexConstant":24}]})");
+    Run([](HWND window) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            bool checked = false;
+            WhenModalOpens([&](HWND chart) {
+                ExpectTemplateLayout(chart, IDD_CHART);
+                ExpectShownWhole(chart);
+                WhenModalOpens([&](HWND machines) {
+                    checked = true;
+                    ExpectTemplateLayout(machines, IDD_MACHINES);
+                    ExpectShownWhole(machines);
+                    ::EndDialog(machines, IDCANCEL);
+                });
+                Click(chart, IDC_CHART_MACHINES);
+                ::EndDialog(chart, IDCANCEL);
+            });
+            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_CHART, 0), 0);
+            EXPECT_TRUE(checked);
+        }
+    });
 }
