@@ -6,6 +6,8 @@
 #define IDS_ABOUT_MENU 101
 #define IDD_MAIN 102
 #define IDD_CHART 103
+// The gear-trains window.
+#define IDD_TRAINS 104
 
 // Icon and bitmaps. Each bitmap is also drawn at 150 and 200 %, under its own
 // id plus 0x1000 and 0x2000 (the dialog layer picks the drawing by that rule).
@@ -72,6 +74,65 @@
 #define IDC_CHART_SAVE_CSV 1126
 #define IDC_CHART_SAVE_HTML 1127
 
+// Controls of IDD_TRAINS, the gear-trains window.
+#define IDC_TRAINS_INDEX 1200
+#define IDC_TRAINS_LBL_L 1201
+#define IDC_TRAINS_L 1202
+#define IDC_TRAINS_LBL_M 1203
+#define IDC_TRAINS_M 1204
+#define IDC_TRAINS_THREAD 1205
+#define IDC_TRAINS_LBL_KIND 1206
+#define IDC_TRAINS_KIND 1207
+#define IDC_TRAINS_LBL_SIZES 1208
+#define IDC_TRAINS_SIZES 1209
+#define IDC_TRAINS_LBL_LEADSCREW 1210
+#define IDC_TRAINS_LEADSCREW 1211
+#define IDC_TRAINS_LBL_UNIT 1212
+#define IDC_TRAINS_UNIT 1213
+#define IDC_TRAINS_LBL_FIXED 1214
+#define IDC_TRAINS_FIXED 1215
+#define IDC_TRAINS_LBL_LENGTH 1216
+#define IDC_TRAINS_LENGTH 1217
+#define IDC_TRAINS_HELIX 1218
+#define IDC_TRAINS_LBL_CONSTANT 1219
+#define IDC_TRAINS_CONSTANT 1220
+#define IDC_TRAINS_LBL_MODULE 1221
+#define IDC_TRAINS_MODULE 1222
+#define IDC_TRAINS_LBL_ANGLE 1223
+#define IDC_TRAINS_ANGLE 1224
+#define IDC_TRAINS_LBL_TEETH 1225
+#define IDC_TRAINS_TEETH 1226
+#define IDC_TRAINS_LBL_STARTS 1227
+#define IDC_TRAINS_STARTS 1228
+#define IDC_TRAINS_GRP_JOB 1229
+#define IDC_TRAINS_GRP_GEARS 1230
+#define IDC_TRAINS_RANGE 1231
+#define IDC_TRAINS_LBL_MIN 1232
+#define IDC_TRAINS_MIN 1233
+#define IDC_TRAINS_LBL_MAX 1234
+#define IDC_TRAINS_MAX 1235
+#define IDC_TRAINS_OWNED 1236
+#define IDC_TRAINS_GEARS 1237
+#define IDC_TRAINS_LBL_PAIRS 1238
+#define IDC_TRAINS_PAIRS 1239
+#define IDC_TRAINS_LBL_PLACES 1240
+#define IDC_TRAINS_PLACES 1241
+#define IDC_TRAINS_USE_CLOSEST 1242
+#define IDC_TRAINS_CLOSEST 1243
+#define IDC_TRAINS_LBL_BEST 1244
+#define IDC_TRAINS_BEST 1245
+#define IDC_TRAINS_USE_CLEARANCE 1246
+#define IDC_TRAINS_CLEARANCE 1247
+#define IDC_TRAINS_START 1248
+#define IDC_TRAINS_ADVISE 1249
+#define IDC_TRAINS_LIST 1250
+#define IDC_TRAINS_NOTES 1251
+#define IDC_TRAINS_STATUS 1252
+#define IDC_TRAINS_PROGRESS 1253
+#define IDC_TRAINS_COPY 1254
+#define IDC_TRAINS_SAVE_CSV 1255
+#define IDC_TRAINS_SAVE_HTML 1256
+
 // Controls of IDD_ABOUT (a different dialog: 1007 is IDC_BTN_SAVE only in IDD_MAIN).
 #define IDC_WEB_LINK 1007
 
@@ -86,3 +147,6 @@
 #define IDM_SELECT_ALL 40002
 #define IDM_SORT_DEVIATION 40003
 #define IDM_CHART 40004
+// The gear-trains window, from the context menu and, as a system command (its
+// four low bits clear, below 0xF000), from the system menu.
+#define IDM_TRAINS 0x9C50

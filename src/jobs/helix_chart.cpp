@@ -194,3 +194,14 @@ std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& cha
            (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
            GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
 }
+
+GroupedTable HelixChartPeoplesTable(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
+                                    const ChartCellStyle& style)
+{
+    return PeoplesTable(inputs, chart, words, style);
+}
+
+std::vector<std::string> HelixChartNotes(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
+{
+    return Notes(inputs, chart, words);
+}

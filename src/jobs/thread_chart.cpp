@@ -206,3 +206,15 @@ std::string ThreadChartHtml(const ThreadChartInputs& inputs, const ThreadChart& 
            (chart.chart.complete ? "" : CancelledParagraph(words.chart.cancelled)) +
            GroupedTableHtml(PeoplesTable(inputs, chart, words, style)) + notes + PrintablePageEnd();
 }
+
+GroupedTable ThreadChartPeoplesTable(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
+                                     const ChartCellStyle& style)
+{
+    return PeoplesTable(inputs, chart, words, style);
+}
+
+std::vector<std::string> ThreadChartNotes(const ThreadChartInputs& inputs, const ThreadChart& chart,
+                                          const JobWords& words, char decimalPoint)
+{
+    return Notes(inputs, chart, words, decimalPoint);
+}
