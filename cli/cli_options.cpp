@@ -47,7 +47,7 @@ constexpr std::array<OptionEntry, 17> kOptions{{
     {OptionId::Best, nullptr, "--best", "--best", true, kSearch | kChart},
     {OptionId::Clearance, nullptr, "--clearance", "--clearance", true, kAll},
     {OptionId::Set, nullptr, "--set", "--set", true, kCheck},
-    {OptionId::Pairs, nullptr, "--pairs", "--pairs", true, kSearch | kCheck},
+    {OptionId::Pairs, nullptr, "--pairs", "--pairs", true, kAll},
     {OptionId::Closest, nullptr, "--closest", "--closest", true, kSearch | kChart},
     {OptionId::Help, "-h", "--help", "--help", false, kAll},
     {OptionId::Version, nullptr, "--version", "--version", false, kAll},
@@ -176,6 +176,7 @@ std::optional<std::string>* ChartTextOf(OptionId id, ChartInputTexts& texts)
     case OptionId::Closest: return &texts.closest;
     case OptionId::Best: return &texts.best;
     case OptionId::Clearance: return &texts.clearance;
+    case OptionId::Pairs: return &texts.pairs;
     default: return nullptr;
     }
 }
@@ -191,6 +192,7 @@ OptionId OptionOf(InputField field)
     case InputField::Places: return OptionId::Places;
     case InputField::Closest: return OptionId::Closest;
     case InputField::Best: return OptionId::Best;
+    case InputField::Pairs: return OptionId::Pairs;
     case InputField::Clearance: break;
     }
     return OptionId::Clearance;
@@ -310,14 +312,8 @@ std::optional<UsageError> CheckTables(const CliOptions& options)
     const GearInventory gears = options.Inventory();
     const OptionId counts = options.gears ? OptionId::Gears : OptionId::Max;
     const std::int64_t distinct = gears.DistinctTeethCount();
-    if (options.pairs == 3 && !TrainIndex::Fits(gears)) {
-        const std::uint64_t bytes = TrainIndex::TableBytes(distinct);
-        const std::string limit = std::to_string(TrainIndex::kMaxTableBytes >> 20) + " MB allowed";
-        return Error(counts, "three pairs over " + std::to_string(distinct) + " tooth counts need tables of " +
-                                 (bytes == UINT64_MAX ? "far more than the " + limit
-                                                      : std::to_string((bytes + (1 << 20) - 1) >> 20) +
-                                                            " MB, more than the " + limit));
-    }
+    if (options.pairs == 3 && !TrainIndex::Fits(gears))
+        return Error(counts, ThreePairTablesWords(distinct, Language::English));
     if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
         return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
                                  " tooth counts, got " + std::to_string(distinct));
@@ -438,7 +434,8 @@ const char* UsageText()
            "       zembix-cli check -L VALUE -M VALUE --set A,B,C,D[,E,F] [--pairs 2|3] [--places N]\n"
            "                  [--clearance K] [--format table|json] [--lang pl|en]\n"
            "       zembix-cli table -L VALUE -M LIST (--min N --max N | --gears LIST) (--places N | --closest K)\n"
-           "                  [--best K] [--clearance K] [--format table|tsv|csv|json|html] [--lang pl|en]\n"
+           "                  [--pairs 2|3] [--best K] [--clearance K] [--format table|tsv|csv|json|html]\n"
+           "                  [--lang pl|en]\n"
            "       zembix-cli thread|helix|advise|machines ...  (see zembix-cli COMMAND --help)\n"
            "\n"
            "Finds every set of change gears a, b, c, d (a <= c, b <= d) with tooth counts\n"
@@ -476,7 +473,8 @@ const char* UsageText()
            "\n"
            "table makes a change-gear chart: for each M of the LIST (numbers with '.', or\n"
            "ranges A..B or A-B, separated by commas or blanks) the number of sets, how\n"
-           "many are exact, and the best --best (default 1). html is a page to print.\n"
+           "many are exact, and the best --best (default 1); with --pairs 3 trains of\n"
+           "three pairs. html is a page to print.\n"
            "\n"
            "thread, helix and advise compute a lathe's threading train, a hobber's\n"
            "differential train and which gear to buy; machines lists the machines of\n"

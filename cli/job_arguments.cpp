@@ -16,7 +16,7 @@ struct JobOptionEntry {
     unsigned commands;
 };
 
-constexpr std::array<JobOptionEntry, 28> kJobOptions{{
+constexpr std::array<JobOptionEntry, 29> kJobOptions{{
     {JobOption::Pitch, nullptr, "--pitch", "--pitch", kThread | kAdvise},
     {JobOption::Tpi, nullptr, "--tpi", "--tpi", kThread | kAdvise},
     {JobOption::Module, nullptr, "--module", "--module", kThread | kHelix | kAdvise},
@@ -35,6 +35,7 @@ constexpr std::array<JobOptionEntry, 28> kJobOptions{{
     {JobOption::Max, nullptr, "--max", "--max", kThread | kHelix},
     {JobOption::Gears, nullptr, "--gears", "--gears", kJobs},
     {JobOption::Places, nullptr, "--places", "--places", kJobs},
+    {JobOption::Closest, nullptr, "--closest", "--closest", kJobs},
     {JobOption::Best, nullptr, "--best", "--best", kThread | kHelix},
     {JobOption::Clearance, nullptr, "--clearance", "--clearance", kJobs},
     {JobOption::Pairs, nullptr, "--pairs", "--pairs", kJobs},

@@ -15,7 +15,7 @@ enum class JobCommand { Thread, Helix, Advise, Machines };
 enum class JobOption {
     Pitch, Tpi, Module, Dp, Starts, Leadscrew, LeadscrewTpi, Fixed, Length,
     Constant, Angle, Teeth, Numerator, Denominator,
-    Min, Max, Gears, Places, Best, Clearance, Pairs, Buy, Candidates,
+    Min, Max, Gears, Places, Closest, Best, Clearance, Pairs, Buy, Candidates,
     Format, Lang, Machine, Machines, Help,
 };
 

@@ -129,12 +129,12 @@ int RunJobCommand(JobCommand command, const std::vector<std::string_view>& optio
     const Machine* chosen = std::get<std::optional<Machine>>(machine) ? &*std::get<std::optional<Machine>>(machine) : nullptr;
     switch (command) {
     case JobCommand::Thread: {
-        const auto inputs = ReadThreadInputs(arguments, chosen);
+        const auto inputs = ReadThreadInputs(arguments, chosen, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
         return RunThread(std::get<ThreadChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
     }
     case JobCommand::Helix: {
-        const auto inputs = ReadHelixInputs(arguments, chosen);
+        const auto inputs = ReadHelixInputs(arguments, chosen, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
         return RunHelix(std::get<HelixChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
     }
@@ -142,7 +142,7 @@ int RunJobCommand(JobCommand command, const std::vector<std::string_view>& optio
     case JobCommand::Machines:
         break;
     }
-    const auto request = ReadAdviceInputs(arguments, chosen);
+    const auto request = ReadAdviceInputs(arguments, chosen, std::get<Language>(language));
     if (const auto* error = std::get_if<UsageError>(&request)) return Usage(command, *error, streams);
     return RunAdvice(std::get<AdviceRequest>(request), std::get<OutputFormat>(format), words, streams);
 }

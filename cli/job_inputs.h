@@ -5,13 +5,13 @@
 #include <variant>
 #include <vector>
 
-#include "gear_advice.h"
-#include "helix_chart.h"
+#include "advice_input_reader.h"
+#include "helix_input_reader.h"
 #include "job_arguments.h"
 #include "language.h"
 #include "machine_file.h"
 #include "output_format.h"
-#include "thread_chart.h"
+#include "thread_input_reader.h"
 
 // The job commands' options read into what each job needs. A machine chosen
 // with --machine fills what its options leave out; what is wrong is a
@@ -26,17 +26,14 @@ std::variant<std::vector<Machine>, UsageError> ReadMachinesFile(const JobArgumen
 // The machine --machine names, if given.
 std::variant<std::optional<Machine>, UsageError> ChosenMachine(const JobArguments& arguments, Language language);
 
-std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const JobArguments& arguments, const Machine* machine);
-
-std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const JobArguments& arguments, const Machine* machine);
-
+// Each job's options as its reader reads them; a refusal in language.
+std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const JobArguments& arguments, const Machine* machine,
+                                                             Language language);
+std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const JobArguments& arguments, const Machine* machine,
+                                                           Language language);
 // The advice's jobs come from an index chart (-L and -M LIST) or a thread list.
-struct AdviceRequest {
-    AdviceInputs inputs;
-    std::vector<double> denominators;  // the index chart's M, when it is one
-    std::vector<ThreadSize> threads;   // the threads, when they are the jobs
-};
-std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const JobArguments& arguments, const Machine* machine);
+std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const JobArguments& arguments, const Machine* machine,
+                                                         Language language);
 
 // --format among those the command writes (table by default); --lang, or the locale's.
 std::variant<OutputFormat, UsageError> ReadJobFormat(const JobArguments& arguments);

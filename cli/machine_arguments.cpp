@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "decimal_product.h"
+#include "exact_decimal_text.h"
 #include "job_inputs.h"
 #include "number_parsing.h"
 #include "quoted.h"
 
 namespace {
-
-// The decimal as plain digits with a point ("24.5", "1200"), as -L reads it.
-std::string PlainText(const ExactDecimal& value)
-{
-    if (value.digits.empty()) return "0";
-    std::string digits = value.digits;
-    if (value.exponent >= 0) return digits + std::string(static_cast<std::size_t>(value.exponent), '0');
-    const std::size_t fraction = static_cast<std::size_t>(-value.exponent);
-    if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
-    digits.insert(digits.size() - fraction, 1, '.');
-    return digits;
-}
 
 bool Names(const std::string& argument, const char* name)
 {
@@ -78,7 +67,7 @@ std::variant<std::vector<std::string>, UsageError> WithMachineArguments(const st
     if (machine.pairs && *machine.pairs != 2)
         return UsageError{"--machine: three-pair trains are not available for this command yet"};
     if (!given({"-L", "--numerator"}) && machine.indexConstant)
-        rest.insert(rest.end(), {"-L", PlainText(DecimalProduct(machine.indexConstant->exact,
+        rest.insert(rest.end(), {"-L", PlainDecimalText(DecimalProduct(machine.indexConstant->exact,
                                                                  WholeDecimal(static_cast<std::uint64_t>(starts))))});
     if (!given({"--gears", "--min", "--max"}) && machine.gears) {
         if (machine.gears->IsRange())

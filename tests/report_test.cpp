@@ -9,6 +9,7 @@
 #include "gear_search.h"
 #include "locale_guard.h"
 #include "memory_table.h"
+#include "search_inputs.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ struct FinishedSearch {
 
     FinishedSearch(double l, double m, int lo, int hi, int places, long long cancelAtPoll = 0)
     {
-        params.numeratorL = l;
-        params.denominatorM = m;
-        params.minTeeth = lo;
-        params.maxTeeth = hi;
-        params.decimalPlaces = places;
+        params = SearchInputs(l, m, lo, hi, places);
         Hooks hooks(table, cancelAtPoll);
         RunGearSetSearch(params, hooks);
     }

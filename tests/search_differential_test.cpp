@@ -76,18 +76,8 @@ TEST(SearchDifferential, TargetsAtTheEdgeOfTheTolerance)
     // t placed exactly at (and one unit in the last place around) ratio +- tolerance
     // of some combination of the range, where the strict test decides.
     std::mt19937_64 random(42);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    for (int i = 0; i < 1500; ++i) {
-        const int lo = pick(1, 40);
-        const int hi = lo + pick(0, 9);
-        const int places = pick(1, 10);
-        const double tolerance = ToleranceForPlaces(places);
-        const double ratio = ((static_cast<double>(pick(lo, hi)) / pick(lo, hi)) * pick(lo, hi)) / pick(lo, hi);
-        double t = pick(0, 1) ? ratio + tolerance : ratio - tolerance;
-        for (int ulps = pick(-2, 2); ulps != 0; ulps += ulps > 0 ? -1 : 1)
-            t = std::nextafter(t, ulps > 0 ? INFINITY : -INFINITY);
-        ExpectIdenticalWithCancels(SearchInputs(t, 1.0, lo, hi, places), random);
-    }
+    for (int i = 0; i < 1500; ++i)
+        ExpectIdenticalWithCancels(SearchAtTheToleranceEdge(random, 40, 9), random);
 }
 
 TEST(SearchDifferential, SpecialValuesAndExtremeRanges)

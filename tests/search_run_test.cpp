@@ -158,18 +158,8 @@ TEST(SearchRun, DecidesAsTheEngineAtTheEdgeOfTheTolerance)
     // t at (and a unit or two in the last place around) some combination's ratio
     // plus or minus the tolerance, where the strict test decides.
     std::mt19937_64 random(4242);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    for (int i = 0; i < 1500; ++i) {
-        const int lo = pick(1, 50);
-        const int hi = lo + pick(0, 12);
-        const int places = pick(1, 10);
-        const double tolerance = ToleranceForPlaces(places);
-        const double ratio = ((static_cast<double>(pick(lo, hi)) / pick(lo, hi)) * pick(lo, hi)) / pick(lo, hi);
-        double t = pick(0, 1) ? ratio + tolerance : ratio - tolerance;
-        for (int ulps = pick(-2, 2); ulps != 0; ulps += ulps > 0 ? -1 : 1)
-            t = std::nextafter(t, ulps > 0 ? INFINITY : -INFINITY);
-        ExpectAsTheEngine(SearchInputs(t, 1.0, lo, hi, places), {}, random);
-    }
+    for (int i = 0; i < 1500; ++i)
+        ExpectAsTheEngine(SearchAtTheToleranceEdge(random, 50, 12), {}, random);
 }
 
 TEST(SearchRun, OverOwnedCountsListsTheSetsOfTheirSpanThatUseThemAlone)

@@ -8,6 +8,7 @@
 
 #include "fake_window.h"
 #include "search_messages.h"
+#include "search_inputs.h"
 #include "search_params.h"
 
 #ifdef _WIN32
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr int kTimeoutMs = 20000;
-
-void SetInputs(double l, double m, int lo, int hi, int places)
-{
-    g_params.numeratorL = l;
-    g_params.denominatorM = m;
-    g_params.minTeeth = lo;
-    g_params.maxTeeth = hi;
-    g_params.decimalPlaces = places;
-}
 
 // The message sequence in a compact form: P20 F F ... E (finished) or X (cancelled).
 std::string Sequence(const std::vector<FakeWindow::Message>& messages)
@@ -70,7 +62,7 @@ struct Search {
 TEST(SearchWorker, SendsProgressFoundSetsAndOneTerminalMessageInOrder)
 {
     Search search;
-    SetInputs(1, 1, 20, 21, 1);
+    g_params = SearchInputs(1, 1, 20, 21, 1);
     ASSERT_TRUE(search.Run());
     EXPECT_EQ(Sequence(search.window.messages), "P20 F F F F F F P21 F F E");
     EXPECT_EQ(g_params.foundCount, 8);
@@ -98,7 +90,7 @@ TEST(SearchWorker, EdgeRanges)
     };
     Search search;
     for (const Case& c : cases) {
-        SetInputs(c.l, 1, c.lo, c.hi, 3);
+        g_params = SearchInputs(c.l, 1, c.lo, c.hi, 3);
         ASSERT_TRUE(search.Run());
         EXPECT_EQ(Sequence(search.window.messages), c.sequence) << c.lo << ".." << c.hi;
     }
@@ -117,7 +109,7 @@ TEST(SearchWorker, ProgressEncodingKeepsTheSignedLow16Bits)
 TEST(SearchWorker, CancelStopsAfterThePolledTripleAndKeepsTheRows)
 {
     Search search;
-    SetInputs(1, 1, 20, 40, 1);
+    g_params = SearchInputs(1, 1, 20, 40, 1);
     // Two clicks before the next poll cancel once.
     search.window.OnHandled([](const FakeWindow::Message& message) {
         if (message.id == WM_SEARCH_FOUND) {
@@ -137,10 +129,10 @@ TEST(SearchWorker, CancelStopsAfterThePolledTripleAndKeepsTheRows)
 TEST(SearchWorker, ACancelLeftFromAnEarlierSearchDoesNotCancelTheNext)
 {
     Search search;
-    SetInputs(1, 1, 30, 29, 1);  // an empty search never polls
+    g_params = SearchInputs(1, 1, 30, 29, 1);  // an empty search never polls
     SearchWorkerThread::RequestCancel();
     ASSERT_TRUE(search.Run());
-    SetInputs(1, 1, 20, 21, 1);
+    g_params = SearchInputs(1, 1, 20, 21, 1);
     ASSERT_TRUE(search.Run());
     EXPECT_EQ(search.window.messages.back().id, WM_SEARCH_FINISHED);
     EXPECT_EQ(g_params.foundCount, 8);
@@ -178,7 +170,7 @@ TEST(SearchWorker, RunsBelowNormalPriorityFromItsFirstMessage)
     PriorityProbe probe(window);
     SearchMessages messages(probe);
     SearchWorkerThread worker;
-    SetInputs(1, 1, 20, 20, 1);
+    g_params = SearchInputs(1, 1, 20, 20, 1);
     ASSERT_TRUE(worker.Start(messages));
     ASSERT_TRUE(window.WaitForEnd(kTimeoutMs));
     worker.Join();

@@ -6,6 +6,7 @@
 
 #include "exact_decimal_text.h"
 #include "number_parsing.h"
+#include "train_index.h"
 
 namespace {
 
@@ -120,6 +121,18 @@ std::optional<InputProblem> ReadGiven(const ChartInputTexts& texts, ChartInputs&
         auto count = ReadCount(InputField::Clearance, *texts.clearance, 0, kInt32Max);
         if (auto* problem = std::get_if<InputProblem>(&count)) return std::move(*problem);
         inputs.clearance = std::get<std::int32_t>(count);
+    }
+    if (texts.pairs) {
+        if (*texts.pairs != "2" && *texts.pairs != "3") return Problem(InputField::Pairs, Kind::NotTwoOrThree, *texts.pairs);
+        inputs.pairs = *texts.pairs == "3" ? 3 : 2;
+    }
+    // The tables of three pairs grow as the cube of the counts.
+    if (inputs.pairs == 3 && !TrainIndex::Fits(inputs.inventory)) {
+        const bool listed = texts.gearList.has_value();
+        InputProblem found = Problem(listed ? InputField::GearList : InputField::Highest, Kind::TablesTooLarge,
+                                     listed ? *texts.gearList : *texts.highest);
+        found.rangeCounts = inputs.inventory.DistinctTeethCount();
+        return found;
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@
 #include "gear_list.h"
 
 // The inputs of a change-gear chart, as the user gives them.
-enum class InputField { L, MList, Lowest, Highest, GearList, Places, Closest, Best, Clearance };
+enum class InputField { L, MList, Lowest, Highest, GearList, Places, Closest, Best, Clearance, Pairs };
 
 // What is wrong with one input; the front end says it in the user's language.
 struct InputProblem {
@@ -25,13 +25,17 @@ struct InputProblem {
         ReversedRange,    // the highest count below the lowest
         RangeTooLarge,    // more tooth counts than a chart keeps
         List,             // the list's own problem, in list
+        NotTwoOrThree,    // pairs: neither "2" nor "3"
+        TablesTooLarge,   // three pairs over more counts than their tables may take
     };
     InputField field;
     Kind kind;
     std::string text;  // the input as given
     std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;
     std::string lowestText;        // ReversedRange: the lowest count it lies below
-    std::int64_t rangeCounts = 0;  // RangeTooLarge: the counts from lowest to highest
+    // RangeTooLarge: the counts from lowest to highest; TablesTooLarge: the
+    // distinct counts of the range or list.
+    std::int64_t rangeCounts = 0;
 };
 
 // The texts of a chart's inputs as a front end has them; unset: not given.
@@ -46,10 +50,12 @@ struct ChartInputTexts {
     std::optional<std::string> closest;    // the closest K sets of each M, in place of places
     std::optional<std::string> best;       // unset: 1
     std::optional<std::string> clearance;  // unset: every set, mountable or not
+    std::optional<std::string> pairs;      // "2" or "3"; unset: two pairs
 };
 
 // Every check of a chart's inputs, once for the window and zembix-cli: the
 // numbers are whole texts ('.' or ',' in L), the lists as ParseDenominatorList
-// and ParseGearList read them. A given input that is wrong comes before one
+// and ParseGearList read them; three pairs only over counts whose tables fit
+// (TrainIndex::Fits, the fault then the range's or list's). A given input that is wrong comes before one
 // that is missing; otherwise the inputs in the order of InputField.
 std::variant<ChartInputs, InputProblem> ReadChartInputs(const ChartInputTexts& texts);

@@ -56,3 +56,17 @@ std::optional<ExactDecimal> ParseExactDecimal(std::string_view text)
     number.exponent = static_cast<std::int32_t>(exponent);
     return number;
 }
+
+std::string PlainDecimalText(const ExactDecimal& value)
+{
+    if (value.digits.empty()) return "0";
+    std::string digits = value.digits;
+    if (value.exponent >= 0) {
+        digits.append(static_cast<std::size_t>(value.exponent), '0');
+    } else {
+        const std::size_t fraction = static_cast<std::size_t>(-static_cast<std::int64_t>(value.exponent));
+        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+        digits.insert(digits.size() - fraction, 1, '.');
+    }
+    return value.negative ? "-" + digits : digits;
+}

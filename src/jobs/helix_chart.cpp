@@ -28,7 +28,7 @@ std::string InputsLine(const HelixChartInputs& inputs, const JobWords& words, ch
                                              std::string(1, point));
         line += "; " + StringPrintf(words.text(JobWord::HelixTeeth), std::to_string(*job.teeth).c_str(), lead.c_str());
     }
-    return line + "; " + ChartSettingsLine(ChartSettingsOf(inputs.search), words.chart);
+    return line + "; " + JobSettingsLine(inputs.search, words, JobWord::ClosestSets);
 }
 
 HelixCut CutOf(const HelixChartInputs& inputs, const FoundSet& found)
@@ -153,10 +153,7 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
     text += ",\"lead\":";
     if (job.teeth) AppendJsonNumber(text, HelixLead(*job.teeth, job.normalModule.value, job.angle.degrees));
     else text += "null";
-    text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.search.decimalPlaces));
-    AppendJsonTeeth(text, inputs.search.inventory);
-    text += ",\"clearance\":";
-    text += inputs.search.clearance ? std::to_string(*inputs.search.clearance) : std::string("null");
+    AppendJsonJobSettings(text, inputs.search);
     text += ",\"targetRatio\":";
     AppendJsonNumber(text, chart.target.ratio);
     AppendJsonExactness(text, chart.target, inputs.search.inventory);
@@ -164,22 +161,12 @@ std::string HelixChartJson(const HelixChartInputs& inputs, const HelixChart& cha
     const ChartRow& row = chart.chart.rows.empty() ? empty : chart.chart.rows[0];
     text += ",\"foundCount\":" + std::to_string(row.foundCount) + ",\"exactCount\":" + std::to_string(row.exactCount);
     text += ",\"sets\":[\n";
-    for (const FoundSet& found : row.best) {
-        if (&found != &row.best.front()) text += ',';
+    AppendJsonJobSets(text, row.best, [&](const FoundSet& found) {
         const HelixCut cut = CutOf(inputs, found);
-        std::string extra = ",\"helixAngle\":";
-        AppendJsonNumber(extra, cut.angle);
-        extra += ",\"angleError\":";
-        AppendJsonNumber(extra, cut.angleError);
-        if (job.teeth) {
-            extra += ",\"leadCut\":";
-            AppendJsonNumber(extra, *cut.leadCut);
-            extra += ",\"leadError\":";
-            AppendJsonNumber(extra, *cut.leadError);
-        }
-        AppendJsonJobSet(text, found, extra);
-        text += '\n';
-    }
+        JobSetNumbers numbers{{"helixAngle", cut.angle}, {"angleError", cut.angleError}};
+        if (job.teeth) numbers.insert(numbers.end(), {{"leadCut", *cut.leadCut}, {"leadError", *cut.leadError}});
+        return numbers;
+    }, "\n");
     text += chart.chart.complete ? "],\"outcome\":\"finished\"}\n" : "],\"outcome\":\"cancelled\"}\n";
     return text;
 }

@@ -5,6 +5,7 @@ ChartInputs ChartSettingsOf(const JobSearchSettings& settings)
     ChartInputs inputs;
     inputs.inventory = settings.inventory;
     inputs.decimalPlaces = settings.decimalPlaces;
+    inputs.closest = settings.closest;
     inputs.bestCount = settings.bestCount;
     inputs.clearance = settings.clearance;
     return inputs;

@@ -12,6 +12,7 @@
 struct JobSearchSettings {
     GearInventory inventory;
     std::int32_t decimalPlaces = 5;         // as given; clamped as the search clamps it
+    std::optional<std::int32_t> closest;    // the closest K sets of each job, in place of the places
     std::int32_t bestCount = 1;             // the best sets kept per job
     std::optional<std::int64_t> clearance;  // in teeth: only sets that can be mounted
 };

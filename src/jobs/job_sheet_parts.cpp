@@ -4,6 +4,7 @@
 
 #include "blocking_primes.h"
 #include "fixed_decimal.h"
+#include "gear_search.h"
 #include "json_sets.h"
 #include "string_printf.h"
 
@@ -79,20 +80,46 @@ void AppendJsonExactness(std::string& text, const JobTarget& target, const GearI
     text += "]";
 }
 
-void AppendJsonJobSet(std::string& text, const FoundSet& found, const std::string& extra)
+void AppendJsonJobSettings(std::string& text, const JobSearchSettings& settings)
 {
-    text += '{';
-    AppendJsonSetFields(text, found.set, found.exact);
-    text += extra;
-    if (found.mount) {
-        text += ",\"mount\":";
-        AppendJsonMounting(text, *found.mount);
+    if (settings.closest) text += ",\"closest\":" + std::to_string(*settings.closest);
+    else text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(settings.decimalPlaces));
+    AppendJsonTeeth(text, settings.inventory);
+    text += ",\"clearance\":";
+    text += settings.clearance ? std::to_string(*settings.clearance) : std::string("null");
+}
+
+void AppendJsonJobSets(std::string& text, const std::vector<FoundSet>& sets,
+                       const std::function<JobSetNumbers(const FoundSet&)>& numbers, const char* after)
+{
+    for (const FoundSet& found : sets) {
+        if (&found != &sets.front()) text += ',';
+        text += '{';
+        AppendJsonSetFields(text, found.set, found.exact);
+        for (const auto& [name, value] : numbers(found)) {
+            text += ",\"";
+            text += name;
+            text += "\":";
+            AppendJsonNumber(text, value);
+        }
+        if (found.mount) {
+            text += ",\"mount\":";
+            AppendJsonMounting(text, *found.mount);
+        }
+        text += '}';
+        text += after;
     }
-    text += '}';
 }
 
 std::string JobNumber(double value, int decimals, char point)
 {
     if (std::isnan(value)) return "-";
     return FormatFixed(value, decimals, std::string(1, point));
+}
+
+std::string JobSettingsLine(const JobSearchSettings& settings, const JobWords& words, JobWord closestWord)
+{
+    ChartTexts texts = words.chart;
+    if (settings.closest) texts.placesFormat = words.text(closestWord);
+    return ChartSettingsLine(ChartSettingsOf(settings), texts);
 }

@@ -47,6 +47,8 @@ enum class JobWord {
     LeadscrewHeading,
     PairsHeading,
     ClearanceHeading,
+    ClosestPerThread,   // %s: how many closest sets each thread has
+    ClosestSets,        // %s: how many closest sets the helix has
 };
 
 // The words in one language, with the chart's (places, gears, clearance, the

@@ -41,7 +41,7 @@ std::string InputsLine(const ThreadChartInputs& inputs, const JobWords& words, c
     return screw + "; " + StringPrintf(words.text(JobWord::FixedRatio), FixedText(inputs.drive, point).c_str()) + "; " +
            StringPrintf(words.text(JobWord::Starts), std::to_string(inputs.drive.starts).c_str()) + "; " +
            StringPrintf(words.text(JobWord::ErrorLength), ShortestNumber(inputs.length, point).c_str()) + "; " +
-           ChartSettingsLine(ChartSettingsOf(inputs.search), words.chart);
+           JobSettingsLine(inputs.search, words, JobWord::ClosestPerThread);
 }
 
 // The lead cut and its error, as the line's extra cells.
@@ -161,10 +161,7 @@ std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& 
     AppendJsonNumber(text, inputs.drive.fixedNumerator.value / inputs.drive.fixedDenominator.value);
     text += ",\"starts\":" + std::to_string(inputs.drive.starts) + ",\"length\":";
     AppendJsonNumber(text, inputs.length);
-    text += ",\"decimalPlaces\":" + std::to_string(ClampDecimalPlaces(inputs.search.decimalPlaces));
-    AppendJsonTeeth(text, inputs.search.inventory);
-    text += ",\"clearance\":";
-    text += inputs.search.clearance ? std::to_string(*inputs.search.clearance) : std::string("null");
+    AppendJsonJobSettings(text, inputs.search);
     text += ",\"rows\":[\n";
     for (std::size_t row = 0; row < chart.chart.rows.size(); ++row) {
         const ThreadSize& size = inputs.sizes[row];
@@ -180,16 +177,11 @@ std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& 
         AppendJsonExactness(text, chart.targets[row], inputs.search.inventory);
         text += ",\"foundCount\":" + std::to_string(sets.foundCount) + ",\"exactCount\":" + std::to_string(sets.exactCount);
         text += ",\"best\":[";
-        for (const FoundSet& found : sets.best) {
-            if (&found != &sets.best.front()) text += ',';
+        AppendJsonJobSets(text, sets.best, [&](const FoundSet& found) {
             const ThreadCut cut = CutThread(size, inputs.drive, RealisedRatio(found.set.a, found.set.b, found.set.c, found.set.d),
                                             found.exact, inputs.length);
-            std::string extra = ",\"leadCut\":";
-            AppendJsonNumber(extra, cut.lead);
-            extra += ",\"leadError\":";
-            AppendJsonNumber(extra, cut.error);
-            AppendJsonJobSet(text, found, extra);
-        }
+            return JobSetNumbers{{"leadCut", cut.lead}, {"leadError", cut.error}};
+        }, "");
         text += "]}\n";
     }
     text += chart.chart.complete ? "],\"outcome\":\"finished\"}\n" : "],\"outcome\":\"cancelled\"}\n";

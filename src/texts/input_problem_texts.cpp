@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "interface_texts.h"
 #include "list_problems.h"
 #include "quoted.h"
 #include "string_printf.h"
 #include "text_table.h"
+#include "train_index.h"
 
 namespace {
 
@@ -59,9 +61,14 @@ enum class WordsId {
     TooManyCounts,     // %s: the most, then the counts from lowest to highest
     Missing,           // %s: the option's name
     SeeHelp,
+    NotTwoOrThree,
+    TablesTooLarge,    // %s: the tooth counts, %s: the megabytes the tables need, %s: the limit's
+    TablesFarTooLarge, // %s: the tooth counts, %s: the limit's megabytes
+    PairsWindow,       // the chart window's message, no argument
+    TablesWindow,      // likewise; %s: the tooth counts, %s: the limit's megabytes
 };
 
-constexpr std::array<NamedText<WordsId>, 12> kWords{{
+constexpr std::array<NamedText<WordsId>, 17> kWords{{
     {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
     {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
     {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
@@ -76,6 +83,14 @@ constexpr std::array<NamedText<WordsId>, 12> kWords{{
      "a chart takes at most %s tooth counts, --min to --max has %s"},
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::SeeHelp, "(zobacz zembix-cli --help)", "(see zembix-cli --help)"},
+    {WordsId::NotTwoOrThree, "musi wynosić 2 lub 3, a podano %s", "must be 2 or 3, got %s"},
+    {WordsId::TablesTooLarge, "trzy pary przy %s liczbach zębów wymagają tablic o rozmiarze %s MB, więcej niż dozwolone %s MB",
+     "three pairs over %s tooth counts need tables of %s MB, more than the %s MB allowed"},
+    {WordsId::TablesFarTooLarge, "trzy pary przy %s liczbach zębów wymagają tablic znacznie większych niż dozwolone %s MB",
+     "three pairs over %s tooth counts need tables of far more than the %s MB allowed"},
+    {WordsId::PairsWindow, "Wybierz dwie lub trzy pary kół", "Please choose two or three pairs of gears"},
+    {WordsId::TablesWindow, "Trzy pary przy %s liczbach zębów przekraczają dozwolone %s MB pamięci: podaj mniej liczb zębów",
+     "Three pairs over %s tooth counts pass the %s MB of memory allowed: give fewer tooth counts"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -119,6 +134,11 @@ std::string PolishListWords(const GearListProblem& problem)
            " różnych liczb zębów albo " + std::to_string(GearInventory::kMaxGears) + " kół";
 }
 
+std::string LimitMegabytes()
+{
+    return std::to_string(TrainIndex::kMaxTableBytes >> 20);
+}
+
 template <typename ListProblem>
 std::string ListWords(const ListProblem& problem, Language language)
 {
@@ -127,8 +147,21 @@ std::string ListWords(const ListProblem& problem, Language language)
 
 }  // namespace
 
+std::string ListProblemWords(const DenominatorListProblem& problem, Language language)
+{
+    return ListWords(problem, language);
+}
+
+std::string ListProblemWords(const GearListProblem& problem, Language language)
+{
+    return ListWords(problem, language);
+}
+
 std::string ChartFieldMessage(const InputProblem& problem, Language language)
 {
+    if (problem.kind == Kind::TablesTooLarge)
+        return StringPrintf(Words(WordsId::TablesWindow, language), std::to_string(problem.rangeCounts).c_str(),
+                            LimitMegabytes().c_str());
     switch (problem.field) {
     case InputField::L:
         return Text(TextId::NumeratorRejected, language);
@@ -152,6 +185,8 @@ std::string ChartFieldMessage(const InputProblem& problem, Language language)
         return Text(TextId::ChartClosestRejected, language);
     case InputField::Best:
         return Text(TextId::ChartBestRejected, language);
+    case InputField::Pairs:
+        return Words(WordsId::PairsWindow, language);
     case InputField::Clearance:
         break;
     }
@@ -189,6 +224,10 @@ std::string OptionProblemWords(const InputProblem& problem, Language language)
     case Kind::List:
         if (const auto* list = std::get_if<DenominatorListProblem>(&problem.list)) return ListWords(*list, language);
         return ListWords(std::get<GearListProblem>(problem.list), language);
+    case Kind::NotTwoOrThree:
+        return StringPrintf(Words(WordsId::NotTwoOrThree, language), quoted.c_str());
+    case Kind::TablesTooLarge:
+        return ThreePairTablesWords(problem.rangeCounts, language);
     }
     return {};
 }
@@ -199,6 +238,17 @@ std::string OptionProblemText(const InputProblem& problem, const char* optionNam
 {
     if (problem.kind == Kind::Missing) return StringPrintf(Words(WordsId::Missing, language), optionName);
     return std::string(optionName) + ": " + OptionProblemWords(problem, language);
+}
+
+std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language)
+{
+    const std::uint64_t bytes = TrainIndex::TableBytes(distinctCounts);
+    const std::string counts = std::to_string(distinctCounts);
+    if (bytes == UINT64_MAX)
+        return StringPrintf(Words(WordsId::TablesFarTooLarge, language), counts.c_str(), LimitMegabytes().c_str());
+    // Whole megabytes, rounded up: never less than the tables take.
+    const std::string megabytes = std::to_string((bytes + (std::uint64_t{1} << 20) - 1) >> 20);
+    return StringPrintf(Words(WordsId::TablesTooLarge, language), counts.c_str(), megabytes.c_str(), LimitMegabytes().c_str());
 }
 
 const char* SeeHelpText(Language language)

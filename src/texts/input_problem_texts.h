@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chart_input_reader.h"
+#include "denominator_list.h"
+#include "gear_list.h"
 #include "language.h"
 
 // What the chart window says of a problem with one of its fields, in a message
@@ -12,6 +15,14 @@ std::string ChartFieldMessage(const InputProblem& problem, Language language);
 // What zembix-cli says of a problem with the option named optionName (as the
 // user types it, in every language): one line, without the program's name.
 std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language);
+
+// A list's problem in the user's language, on one line.
+std::string ListProblemWords(const DenominatorListProblem& problem, Language language);
+std::string ListProblemWords(const GearListProblem& problem, Language language);
+
+// Why three pairs over distinctCounts tooth counts are refused: their tables
+// would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
+std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
 // What follows a refusal of the command line: where the usage is told.
 const char* SeeHelpText(Language language);

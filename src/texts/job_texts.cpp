@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ClearanceHeading) + 1;
+constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ClosestSets) + 1;
 
 constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::ThreadTitle, "Koła zmianowe do gwintów", "Change gears for threads"},
@@ -57,6 +57,8 @@ constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::LeadscrewHeading, "śruba pociągowa", "leadscrew"},
     {JobWord::PairsHeading, "par", "pairs"},
     {JobWord::ClearanceHeading, "luz", "clearance"},
+    {JobWord::ClosestPerThread, "najbliższe zestawy na każdy gwint: %s", "closest sets per thread: %s"},
+    {JobWord::ClosestSets, "najbliższe zestawy: %s", "closest sets: %s"},
 }};
 static_assert(EveryTextInBothLanguages(kJobTexts));
 

@@ -9,6 +9,6 @@ std::string ChartHtml(const ChartInputs& inputs, const Chart& chart, const Chart
     std::string html =
         PrintablePageStart(texts.htmlLanguage, texts.title, ChartInputsLine(inputs, texts, texts.decimalPoint));
     if (!chart.complete) html += CancelledParagraph(texts.cancelled);
-    return html + GroupedTableHtml(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance)) +
+    return html + GroupedTableHtml(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance, inputs.pairs)) +
            PrintablePageEnd();
 }

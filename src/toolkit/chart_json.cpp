@@ -1,11 +1,14 @@
 #include "chart_writers.h"
 #include "gear_search.h"
 #include "json_sets.h"
+#include "json_trains.h"
 
 std::string ChartJson(const ChartInputs& inputs, const Chart& chart)
 {
     std::string text = "{\"numeratorL\":";
     AppendJsonNumber(text, inputs.numeratorL.value);
+    // As the search writes it: only for three pairs, before the closest count or places.
+    if (inputs.pairs == 3) text += ",\"pairs\":3";
     if (inputs.closest)
         text += ",\"closest\":" + std::to_string(*inputs.closest);
     else
@@ -25,6 +28,10 @@ std::string ChartJson(const ChartInputs& inputs, const Chart& chart)
         for (const FoundSet& found : row.best) {
             if (&found != &row.best.front()) text += ',';
             AppendJsonSet(text, found);
+        }
+        for (const FoundTrain& found : row.bestTrains) {
+            if (&found != &row.bestTrains.front()) text += ',';
+            AppendJsonTrain(text, found);
         }
         text += "]}\n";
     }

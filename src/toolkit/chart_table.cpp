@@ -8,5 +8,5 @@ std::string ChartTable(const ChartInputs& inputs, const Chart& chart, const Char
     const ChartCellStyle style{decimalPoint, texts.yes, "", "-", true};
     std::string text = std::string(texts.title) + "\n" + ChartInputsLine(inputs, texts, decimalPoint) + "\n";
     if (!chart.complete) text += std::string(texts.cancelled) + "\n";
-    return text + "\n" + GroupedTableText(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance));
+    return text + "\n" + GroupedTableText(Headed(ChartGroupedTable(chart, style, withClearance), texts, withClearance, inputs.pairs));
 }

@@ -31,6 +31,9 @@ struct ChartInputs {
     // The closest K sets of each M, whatever their accuracy, in place of the
     // places and of bestCount.
     std::optional<std::int32_t> closest = std::nullopt;
+    // 2: sets a, b, c, d; 3: trains a, b, c, d, e, f, whose tables must fit
+    // (TrainIndex::Fits(inventory)).
+    std::int32_t pairs = 2;
 };
 
 struct ChartRow {
@@ -38,12 +41,17 @@ struct ChartRow {
     double targetRatio = 0.0;
     std::int64_t foundCount = 0;  // acceptable sets the shop owns (and can mount); the closest listed
     std::int64_t exactCount = 0;  // of which realise L / M exactly
-    std::vector<FoundSet> best;   // the first bestCount in deviation order
+    std::vector<FoundSet> best;   // the first bestCount in deviation order (two pairs)
+    std::vector<FoundTrain> bestTrains;  // the same with three pairs, best then empty
+
+    // The sets or trains listed.
+    std::size_t ListedCount() const { return best.size() + bestTrains.size(); }
 };
 
 struct Chart {
     std::vector<ChartRow> rows;  // in the order of the denominators; fewer when stopped
     bool complete = true;        // false: stopped by the progress callback
+    std::int32_t pairs = 2;      // as the inputs asked
 };
 
 // What one row looks for: t as the search compares with it, and t held exactly
@@ -56,8 +64,9 @@ struct ChartTarget {
 };
 
 // Called on the chart's thread with the rows done so far and the rows in all,
-// at the start of each row and every few thousand steps within one (so a stop
-// takes effect within milliseconds); returns false to stop the chart.
+// at the start of each row and every few thousand steps within one, and while
+// the tables of three pairs are built, before the first row (so a stop takes
+// effect within milliseconds); returns false to stop the chart.
 using ChartProgress = std::function<bool(std::size_t rowsDone, std::size_t rowCount)>;
 
 // For each M, the sets the window's search would accept for L / M over the
@@ -67,7 +76,10 @@ using ChartProgress = std::function<bool(std::size_t rowsDone, std::size_t rowCo
 // search's count^4 combinations.
 Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {});
 
-// The same over any targets, one row each: the inventory, places, best count and
-// clearance come from settings, whose L and M are not used.
+// The same over any targets, one row each: the inventory, places, best count,
+// clearance, closest count and pairs come from settings, whose L and M are not
+// used. With three pairs each row holds the trains the three-pair search
+// accepts (or the closest), found from the triples of counts, which are built
+// once for all rows.
 Chart BuildChartFor(const ChartInputs& settings, const std::vector<ChartTarget>& targets,
                     const ChartProgress& progress = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 std::uint64_t TrainIndex::TableBytes(std::int64_t distinctCounts)
@@ -14,11 +15,24 @@ std::uint64_t TrainIndex::TableBytes(std::int64_t distinctCounts)
     return n * (n + 1) * (n + 2) / 6 * kBytesPerTriple;
 }
 
-TrainIndex::TrainIndex(const GearInventory& inventory)
+TrainIndex::TrainIndex(const GearInventory& inventory, const KeepGoing& keepGoing)
 {
     for (const std::int32_t teeth : inventory.DistinctTeeth()) m_teeth.push_back(static_cast<double>(teeth));
     if (!inventory.IsRange())
         for (const OwnedGears& owned : inventory.Owned()) m_owned.push_back(owned.gears);
+    m_complete = Build(keepGoing);
+    if (!m_complete) {
+        // Nothing half built stays behind, and its memory goes back at once.
+        m_triples = {};
+        m_byProduct = {};
+        m_groupsByProduct = {};
+        m_groupStart = {};
+    }
+}
+
+bool TrainIndex::Build(const KeepGoing& keepGoing)
+{
+    const auto stopped = [&keepGoing] { return keepGoing && !keepGoing(); };
     const auto n = static_cast<std::uint32_t>(m_teeth.size());
     // A triple that alone needs more gears of a count than are owned is left out.
     auto owned = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z) {
@@ -27,26 +41,59 @@ TrainIndex::TrainIndex(const GearInventory& inventory)
         const std::int64_t zs = 1 + (y == z) + (x == z);
         return xs <= m_owned[x] && zs <= m_owned[z] && (y == x || y == z || m_owned[y] >= 1);
     };
+    // One group per least count x: at most n² / 2 triples, made and sorted well
+    // within the milliseconds between two questions to keepGoing.
     m_groupStart.push_back(0);
     for (std::uint32_t x = 0; x < n; ++x) {
+        if (stopped()) return false;
         for (std::uint32_t y = x; y < n; ++y)
             for (std::uint32_t z = y; z < n; ++z)
                 if (owned(x, y, z)) m_triples.push_back(Triple{x, y, z, m_teeth[x] * m_teeth[y] * m_teeth[z]});
         m_groupStart.push_back(static_cast<std::uint32_t>(m_triples.size()));
     }
-    // Sorted as (product, place) pairs, which compare without a look into the
-    // triples (ties in the order of the triples); then dealt out to the groups,
-    // each of which so comes out sorted by product too.
+    // Each group sorted as (product, place) pairs, which compare without a look
+    // into the triples (ties in the order of the triples).
     const auto count = static_cast<std::uint32_t>(m_triples.size());
-    std::vector<std::pair<double, std::uint32_t>> keyed(count);
-    for (std::uint32_t at = 0; at < count; ++at) keyed[at] = {m_triples[at].product, at};
-    std::sort(keyed.begin(), keyed.end());
-    m_byProduct.resize(count);
-    for (std::uint32_t at = 0; at < count; ++at) m_byProduct[at] = keyed[at].second;
-    keyed = {};
     m_groupsByProduct.resize(count);
-    std::vector<std::uint32_t> next(m_groupStart.begin(), m_groupStart.end() - 1);
-    for (const std::uint32_t at : m_byProduct) m_groupsByProduct[next[m_triples[at].x]++] = at;
+    std::vector<std::pair<double, std::uint32_t>> keyed;
+    for (std::uint32_t x = 0; x < n; ++x) {
+        if (stopped()) return false;
+        keyed.clear();
+        for (std::uint32_t at = m_groupStart[x]; at < m_groupStart[x + 1]; ++at) keyed.emplace_back(m_triples[at].product, at);
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t at = 0; at < keyed.size(); ++at) m_groupsByProduct[m_groupStart[x] + at] = keyed[at].second;
+    }
+    // Every triple by product: the groups merged. A group's positions follow its
+    // places, so ties come out in the order of the triples, as from one sort.
+    struct Head {
+        double product;
+        std::uint32_t at;   // in m_groupsByProduct
+        std::uint32_t end;  // of its group
+        bool operator>(const Head& other) const
+        {
+            return product != other.product ? product > other.product : at > other.at;
+        }
+    };
+    std::vector<Head> heads;
+    auto headAt = [&](std::uint32_t at, std::uint32_t end) { return Head{m_triples[m_groupsByProduct[at]].product, at, end}; };
+    for (std::uint32_t x = 0; x < n; ++x)
+        if (m_groupStart[x] < m_groupStart[x + 1]) heads.push_back(headAt(m_groupStart[x], m_groupStart[x + 1]));
+    const std::greater<Head> later;
+    std::make_heap(heads.begin(), heads.end(), later);
+    m_byProduct.resize(count);
+    for (std::uint32_t out = 0; out < count; ++out) {
+        if (out % kStepsPerPoll == 0 && stopped()) return false;
+        std::pop_heap(heads.begin(), heads.end(), later);
+        const Head least = heads.back();
+        m_byProduct[out] = m_groupsByProduct[least.at];
+        if (least.at + 1 < least.end) {
+            heads.back() = headAt(least.at + 1, least.end);
+            std::push_heap(heads.begin(), heads.end(), later);
+        } else {
+            heads.pop_back();
+        }
+    }
+    return true;
 }
 
 TrainIndex::View TrainIndex::Everything() const
@@ -97,7 +144,7 @@ private:
     // What is fixed of the train: a; a and b; a, b and c; a, b, c and d.
     enum class Level { A, AB, ABC, ABCD };
 
-    static constexpr std::uint32_t kStepsPerPoll = 4096;
+    static constexpr std::uint32_t kStepsPerPoll = TrainIndex::kStepsPerPoll;
 
     struct Block {
         std::uint32_t p;       // a position in the drivers' view
@@ -268,6 +315,7 @@ private:
 bool TrainIndex::ForEachAcceptedTrain(double target, double tolerance, const Found& found, const KeepGoing& keepGoing,
                                       std::uint64_t mostCandidates) const
 {
+    if (!m_complete) return false;
     const std::optional<RatioBounds> bounds = AcceptedRatioBounds(target, tolerance);
     if (!bounds || m_triples.empty()) return true;
     return TrainWalk(*this, target, tolerance, found, keepGoing, *bounds, mostCandidates).Run();

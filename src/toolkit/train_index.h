@@ -19,8 +19,9 @@
 // train's own ratio and the search's acceptance test.
 class TrainIndex {
 public:
-    // The tables hold 32 bytes per triple of counts, and 16 more while they are
-    // sorted; more than kMaxTableBytes in all are refused (see Fits).
+    // The tables hold 32 bytes per triple of counts; the limit counts 48, room
+    // for what building them takes beside. More than kMaxTableBytes in all are
+    // refused (see Fits).
     static constexpr std::uint64_t kBytesPerTriple = 48;
     static constexpr std::uint64_t kMaxTableBytes = std::uint64_t{512} << 20;
 
@@ -28,8 +29,14 @@ public:
     static std::uint64_t TableBytes(std::int64_t distinctCounts);
     static bool Fits(const GearInventory& inventory) { return TableBytes(inventory.DistinctTeethCount()) <= kMaxTableBytes; }
 
-    // The inventory's counts must be at least 1, and Fits(inventory).
-    explicit TrainIndex(const GearInventory& inventory);
+    // The inventory's counts must be at least 1, and Fits(inventory). Building
+    // the tables of the largest inventories takes seconds: keepGoing (if set) is
+    // asked every few thousand steps of it, and when it says stop, the index is
+    // left incomplete (and empty).
+    explicit TrainIndex(const GearInventory& inventory, const KeepGoing& keepGoing = {});
+
+    // false: keepGoing stopped the building, and no walk can be made.
+    bool Complete() const { return m_complete; }
 
     using Found = std::function<void(const GearTrain& train, double ratio)>;
 
@@ -37,7 +44,7 @@ public:
     // (strictly, as the search accepts a set) and that the inventory permits, in
     // the order of six nested loops a, b, c, d, e, f, with the ratio it realises.
     // keepGoing (if set) is asked every few thousand steps; returns false when it
-    // stopped the walk. Beside the tables it holds at most mostCandidates
+    // stopped the walk, or the index is not Complete(). Beside the tables it holds at most mostCandidates
     // candidates (16 bytes each) at once, however many trains are found: past
     // that it narrows its steps (tests lower it to walk every step).
     static constexpr std::uint64_t kMostCandidates = std::uint64_t{1} << 20;
@@ -46,6 +53,9 @@ public:
 
 private:
     friend class TrainWalk;
+
+    // Steps of building or walking between two questions to keepGoing.
+    static constexpr std::uint32_t kStepsPerPoll = 4096;
 
     struct Triple {
         std::uint32_t x, y, z;  // places among the distinct counts, x <= y <= z
@@ -72,4 +82,7 @@ private:
     std::vector<std::uint32_t> m_byProduct;      // every triple, ascending product
     std::vector<std::uint32_t> m_groupsByProduct;  // the triples of each x together, each group by product
     std::vector<std::uint32_t> m_groupStart;     // group of x: [m_groupStart[x], m_groupStart[x + 1])
+    bool m_complete = true;
+
+    bool Build(const KeepGoing& keepGoing);
 };

@@ -11,14 +11,17 @@
 #include "blocking_primes.h"
 #include "chart_cells.h"
 #include "chart_input_reader.h"
+#include "chart_window_texts.h"
 #include "gear_list.h"
 #include "toolkit_texts.h"
+#include "train_texts.h"
 #include "chart_writers.h"
 #include "dpi.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
 #include "input_problem_texts.h"
 #include "line_ends.h"
+#include "machine_field_texts.h"
 #include "number_parsing.h"
 #include "resource.h"
 #include "save_to_file.h"
@@ -32,15 +35,17 @@ struct ChartColumn {
     TextId text;
     int widthPixels;  // at 96 DPI
 };
-// M, the best set, the counts of acceptable and of exact sets of the M, whether
-// the set is exact; with a clearance, how the set is mounted; last, when an M
-// can have no exact set, why.
+// M, the best set (or train), the counts of acceptable and of exact sets of
+// the M, whether the set is exact; with a clearance, how the set is mounted;
+// last, when an M can have no exact set, why.
 constexpr ChartColumn kColumns[] = {
     {"M", {}, 56},
     {"a", {}, 36},
     {"b", {}, 36},
     {"c", {}, 36},
     {"d", {}, 36},
+    {"e", {}, 36},
+    {"f", {}, 36},
     {"i", {}, 100},
     {"r", {}, 84},
     {nullptr, TextId::ChartSetsHeading, 64},
@@ -49,10 +54,20 @@ constexpr ChartColumn kColumns[] = {
     {nullptr, TextId::ChartMountHeading, 100},
     {nullptr, TextId::ChartNoteHeading, 560},
 };
-// Where each column's text stands among a chart line's cells (the note is the window's own).
-constexpr std::size_t kCellOfColumn[] = {0, 3, 4, 5, 6, 7, 8, 1, 2, 9, 10, 11};
-constexpr std::size_t kMountColumn = 10;
-constexpr std::size_t kNoteColumn = 11;
+constexpr std::size_t kFirstThreePairsColumn = 5;  // e and f, of trains only
+constexpr std::size_t kMountColumn = 12;
+constexpr std::size_t kNoteColumn = 13;
+
+// Where a column's text stands among a chart line's cells (the note is the
+// window's own, after the mounting's cell).
+std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
+{
+    // Of two pairs; e and f have none, and three pairs move what follows d by two.
+    constexpr std::size_t kTwoPairsCell[] = {0, 3, 4, 5, 6, 0, 0, 7, 8, 1, 2, 9, 10, 11};
+    if (column == kFirstThreePairsColumn || column == kFirstThreePairsColumn + 1) return column + 2;
+    const std::size_t cell = kTwoPairsCell[column];
+    return cell >= 7 && pairs == 3 ? cell + 2 : cell;
+}
 
 std::string Trimmed(const std::string& text)
 {
@@ -80,6 +95,9 @@ std::span<const MessageMapEntry> CChartDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
         OnCommand<&CChartDialog::StartOrCancel>(IDC_CHART_START, BN_CLICKED),
+        OnCommand<&CChartDialog::OnMachineChosen>(IDC_CHART_MACHINE, CBN_SELCHANGE),
+        OnCommand<&CChartDialog::OnEditMachines>(IDC_CHART_MACHINES, BN_CLICKED),
+        OnCommand<&CChartDialog::ShowClosestChoice>(IDC_CHART_USE_CLOSEST, BN_CLICKED),
         OnCommand<&CChartDialog::CopyRows>(IDC_CHART_COPY, BN_CLICKED),
         OnCommand<&CChartDialog::SaveCsv>(IDC_CHART_SAVE_CSV, BN_CLICKED),
         OnCommand<&CChartDialog::SaveHtml>(IDC_CHART_SAVE_HTML, BN_CLICKED),
@@ -102,7 +120,10 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_CHART_MAX, &m_highest},              {IDC_CHART_LBL_GEARS, &m_gearListLabel},
         {IDC_CHART_GEARS, &m_gearList},           {IDC_CHART_LBL_PLACES, &m_placesLabel},
         {IDC_CHART_PLACES, &m_places},            {IDC_CHART_LBL_BEST, &m_bestLabel},
-        {IDC_CHART_BEST, &m_best},                {IDC_CHART_USE_CLEARANCE, &m_useClearance},
+        {IDC_CHART_BEST, &m_best},                {IDC_CHART_USE_CLOSEST, &m_useClosest},
+        {IDC_CHART_LBL_CLOSEST, &m_closestLabel}, {IDC_CHART_CLOSEST, &m_closest},
+        {IDC_CHART_PAIRS_2, &m_twoPairs},         {IDC_CHART_PAIRS_3, &m_threePairs},
+        {IDC_CHART_USE_CLEARANCE, &m_useClearance},
         {IDC_CHART_LBL_CLEARANCE, &m_teethLabel}, {IDC_CHART_CLEARANCE, &m_clearance},
         {IDC_CHART_START, &m_startButton},        {IDC_CHART_LBL_LIST, &m_resultsLabel},
         {IDC_CHART_LIST, &m_list},                {IDC_CHART_STATUS, &m_status},
@@ -111,6 +132,7 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
         {IDCANCEL, &m_closeButton},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+    m_machineChooser.Bind(pDX, IDC_CHART_LBL_MACHINE, IDC_CHART_MACHINE, IDC_CHART_MACHINES);
 }
 
 BOOL CChartDialog::OnInitDialog()
@@ -119,15 +141,20 @@ BOOL CChartDialog::OnInitDialog()
     ShowTexts();
     // A row is picked anywhere along it (the main window's table keeps its own way).
     m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    InitColumns(false, false);
+    InitColumns(false, false, 2);
     m_numerator.SetWindowText(m_start.numerator);
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
     m_places.SetWindowText(m_start.places);
     ShowSettings(LoadChartSettings());
+    // The machine chosen last fills what it has over the rest.
+    m_machineChooser.Init();
+    ShowMachine(m_machineChooser.Chosen());
     m_status.SetWindowText(Text(TextId::StatusIdle));
     SetRunning(false);
-    return TRUE;  // the focus goes to the first field, L
+    // The focus goes to L, the first field of the chart itself.
+    GotoDlgCtrl(m_numerator);
+    return FALSE;
 }
 
 void CChartDialog::ShowTexts()
@@ -145,14 +172,19 @@ void CChartDialog::ShowTexts()
         {&m_closeButton, TextId::ChartCloseButton},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+    m_useClosest.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestChoice, WindowLanguage()));
+    m_closestLabel.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestCountLabel, WindowLanguage()));
+    m_twoPairs.SetWindowText(ChartWindowText(ChartWindowTextId::TwoPairsChoice, WindowLanguage()));
+    m_threePairs.SetWindowText(ChartWindowText(ChartWindowTextId::ThreePairsChoice, WindowLanguage()));
 }
 
-void CChartDialog::InitColumns(bool withMounting, bool withNotes)
+void CChartDialog::InitColumns(bool withMounting, bool withNotes, std::int32_t pairs)
 {
     while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
     m_columns.clear();
     for (std::size_t index = 0; index < std::size(kColumns); ++index) {
         if ((index == kMountColumn && !withMounting) || (index == kNoteColumn && !withNotes)) continue;
+        if (pairs == 2 && (index == kFirstThreePairsColumn || index == kFirstThreePairsColumn + 1)) continue;
         const ChartColumn& column = kColumns[index];
         m_list.InsertColumn(static_cast<int>(m_columns.size()), column.heading != nullptr ? column.heading : Text(column.text),
                             LVCFMT_LEFT, ScaleForDpi(column.widthPixels, Dpi()));
@@ -173,8 +205,52 @@ void CChartDialog::ShowSettings(const ChartSettings& settings)
     m_ownedChoice.SetCheck(settings.ownedGears);
     m_gearList.SetWindowText(settings.gearList);
     m_best.SetWindowText(std::to_string(settings.bestCount));
+    m_useClosest.SetCheck(settings.useClosest);
+    m_closest.SetWindowText(std::to_string(settings.closestCount));
+    m_twoPairs.SetCheck(settings.pairs != 3);
+    m_threePairs.SetCheck(settings.pairs == 3);
     m_useClearance.SetCheck(settings.useClearance);
     m_clearance.SetWindowText(std::to_string(settings.clearance));
+}
+
+void CChartDialog::ShowMachine(const Machine* machine)
+{
+    if (machine == nullptr) return;
+    const MachineFieldTexts texts = FieldTextsOf(*machine);
+    if (texts.indexConstant) m_numerator.SetWindowText(*texts.indexConstant);
+    if (texts.ownedGears) {
+        m_rangeChoice.SetCheck(!*texts.ownedGears);
+        m_ownedChoice.SetCheck(*texts.ownedGears);
+    }
+    if (texts.lowest) m_lowest.SetWindowText(*texts.lowest);
+    if (texts.highest) m_highest.SetWindowText(*texts.highest);
+    if (texts.gearList) m_gearList.SetWindowText(*texts.gearList);
+    if (texts.pairs) {
+        m_twoPairs.SetCheck(*texts.pairs != "3");
+        m_threePairs.SetCheck(*texts.pairs == "3");
+    }
+    if (texts.clearance) {
+        m_useClearance.SetCheck(true);
+        m_clearance.SetWindowText(*texts.clearance);
+    }
+}
+
+void CChartDialog::OnMachineChosen()
+{
+    ShowMachine(m_machineChooser.OnChosen());
+}
+
+void CChartDialog::OnEditMachines()
+{
+    ShowMachine(m_machineChooser.OnEditMachines(*this));
+}
+
+void CChartDialog::ShowClosestChoice()
+{
+    const bool closest = m_useClosest.IsChecked();
+    m_places.EnableWindow(!m_running && !closest);
+    m_best.EnableWindow(!m_running && !closest);
+    m_closest.EnableWindow(!m_running && closest);
 }
 
 void CChartDialog::SetRunning(bool running)
@@ -183,9 +259,11 @@ void CChartDialog::SetRunning(bool running)
     m_startButton.SetWindowText(Text(running ? TextId::ChartCancelButton : TextId::ChartStartButton));
     m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
     for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
-                                                   &m_lowest, &m_highest, &m_gearList, &m_places, &m_best,
-                                                   &m_useClearance, &m_clearance})
+                                                   &m_lowest, &m_highest, &m_gearList, &m_useClosest,
+                                                   &m_twoPairs, &m_threePairs, &m_useClearance, &m_clearance})
         input->EnableWindow(!running);
+    m_machineChooser.Enable(!running);
+    ShowClosestChoice();
     const bool shown = !running && m_inputs.has_value();
     m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
     m_csvButton.EnableWindow(shown);
@@ -207,7 +285,9 @@ CWnd& CChartDialog::FieldOf(InputField field)
     case InputField::Highest: return m_highest;
     case InputField::GearList: return m_gearList;
     case InputField::Places: return m_places;
+    case InputField::Closest: return m_closest;
     case InputField::Best: return m_best;
+    case InputField::Pairs: return m_twoPairs;
     case InputField::Clearance: break;
     }
     return m_clearance;
@@ -216,6 +296,8 @@ CWnd& CChartDialog::FieldOf(InputField field)
 std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
 {
     settings.ownedGears = m_ownedChoice.IsChecked();
+    settings.useClosest = m_useClosest.IsChecked();
+    settings.pairs = m_threePairs.IsChecked() ? 3 : 2;
     settings.useClearance = m_useClearance.IsChecked();
     ChartInputTexts texts;
     texts.numeratorL = Trimmed(m_numerator.GetWindowText());
@@ -227,8 +309,15 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         texts.lowest = WholeText(m_lowest);
         texts.highest = WholeText(m_highest);
     }
-    texts.places = WholeText(m_places);
-    texts.best = WholeText(m_best);
+    // The closest sets take the place of the places and of the best count.
+    const std::string closest = WholeText(m_closest);
+    if (settings.useClosest) {
+        texts.closest = closest;
+    } else {
+        texts.places = WholeText(m_places);
+        texts.best = WholeText(m_best);
+    }
+    texts.pairs = std::to_string(settings.pairs);
     const std::string clearance = WholeText(m_clearance);
     if (settings.useClearance) texts.clearance = clearance;
 
@@ -241,7 +330,11 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     // What is remembered for the next time: every field that reads, used or not.
     settings.denominators = *texts.denominators;
     if (std::holds_alternative<GearInventory>(ParseGearList(gearList))) settings.gearList = gearList;
-    settings.bestCount = inputs.bestCount;
+    if (!inputs.closest) settings.bestCount = inputs.bestCount;
+    std::int32_t closestCount = 0;
+    if (inputs.closest) settings.closestCount = *inputs.closest;
+    else if (ParseInt32(closest, closestCount) == NumberError::None && closestCount >= 1)
+        settings.closestCount = closestCount;
     std::int32_t unusedClearance = 0;
     if (inputs.clearance) settings.clearance = static_cast<std::int32_t>(*inputs.clearance);
     else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
@@ -261,7 +354,7 @@ void CChartDialog::StartOrCancel()
     if (!inputs) return;
     SaveChartSettings(settings);
     // As the main window does: the field shows the places the chart uses.
-    m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
+    if (!inputs->closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
     if (!m_worker.Start(m_hWnd, *inputs)) return;
     m_inputs = std::move(inputs);
     m_chart = Chart{};
@@ -317,7 +410,8 @@ void CChartDialog::ShowChart()
 {
     const bool withClearance = m_inputs->clearance.has_value();
     const std::vector<std::string> notes = ExactSetNotes();
-    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }));
+    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }),
+                m_chart.pairs);
     // As the main window's table shows numbers: with the locale's separator.
     const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
                                "\u2013", true};
@@ -330,9 +424,9 @@ void CChartDialog::ShowChart()
         if (!withClearance) cells.emplace_back();
         const auto row = static_cast<std::size_t>(line.row - m_chart.rows.data());
         cells.push_back(line.firstOfRow ? notes[row] : std::string());
-        const int item = m_list.InsertItem(index, cells[kCellOfColumn[m_columns.front()]], index);
+        const int item = m_list.InsertItem(index, cells[CellOfColumn(m_columns.front(), m_chart.pairs)], index);
         for (std::size_t shown = 1; shown < m_columns.size(); ++shown)
-            m_list.SetItemText(item, static_cast<int>(shown), cells[kCellOfColumn[m_columns[shown]]]);
+            m_list.SetItemText(item, static_cast<int>(shown), cells[CellOfColumn(m_columns[shown], m_chart.pairs)]);
         ++index;
     }
     m_list.SendMessage(WM_SETREDRAW, TRUE);
@@ -360,8 +454,12 @@ void CChartDialog::SaveCsv()
 void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
-    SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter),
-                     [this] { return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsIn(WindowLanguage()))); });
+    SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter), [this] {
+        ChartTexts texts = ChartTextsIn(WindowLanguage());
+        // The inputs line says that these are the closest sets, and how many, as zembix-cli table says it.
+        if (m_inputs->closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, WindowLanguage());
+        return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, texts));
+    });
 }
 
 MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)

@@ -15,6 +15,7 @@
 #include "gear_chart.h"
 #include "interface_texts.h"
 #include "list_view_tools.h"
+#include "machine_chooser.h"
 
 // What the chart window takes from the main window: its fields as typed.
 struct ChartStart {
@@ -24,11 +25,13 @@ struct ChartStart {
     std::string places;
 };
 
-// The change-gear chart window: L, a list of M, the gears (a range or those
-// owned), places, best sets per M and a mounting clearance in; one row per best
-// set of each M out, built on a worker thread, to copy and to save as CSV or as
-// a printable page. Its texts are in the language shown when it opens; the list
-// of M, gears, best count and clearance of the last chart are remembered.
+// The change-gear chart window: a machine, L, a list of M, the gears (a range
+// or those owned), places and best sets per M or the closest sets, two or
+// three pairs and a mounting clearance in; one row per set (or train) of each
+// M out, built on a worker thread, to copy and to save as CSV or as a
+// printable page. Its texts are in the language shown when it opens; the
+// machine chosen and the list of M, gears, counts, pairs and clearance of the
+// last chart are remembered.
 class CChartDialog : public CDialog {
 public:
     CChartDialog(CWnd* parent, ChartStart start);
@@ -44,9 +47,16 @@ protected:
 
 private:
     void ShowTexts();
-    // The columns for a chart: the mounting with a clearance, the notes when an M has one.
-    void InitColumns(bool withMounting, bool withNotes);
+    // The columns for a chart: e and f with three pairs, the mounting with a
+    // clearance, the notes when an M has one.
+    void InitColumns(bool withMounting, bool withNotes, std::int32_t pairs);
     void ShowSettings(const ChartSettings& settings);
+    // The fields the machine has, as --machine fills the options.
+    void ShowMachine(const Machine* machine);
+    void OnMachineChosen();
+    void OnEditMachines();
+    // Places and best count, or the closest count, as the choice says.
+    void ShowClosestChoice();
     void SetRunning(bool running);
     void StartOrCancel();
     // The inputs as the command line checks them; nullopt after telling the
@@ -68,10 +78,11 @@ private:
 
     ChartStart m_start;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_fromLabel, m_toLabel, m_gearListLabel;
-    CStatic m_placesLabel, m_bestLabel, m_teethLabel, m_resultsLabel, m_status;
-    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClearance;
+    CStatic m_placesLabel, m_bestLabel, m_closestLabel, m_teethLabel, m_resultsLabel, m_status;
+    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_twoPairs, m_threePairs, m_useClearance;
     CButton m_startButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
-    CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_clearance;
+    CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_closest, m_clearance;
+    MachineChooser m_machineChooser{"ChartMachine"};
     CListCtrl m_list;
     std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
     CProgressCtrl m_progress;

@@ -15,6 +15,9 @@ constexpr const char* kDenominators = "ChartDenominators";
 constexpr const char* kGearMode = "ChartGearMode";  // 0 a range, 1 the gears owned
 constexpr const char* kGearList = "ChartOwnedGears";
 constexpr const char* kBestCount = "ChartBestCount";
+constexpr const char* kUseClosest = "ChartUseClosest";  // 0 or 1
+constexpr const char* kClosestCount = "ChartClosestCount";
+constexpr const char* kPairs = "ChartPairs";  // 2 or 3
 constexpr const char* kUseClearance = "ChartUseClearance";  // 0 or 1
 constexpr const char* kClearance = "ChartClearance";
 // Far longer than any shop's list, or than any list of M typed by hand.
@@ -39,6 +42,10 @@ ChartSettings LoadChartSettings()
     if (const auto list = ReadUserText(kGearList, kLongestList))
         if (std::holds_alternative<GearInventory>(ParseGearList(*list))) settings.gearList = *list;
     if (const auto best = NumberWithin(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
+    if (const auto use = NumberWithin(kUseClosest, 0, 1)) settings.useClosest = *use == 1;
+    if (const auto count = NumberWithin(kClosestCount, 1, std::numeric_limits<std::int32_t>::max()))
+        settings.closestCount = static_cast<std::int32_t>(*count);
+    if (const auto pairs = NumberWithin(kPairs, 2, 3)) settings.pairs = static_cast<std::int32_t>(*pairs);
     if (const auto use = NumberWithin(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
     if (const auto teeth = NumberWithin(kClearance, 0, std::numeric_limits<std::int32_t>::max()))
         settings.clearance = static_cast<std::int32_t>(*teeth);
@@ -52,6 +59,9 @@ void SaveChartSettings(const ChartSettings& settings)
     WriteUserNumber(kGearMode, settings.ownedGears ? 1 : 0);
     WriteUserText(kGearList, settings.gearList);
     WriteUserNumber(kBestCount, static_cast<DWORD>(settings.bestCount));
+    WriteUserNumber(kUseClosest, settings.useClosest ? 1 : 0);
+    WriteUserNumber(kClosestCount, static_cast<DWORD>(settings.closestCount));
+    WriteUserNumber(kPairs, static_cast<DWORD>(settings.pairs));
     WriteUserNumber(kUseClearance, settings.useClearance ? 1 : 0);
     WriteUserNumber(kClearance, static_cast<DWORD>(settings.clearance));
 }

@@ -264,6 +264,8 @@ TEST(ParseCommandLine, ReadsTheToolkitsOptions)
     EXPECT_EQ(charted.chart->denominators[3].value, 127.0);
     EXPECT_EQ(charted.format, OutputFormat::Html);
     EXPECT_EQ(charted.chart->bestCount, 2);
+    EXPECT_EQ(charted.chart->pairs, 2);
+    EXPECT_EQ(std::get<CliOptions>(Parse("table -L 12 -M 300 --min 24 --max 100 --places 6 --pairs 3")).chart->pairs, 3);
 }
 
 // A chart's inputs are refused in Polish too, the option named as typed; other
@@ -283,6 +285,9 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 10,,5 --min 20 --max 60 --places 5", "-M/--denominator: '10,,5' ma pusty element", std::nullopt},
         {"table -L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' jest zakresem od większej do mniejszej liczby",
          std::nullopt},
+        {"table -L 24 -M 71 --min 20 --max 60 --places 5 --pairs 4", "--pairs: musi wynosić 2 lub 3, a podano '4'", std::nullopt},
+        {"table -L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
+         "--max: trzy pary przy 406 liczbach zębów wymagają tablic o rozmiarze 515 MB, więcej niż dozwolone 512 MB", std::nullopt},
         {"table -L 24 -M 71 --gears 20-30", "brak opcji --places", std::nullopt},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "", std::nullopt},
     };
@@ -359,7 +364,14 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"-L 24 -M 71 --min 1 --max 2147483647 --places 5 --pairs 3",
          "--max: three pairs over 2147483647 tooth counts need tables of far more than the 512 MB allowed"},
         {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: --closest takes at most 2000 tooth counts, got 2001"},
-        {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs 3", "--pairs: not an option of table"},
+        // A chart of three pairs: the same words as a search's.
+        {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
+        {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs=", "--pairs: must be 2 or 3, got ''"},
+        {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs", "--pairs: a value is missing"},
+        {"table -L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
+         "--max: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
+        {"table -L 24 -M 71 --gears 1-406 --closest 1 --pairs 3",
+         "--gears: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
         {"table -L 24 -M 71 --min 20 --max 40 --places 5 --closest 2", "--closest: give either --places or --closest, not both"},
         {"table -L 24 -M 71 --min 20 --max 40 --closest 2 --best 2",
          "--best: cannot go with --closest, which keeps the closest sets already"},

@@ -11,6 +11,7 @@
 #include "memory_table.h"
 #include "number_text.h"
 #include "report_language.h"
+#include "search_inputs.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -20,11 +21,7 @@ namespace {
 CliOptions Options(double l, double m, int lo, int hi, int places, OutputFormat format = OutputFormat::Json)
 {
     CliOptions options;
-    options.search.numeratorL = l;
-    options.search.denominatorM = m;
-    options.search.minTeeth = lo;
-    options.search.maxTeeth = hi;
-    options.search.decimalPlaces = places;
+    options.search = SearchInputs(l, m, lo, hi, places);
     // As the command line gives them: L and M also as the decimals typed.
     options.exactL = ParseExactDecimal(ShortestNumber(l));
     options.exactM = ParseExactDecimal(ShortestNumber(m));

@@ -10,6 +10,7 @@
 #include "locale_guard.h"
 #include "number_text.h"
 #include "search_command.h"
+#include "search_inputs.h"
 #include "search_worker.h"
 
 namespace {
@@ -17,11 +18,7 @@ namespace {
 // The rows the window lists after its search, as tab-separated lines.
 std::string WindowRows(double l, double m, int lo, int hi, int places)
 {
-    g_params.numeratorL = l;
-    g_params.denominatorM = m;
-    g_params.minTeeth = lo;
-    g_params.maxTeeth = hi;
-    g_params.decimalPlaces = places;
+    g_params = SearchInputs(l, m, lo, hi, places);
     FakeWindow window;
     SearchWorkerThread worker;
     EXPECT_TRUE(worker.Start(window.Events()));
@@ -42,11 +39,7 @@ std::string WindowRows(double l, double m, int lo, int hi, int places)
 std::string CliRows(double l, double m, int lo, int hi, int places)
 {
     CliOptions options;
-    options.search.numeratorL = l;
-    options.search.denominatorM = m;
-    options.search.minTeeth = lo;
-    options.search.maxTeeth = hi;
-    options.search.decimalPlaces = places;
+    options.search = SearchInputs(l, m, lo, hi, places);
     options.format = OutputFormat::Tsv;
     std::ostringstream out;
     std::ostringstream err;

@@ -45,6 +45,7 @@ TEST(ChartInputReader, ReadsEveryInputOrItsDefault)
     EXPECT_EQ(inputs.decimalPlaces, 4);
     EXPECT_EQ(inputs.bestCount, 1);
     EXPECT_FALSE(inputs.clearance.has_value());
+    EXPECT_EQ(inputs.pairs, 2);
 
     ChartInputTexts owned = GoodTexts();
     owned.numeratorL = "24,5";  // either decimal separator
@@ -53,6 +54,7 @@ TEST(ChartInputReader, ReadsEveryInputOrItsDefault)
     owned.places = "-3";    // clamped later, as the search clamps it
     owned.best = "10";
     owned.clearance = "0";
+    owned.pairs = "3";
     const auto ownedRead = ReadChartInputs(owned);
     ASSERT_TRUE(std::holds_alternative<ChartInputs>(ownedRead));
     const ChartInputs& ownedInputs = std::get<ChartInputs>(ownedRead);
@@ -61,6 +63,7 @@ TEST(ChartInputReader, ReadsEveryInputOrItsDefault)
     EXPECT_EQ(ownedInputs.decimalPlaces, -3);
     EXPECT_EQ(ownedInputs.bestCount, 10);
     EXPECT_EQ(ownedInputs.clearance, 0);
+    EXPECT_EQ(ownedInputs.pairs, 3);
 }
 
 // Each problem names its field, and says what is wrong in the window's words
@@ -125,6 +128,22 @@ TEST(ChartInputReader, NamesTheFieldOfEachProblemInBothLanguages)
          "Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647",
          "Wprowadź luz montażowy: liczbę całkowitą zębów od 0 do 2147483647",
          "-L: must be 0 or more, got '-1'", "-L: musi wynosić 0 lub więcej, a podano '-1'"},
+        {[](ChartInputTexts& t) { t.pairs.emplace("4"); }, InputField::Pairs, Kind::NotTwoOrThree,
+         "Please choose two or three pairs of gears", "Wybierz dwie lub trzy pary kół",
+         "-L: must be 2 or 3, got '4'", "-L: musi wynosić 2 lub 3, a podano '4'"},
+        // The tables of three pairs over the counts of a range or a list.
+        {[](ChartInputTexts& t) { t.pairs.emplace("3"), t.lowest.emplace("1"), t.highest.emplace("406"); },
+         InputField::Highest, Kind::TablesTooLarge,
+         "Three pairs over 406 tooth counts pass the 512 MB of memory allowed: give fewer tooth counts",
+         "Trzy pary przy 406 liczbach zębów przekraczają dozwolone 512 MB pamięci: podaj mniej liczb zębów",
+         "-L: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed",
+         "-L: trzy pary przy 406 liczbach zębów wymagają tablic o rozmiarze 515 MB, więcej niż dozwolone 512 MB"},
+        {[](ChartInputTexts& t) { t.pairs.emplace("3"), t.gearList.emplace("1-2000"); }, InputField::GearList,
+         Kind::TablesTooLarge,
+         "Three pairs over 2000 tooth counts pass the 512 MB of memory allowed: give fewer tooth counts",
+         "Trzy pary przy 2000 liczbach zębów przekraczają dozwolone 512 MB pamięci: podaj mniej liczb zębów",
+         "-L: three pairs over 2000 tooth counts need tables of 61127 MB, more than the 512 MB allowed",
+         "-L: trzy pary przy 2000 liczbach zębów wymagają tablic o rozmiarze 61127 MB, więcej niż dozwolone 512 MB"},
     };
     for (const Case& test : cases) {
         ChartInputTexts texts = GoodTexts();

@@ -33,3 +33,26 @@ TEST(ExactDecimal, RefusesWhatIsNotAFiniteDecimal)
                              "+1", " 1", "1 ", "0x10", "1_0", "1e100001", "1e-100001", "--1", "1e5.5"})
         EXPECT_FALSE(ParseExactDecimal(text).has_value()) << "'" << text << "'";
 }
+
+TEST(ExactDecimal, WritesPlainDigitsThatReadBackTheSame)
+{
+    struct Case {
+        const char* typed;
+        const char* plain;
+    } const cases[] = {
+        {"24", "24"},       {"24.50", "24.5"}, {"0,5", "0.5"},   {"-1.25", "-1.25"},
+        {"1e3", "1000"},    {".05", "0.05"},   {"0.001", "0.001"}, {"1.5E-2", "0.015"},
+        {"-0.000", "0"},    {"120.0", "120"},  {"0.30000000000000001", "0.30000000000000001"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseExactDecimal(c.typed);
+        ASSERT_TRUE(parsed.has_value()) << c.typed;
+        const std::string plain = PlainDecimalText(*parsed);
+        EXPECT_EQ(plain, c.plain) << c.typed;
+        const auto again = ParseExactDecimal(plain);
+        ASSERT_TRUE(again.has_value()) << plain;
+        EXPECT_EQ(again->negative, parsed->negative) << plain;
+        EXPECT_EQ(again->digits, parsed->digits) << plain;
+        EXPECT_EQ(again->exponent, parsed->exponent) << plain;
+    }
+}

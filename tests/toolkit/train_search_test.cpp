@@ -157,6 +157,46 @@ TEST(TrainSearch, AStopIsReportedAndEndsTheWalk)
     EXPECT_EQ(asked, 3);
 }
 
+TEST(TrainSearch, AStopWhileTheTablesAreBuiltLeavesNoIndexToWalk)
+{
+    const GearInventory inventory = GearInventory::Range(20, 120);
+    const double tolerance = ToleranceForPlaces(5);
+    int calls = 0;
+    const TrainIndex whole(inventory, [&] { return ++calls > 0; });
+    ASSERT_TRUE(whole.Complete());
+    EXPECT_TRUE(SameTrains(IndexTrains(whole, 0.37, tolerance, TrainIndex::kMostCandidates),
+                           IndexTrains(TrainIndex(inventory), 0.37, tolerance, TrainIndex::kMostCandidates)));
+    // Stopped at its first question, halfway, or at its last.
+    for (const int stopAt : {1, calls / 2, calls}) {
+        int asked = 0;
+        const TrainIndex stopped(inventory, [&] { return ++asked < stopAt; });
+        EXPECT_FALSE(stopped.Complete()) << stopAt;
+        EXPECT_EQ(asked, stopAt);
+        int found = 0;
+        EXPECT_FALSE(stopped.ForEachAcceptedTrain(0.37, tolerance, [&](const GearTrain&, double) { ++found; }));
+        EXPECT_EQ(found, 0);
+    }
+}
+
+TEST(TrainChart, AStopWhileTheLargestTablesAreBuiltEndsTheChartBeforeItsFirstRow)
+{
+    ChartInputs inputs;
+    inputs.pairs = 3;
+    inputs.numeratorL = TypedNumber{12, *ParseExactDecimal("12")};
+    for (const char* m : {"300", "301"}) inputs.denominators.push_back(TypedNumber{std::stod(m), *ParseExactDecimal(m)});
+    inputs.inventory = GearInventory::Range(1, 405);  // the most counts whose tables are allowed
+    ASSERT_TRUE(TrainIndex::Fits(inputs.inventory));
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    const Chart chart = BuildChart(inputs, [&](std::size_t done, std::size_t all) {
+        calls.emplace_back(done, all);
+        return calls.size() < 3;
+    });
+    EXPECT_FALSE(chart.complete);
+    EXPECT_TRUE(chart.rows.empty());
+    const std::vector<std::pair<std::size_t, std::size_t>> beforeTheFirstRow(3, {0, 2});
+    EXPECT_EQ(calls, beforeTheFirstRow);
+}
+
 TEST(TrainSearch, TablesBeyondTheLimitAreRefusedBeforeTheyAreMade)
 {
     struct Case {
@@ -307,5 +347,67 @@ TEST(ClosestSets, AChartGivesEachMItsClosestSets)
         ExpectSameFound(row.best, expected.sets, "M " + std::to_string(m.value));
         EXPECT_EQ(row.foundCount, static_cast<std::int64_t>(expected.sets.size()));
         EXPECT_EQ(row.exactCount, std::count_if(expected.sets.begin(), expected.sets.end(), [](const FoundSet& f) { return f.exact; }));
+    }
+}
+
+namespace {
+
+// A chart's row for target t: an L / M made of whole numbers (exact sets then
+// known), or a target on the edge of the tolerance (no set exact).
+ChartTarget RowTarget(TrainCases& cases, const GearInventory& inventory, double tolerance)
+{
+    if (cases.Pick(0, 1) == 0) return ChartTarget{1.0, cases.Target(inventory, tolerance), std::nullopt};
+    const std::string l = std::to_string(cases.Pick(1, 120));
+    const std::string m = std::to_string(cases.Pick(1, 300));
+    return ChartTarget{std::stod(m), TargetRatio(std::stod(l), std::stod(m)),
+                       ExactRatio::Of(*ParseExactDecimal(l), *ParseExactDecimal(m))};
+}
+
+}  // namespace
+
+TEST(TrainChart, EachRowHoldsWhatSixPlainLoopsKeepForItsM)
+{
+    TrainCases cases(1512);
+    for (int i = 0; i < 60; ++i) {
+        ChartInputs settings;
+        settings.pairs = 3;
+        settings.decimalPlaces = cases.Pick(1, 10);
+        const bool closest = cases.Pick(0, 2) == 0;
+        // Few places or the closest sets look at a good part of all trains: fewer counts.
+        settings.inventory = cases.Inventory(closest || settings.decimalPlaces <= 2 ? 8 : 12);
+        if (closest)
+            settings.closest = cases.Pick(1, 40);
+        else
+            settings.bestCount = cases.Pick(1, kMostBestSets);
+        if (cases.Pick(0, 2) == 0) settings.clearance = cases.Pick(0, 40);
+        const double tolerance = ToleranceForPlaces(settings.decimalPlaces);
+        std::vector<ChartTarget> targets;
+        for (int row = 0; row < 4; ++row) targets.push_back(RowTarget(cases, settings.inventory, tolerance));
+
+        const Chart chart = BuildChartFor(settings, targets);
+        ASSERT_TRUE(chart.complete);
+        EXPECT_EQ(chart.pairs, 3);
+        ASSERT_EQ(chart.rows.size(), targets.size());
+        const std::vector<LiteralCount> counts = CountsOf(settings.inventory);
+        for (std::size_t at = 0; at < targets.size(); ++at) {
+            const ChartTarget& target = targets[at];
+            const ChartRow& row = chart.rows[at];
+            const std::string what = Describe(target.ratio, settings.inventory, tolerance) +
+                                     (closest ? " closest " + std::to_string(*settings.closest) : "") +
+                                     (settings.clearance ? " clearance " + std::to_string(*settings.clearance) : "");
+            const SetAppraiser appraiser(target.exact, settings.clearance);
+            const std::vector<GearTrain> accepted = LiteralTrains(counts, target.ratio, closest ? INFINITY : tolerance);
+            // The closest count, or every acceptable train that mounts.
+            const auto keep = closest ? *settings.closest : static_cast<std::int32_t>(accepted.size() + 1);
+            const std::vector<FoundTrain> kept = KeepBest<FoundTrain>(accepted, keep, appraiser, RatioOfTrain);
+            EXPECT_EQ(row.targetRatio, target.ratio) << what;
+            EXPECT_TRUE(row.best.empty()) << what;
+            // Every acceptable train counted, the first bestCount of them (or the closest) listed.
+            const std::size_t listed = closest ? kept.size() : std::min<std::size_t>(settings.bestCount, kept.size());
+            ExpectSameFound(row.bestTrains, std::vector<FoundTrain>(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(listed)), what);
+            EXPECT_EQ(row.foundCount, static_cast<std::int64_t>(kept.size())) << what;
+            EXPECT_EQ(row.exactCount, std::count_if(kept.begin(), kept.end(), [](const FoundTrain& f) { return f.exact; }))
+                << what;
+        }
     }
 }

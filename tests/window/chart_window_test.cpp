@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +13,8 @@
 
 #include "denominator_list.h"
 #include "blocking_primes.h"
+#include "config_folder.h"
+#include "dialog_controls.h"
 #include "exact_decimal_text.h"
 #include "exact_ratio.h"
 #include "file_dialog.h"
@@ -48,6 +49,8 @@ struct ChartFields {
     const wchar_t* best = nullptr;
     bool useClearance = false;
     const wchar_t* clearance = nullptr;
+    bool useClosest = false;
+    const wchar_t* closest = nullptr;
 };
 
 void Fill(HWND chart, const ChartFields& fields)
@@ -55,12 +58,15 @@ void Fill(HWND chart, const ChartFields& fields)
     for (auto [id, text] : {std::pair{IDC_CHART_L, fields.numerator}, {IDC_CHART_M, fields.denominators},
                             {IDC_CHART_MIN, fields.lowest}, {IDC_CHART_MAX, fields.highest},
                             {IDC_CHART_GEARS, fields.gears}, {IDC_CHART_PLACES, fields.places},
-                            {IDC_CHART_BEST, fields.best}, {IDC_CHART_CLEARANCE, fields.clearance}})
+                            {IDC_CHART_BEST, fields.best}, {IDC_CHART_CLEARANCE, fields.clearance},
+                            {IDC_CHART_CLOSEST, fields.closest}})
         if (text != nullptr) PasteInto(chart, id, text);
     Click(chart, fields.owned ? IDC_CHART_OWNED : IDC_CHART_RANGE);
     ::SendDlgItemMessageW(chart, IDC_CHART_RANGE, BM_SETCHECK, fields.owned ? BST_UNCHECKED : BST_CHECKED, 0);
     ::SendDlgItemMessageW(chart, IDC_CHART_OWNED, BM_SETCHECK, fields.owned ? BST_CHECKED : BST_UNCHECKED, 0);
     ::SendDlgItemMessageW(chart, IDC_CHART_USE_CLEARANCE, BM_SETCHECK, fields.useClearance ? BST_CHECKED : BST_UNCHECKED, 0);
+    ::SendDlgItemMessageW(chart, IDC_CHART_USE_CLOSEST, BM_SETCHECK, fields.useClosest ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(chart, IDC_CHART_USE_CLOSEST);
 }
 
 bool Checked(HWND chart, int id)
@@ -76,7 +82,7 @@ bool ChartRunning(HWND chart)
 // Starts the chart with Enter, as a person does, and waits for its end.
 void MakeChart(HWND chart)
 {
-    ::SendMessageW(chart, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(chart, IDC_CHART_BEST)), TRUE);
+    ::SendMessageW(chart, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(chart, IDC_CHART_L)), TRUE);
     // A chart may end before messages are next looked at: the status line is
     // marked first, and the start writes over the mark.
     ::SetDlgItemTextW(chart, IDC_CHART_STATUS, L"-");
@@ -205,6 +211,8 @@ protected:
     }
 
     TempFolder folder;
+    // No machines file but the test's own.
+    ConfigFolder config{folder / "appdata"};
 };
 
 // Runs action in the chart window once it is open over window: a menu on the
@@ -393,6 +401,11 @@ TEST_F(ChartWindowTest, BadInputsAreRefusedWithAMessageAndTheFocusInTheField)
          L"Wprowadź liczbę całkowitą od 1 do 10 w pole 'Najlepszych zestawów na M'", IDC_CHART_BEST},
         {"a negative clearance", true, {L"24", L"71", false, L"20", L"60", nullptr, L"5", L"1", true, L"-1"},
          L"Please enter the mounting clearance: a whole number of teeth from 0 to 2147483647", IDC_CHART_CLEARANCE},
+        // Places and best count are not read in place of the closest count.
+        {"no closest sets", true, {L"24", L"71", false, L"20", L"60", nullptr, L"x", L"0", false, nullptr, true, L"0"},
+         L"Please enter a whole number greater than 0 into 'Closest sets'", IDC_CHART_CLOSEST},
+        {"closest sets not a number", false, {L"24", L"71", false, L"20", L"60", nullptr, nullptr, nullptr, false, nullptr, true, L"2x"},
+         L"Wprowadź liczbę całkowitą większą od 0 w pole 'Najbliższych zestawów'", IDC_CHART_CLOSEST},
     };
     Run([&](HWND window) {
         for (const Case& c : cases) {
@@ -616,37 +629,170 @@ TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
 
 TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)
 {
-    // A field or the list takes the access key of the label just before it.
-    const auto accessKey = [](HWND control) -> wchar_t {
-        const std::wstring text = WindowText(control);
-        const size_t mark = text.find(L'&');
-        return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
-    };
     Run([&](HWND window) {
         for (int english : {0, 1}) {
             SCOPED_TRACE(english);
             if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
             WithChart(window, [&](HWND chart) {
-                std::vector<wchar_t> keys;
-                HWND label = nullptr;
-                for (HWND control : Children(chart)) {
-                    const std::wstring kind = ClassName(control);
-                    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-                        label = control;
-                        continue;
-                    }
-                    const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
-                                            ::GetDlgCtrlID(control) == IDC_CHART_OWNED;
-                    if (!takesFocus) continue;
-                    const bool ownText = _wcsicmp(kind.c_str(), L"Button") == 0;
-                    const wchar_t key = accessKey(ownText ? control : label);
-                    EXPECT_NE(key, L'\0') << ::GetDlgCtrlID(control);
-                    keys.push_back(key);
-                }
-                EXPECT_EQ(keys.size(), 17u);
-                std::sort(keys.begin(), keys.end());
-                EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "an access key used twice";
+                const std::vector<wchar_t> keys = AccessKeys(chart, {IDC_CHART_OWNED, IDC_CHART_PAIRS_3});
+                EXPECT_EQ(keys.size(), 23u);
+                EXPECT_EQ(std::count(keys.begin(), keys.end(), L'\0'), 0);
+                EXPECT_FALSE(AnyKeyTwice(keys)) << "an access key used twice";
             });
         }
+    });
+}
+
+TEST_F(ChartWindowTest, TheClosestSetsAreWhatZembixCliTableWritesForTheSameInputs)
+{
+    // zembix-cli table -L 24 -M "70..72, 127" --min 20 --max 120 --closest 2 --clearance 15.
+    const ChartFields closest{L"24", L"70..72, 127", false, L"20", L"120", nullptr, L"x", L"x", true, L"15", true, L"2"};
+    struct Case {
+        const char* file;
+        bool english;
+        int button;
+    };
+    const Case cases[] = {
+        {"chart_closest.csv", false, IDC_CHART_SAVE_CSV},
+        {"chart_closest_en.html", true, IDC_CHART_SAVE_HTML},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                Fill(chart, closest);
+                // Places and best count give way to the closest count.
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_PLACES)));
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_BEST)));
+                EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_CLOSEST)));
+                MakeChart(chart);
+                const Cells rows = ListCells(chart, IDC_CHART_LIST);
+                ASSERT_EQ(rows.size(), 8u);
+                EXPECT_EQ(rows[6][0], L"127");
+                const std::string saved = folder / c.file;
+                g_choice = Utf8ToUtf16(saved);
+                Click(chart, c.button);
+                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file)));
+            });
+        }
+        // The choice and the count are there at the next start.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLOSEST));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLOSEST), L"2");
+            EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_PLACES)));
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, AMachineChosenFillsItsFieldsAndIsChosenAgainAtTheNextStart)
+{
+    config.WriteMachines(R"({"machines":[
+  {"name":"Hobber 1","indexConstant":30,"minTeeth":20,"maxTeeth":100,"pairs":3},
+  {"name":"Szlifierka \u0142","indexConstant":24,"gears":"20-24, 25x2, 30-40, 127","pairs":2,"clearance":15}
+]})");
+    const std::vector<std::wstring> entries{L"(bez maszyny)", L"Hobber 1", L"Szlifierka \u0142"};
+    const auto chosen = [](HWND chart) { return ::SendDlgItemMessageW(chart, IDC_CHART_MACHINE, CB_GETCURSEL, 0, 0); };
+    Run([&](HWND window) {
+        TypeSearch(window, {L"12", L"71", L"25", L"50", L"6"});
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), entries);
+            EXPECT_EQ(chosen(chart), 0);
+            // No machine: the main window's inputs.
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
+            PickItem(chart, IDC_CHART_MACHINE, 1);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"30");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"20");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MAX), L"100");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_3));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            PasteInto(chart, IDC_CHART_MIN, L"25");
+            PickItem(chart, IDC_CHART_MACHINE, 2);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_2));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_PAIRS_3));
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
+            // What the machine does not say stays as it was.
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"25");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"6");
+            PasteInto(chart, IDC_CHART_M, L"71, 97, 127");
+            PasteInto(chart, IDC_CHART_PLACES, L"4");
+            PasteInto(chart, IDC_CHART_BEST, L"3");
+            MakeChart(chart);
+            // zembix-cli table --machine "Szlifierka ł" -M "71, 97, 127" --places 4 --best 3
+            EXPECT_EQ(ListCells(chart, IDC_CHART_LIST),
+                      ListOf(Expected("24", "71, 97, 127", "20-24, 25x2, 30-40, 127", 4, 3, 15), false));
+        });
+        // Restarted: the machine chosen, its fields over the main window's.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 2);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 30-40, 127");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            // Back to no machine, remembered as well.
+            PickItem(chart, IDC_CHART_MACHINE, 0);
+        });
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 0);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"12");
+        });
+    });
+}
+
+TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTableWrites)
+{
+    // zembix-cli table -L 12 -M "300, 301" --min 24 --max 80 --places 5 --pairs 3 --best 2 --clearance 15.
+    const ChartFields fields{L"12", L"300, 301", false, L"24", L"80", nullptr, L"5", L"2", true, L"15"};
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            Fill(chart, fields);
+            ::SendDlgItemMessageW(chart, IDC_CHART_PAIRS_2, BM_SETCHECK, BST_UNCHECKED, 0);
+            ::SendDlgItemMessageW(chart, IDC_CHART_PAIRS_3, BM_SETCHECK, BST_CHECKED, 0);
+            MakeChart(chart);
+            // Each line as the CSV has it: M, the counts (on an M's first line), the train as mounted, i, r.
+            std::vector<std::vector<std::wstring>> csv;
+            const std::string expected = ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_three_pairs.csv");
+            for (std::size_t start = expected.find('\n') + 1; start < expected.size();) {
+                const std::size_t end = expected.find('\n', start);
+                std::vector<std::wstring> cells;
+                std::wstring cell;
+                for (const char byte : expected.substr(start, end - start) + ",") {
+                    if (byte != ',') {
+                        cell += static_cast<wchar_t>(byte);
+                        continue;
+                    }
+                    cells.push_back(cell);
+                    cell.clear();
+                }
+                csv.push_back(cells);
+                start = end + 1;
+            }
+            const Cells rows = ListCells(chart, IDC_CHART_LIST);
+            ASSERT_EQ(rows.size(), csv.size());
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                SCOPED_TRACE(row);
+                // M, a to f, i, r, the counts, exact, the mounting (and the notes).
+                ASSERT_GE(rows[row].size(), 13u);
+                EXPECT_EQ(rows[row][0], csv[row][0]);
+                for (std::size_t teeth = 0; teeth < 6; ++teeth) EXPECT_EQ(rows[row][1 + teeth], csv[row][12 + teeth]);
+                EXPECT_EQ(rows[row][7], csv[row][9]);
+                EXPECT_EQ(rows[row][8], csv[row][10]);
+            }
+            const std::pair<const char*, int> saves[] = {{"chart_three_pairs.csv", IDC_CHART_SAVE_CSV},
+                                                         {"chart_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
+            for (const auto& [file, button] : saves) {
+                const std::string saved = folder / file;
+                g_choice = Utf8ToUtf16(saved);
+                Click(chart, button);
+                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + file))) << file;
+            }
+        });
+        // Three pairs again at the next start.
+        WithChart(window, [&](HWND chart) { EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_3)); });
     });
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "denominator_list.h"
+#include "gear_list.h"
+
+// The inputs of the shop's jobs (threads, helical gears, which gear to buy) and
+// of their search, as the user gives them: in the window's boxes or as
+// zembix-cli's options.
+enum class JobField {
+    Pitch, Tpi, Module, Dp,        // a thread's kinds; Module is also the helix's normal module
+    Starts, Leadscrew, LeadscrewTpi, Fixed, Length,
+    Constant, Angle, Teeth,
+    Numerator, Denominators,       // an index chart's L and list of M
+    Lowest, Highest, Gears, Places, Closest, Best, Clearance, Pairs,
+    Buy, Candidates, Machine,
+};
+
+// What is wrong with one input; the front end says it in the user's language.
+struct JobInputProblem {
+    enum class Kind {
+        Missing,             // Pitch: no thread; Leadscrew, Gears, Constant: nor from a machine
+        MissingOwned,        // Gears of the advice: the gears owned
+        NotANumber,          // nothing at the start reads as a number
+        TrailingGarbage,     // a number followed by other characters
+        BeyondDouble,        // a decimal a double cannot hold
+        BeyondInt32,         // a whole number beyond 32 bits
+        NotFinite,           // a decimal no exact value can hold
+        NotPositive,         // a decimal of 0 or less
+        NotWhole,            // places: anything but a 32-bit whole number
+        OutsideCounts,       // a whole number outside least..most
+        List,                // the list's own problem, in list
+        TooManyCounts,       // more tooth counts than a search keeps
+        TwoThreadKinds,      // other: the kind given before
+        TwoLeadscrews,       // in mm and in TPI
+        GearsAndRange,       // gears owned and a range
+        IndexAndThreads,     // the advice's jobs as an index chart and threads
+        PlacesAndClosest,
+        BestAndClosest,
+        ClosestInAdvice,     // the advice counts jobs within the places
+        ThreePairs,          // not for this job yet
+        AngleMalformed,
+        AngleOutside,        // not within (0°, 90°)
+        CandidatesMalformed,
+        CandidatesReversed,
+        CandidatesTooMany,   // the owned and the candidates make too many tooth counts
+        UnknownMachine,      // no machine of that name in file
+    };
+    JobField field;
+    Kind kind;
+    std::string text;                  // the input as given
+    JobField other = JobField::Pitch;  // TwoThreadKinds
+    std::int32_t least = 0;            // OutsideCounts: the least, and the most (INT32_MAX: none)
+    std::int32_t most = 0;
+    std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;
+    std::string file;                  // UnknownMachine: the machines file
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "job_input_problem.h"
+#include "job_search.h"
+#include "machine_file.h"
+
+// The texts of a job's search settings as a front end has them; unset: not
+// given, and then the machine's value where it has one.
+struct JobSearchTexts {
+    std::optional<std::string> gears;    // the gears owned, in place of lowest and highest
+    std::optional<std::string> lowest;
+    std::optional<std::string> highest;
+    std::optional<std::string> places;
+    std::optional<std::string> closest;  // the closest K sets of each job, in place of places
+    std::optional<std::string> best;     // unset: 1
+    std::optional<std::string> clearance;
+    std::optional<std::string> pairs;    // 2 or 3
+};
+
+// Reads the settings into settings: the gears (given, else the machine's),
+// places (required unless closest is given, or placesRequired is false), best,
+// clearance and pairs (given, else the machine's). The first problem, if any.
+std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const Machine* machine,
+                                             JobSearchSettings& settings, bool placesRequired);

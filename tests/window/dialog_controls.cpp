@@ -1,0 +1,74 @@
+#include "dialog_controls.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "modal_script.h"
+
+namespace {
+
+bool IsClass(HWND control, const wchar_t* name)
+{
+    return _wcsicmp(ClassName(control).c_str(), name) == 0;
+}
+
+wchar_t AccessKeyOf(HWND control)
+{
+    const std::wstring text = WindowText(control);
+    const size_t mark = text.find(L'&');
+    return mark == std::wstring::npos || mark + 1 >= text.size() ? L'\0' : static_cast<wchar_t>(::towlower(text[mark + 1]));
+}
+
+bool IsCombo(HWND dialog, int id)
+{
+    return IsClass(::GetDlgItem(dialog, id), L"ComboBox");
+}
+
+}  // namespace
+
+std::vector<wchar_t> AccessKeys(HWND dialog, std::initializer_list<int> alsoTakingFocus, std::initializer_list<int> leftOut)
+{
+    std::vector<wchar_t> keys;
+    HWND label = nullptr;
+    for (HWND control : Children(dialog)) {
+        if (IsClass(control, L"Static")) {
+            label = control;
+            continue;
+        }
+        const int id = ::GetDlgCtrlID(control);
+        const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
+                                std::find(alsoTakingFocus.begin(), alsoTakingFocus.end(), id) != alsoTakingFocus.end();
+        if (!takesFocus || std::find(leftOut.begin(), leftOut.end(), id) != leftOut.end()) continue;
+        keys.push_back(AccessKeyOf(IsClass(control, L"Button") ? control : label));
+    }
+    return keys;
+}
+
+bool AnyKeyTwice(std::vector<wchar_t> keys)
+{
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
+
+std::vector<std::wstring> ItemTexts(HWND dialog, int id)
+{
+    const bool combo = IsCombo(dialog, id);
+    const HWND list = ::GetDlgItem(dialog, id);
+    std::vector<std::wstring> texts;
+    const auto count = ::SendMessageW(list, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+    for (LRESULT at = 0; at < count; ++at) {
+        std::wstring text(static_cast<std::size_t>(::SendMessageW(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, at, 0)) + 1, L'\0');
+        ::SendMessageW(list, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(text.size() - 1);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void PickItem(HWND dialog, int id, int index)
+{
+    const bool combo = IsCombo(dialog, id);
+    const HWND list = ::GetDlgItem(dialog, id);
+    ::SendMessageW(list, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
