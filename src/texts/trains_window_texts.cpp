@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kTrainsTexts = static_cast<std::size_t>(TrainsText::AdviceGearsTooMany) + 1;
+constexpr std::size_t kTrainsTexts = static_cast<std::size_t>(TrainsText::StatusAdviceCancelled) + 1;
 
 // The access keys are unique within the window in each language.
 constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
@@ -59,24 +59,6 @@ constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
     {TrainsText::StatusCancelled, "Przerwano: %d z %d", "Cancelled: %d of %d"},
     {TrainsText::StatusAdviceDone, "Koła do dokupienia: %d", "Gears to buy: %d"},
     {TrainsText::StatusAdviceCancelled, "Przerwano wybór kół do dokupienia", "The choice of gears to buy was cancelled"},
-    {TrainsText::NotANumber, "Pole '%s': '%s' nie jest liczbą", "Field '%s': '%s' is not a number"},
-    {TrainsText::NotPositive, "Pole '%s': wprowadź liczbę większą od 0, nie '%s'",
-     "Field '%s': please enter a number greater than 0, not '%s'"},
-    {TrainsText::NotWhole, "Pole '%s': wprowadź liczbę całkowitą co najmniej %d, nie '%s'",
-     "Field '%s': please enter a whole number of at least %d, not '%s'"},
-    {TrainsText::EmptyList, "Pole '%s': wprowadź co najmniej jedną wartość", "Field '%s': please enter at least one value"},
-    {TrainsText::ListItem, "Pole '%s': każda wartość musi być liczbą większą od 0, nie '%s'",
-     "Field '%s': every value must be a number greater than 0, not '%s'"},
-    {TrainsText::AngleRejected, "Kąt β: wprowadź stopnie od 0 do 90 (bez obu), np. 20,5, nie '%s'",
-     "Angle β: please enter degrees between 0 and 90 (both excluded), such as 20.5, not '%s'"},
-    {TrainsText::ThreePairsRefused, "Trzy pary kół nie są jeszcze dostępne w tym oknie: wpisz 2",
-     "Three pairs of gears are not available in this window yet: enter 2"},
-    {TrainsText::ClosestRefused, "Najbliższe K zestawów są na razie dostępne tylko dla podziału",
-     "The closest K sets are available for the index job only for now"},
-    {TrainsText::HelixAdviceRefused, "Kół do dokupienia szuka się dla podziału lub gwintów: przełożenie koła skośnego jest niewymierne",
-     "Gears to buy are chosen for an index job or threads: a helical gear's ratio is irrational"},
-    {TrainsText::AdviceGearsTooMany, "Posiadane koła i koła do wyboru (20-150) dają więcej niż %d liczb zębów",
-     "The gears owned and the candidates (20-150) make more than %d tooth counts"},
 }};
 static_assert(EveryTextInBothLanguages(kTexts));
 

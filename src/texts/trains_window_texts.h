@@ -2,8 +2,7 @@
 
 #include "language.h"
 
-// The gear-trains window's own texts: its controls, its states and what it
-// says of the inputs the job readers leave to it. Those marked so are printf-style.
+// The gear-trains window's own texts: its controls and its states. Those marked so are printf-style.
 enum class TrainsText {
     Menu,
     Caption,
@@ -53,16 +52,6 @@ enum class TrainsText {
     StatusCancelled,   // %d: jobs done, %d: jobs in all
     StatusAdviceDone,  // %d: candidates listed
     StatusAdviceCancelled,
-    NotANumber,        // %s: the field, %s: the text
-    NotPositive,       // %s: the field, %s: the text
-    NotWhole,          // %s: the field, %s: the text, %d: the least
-    EmptyList,         // %s: the field
-    ListItem,          // %s: the field, %s: the item
-    AngleRejected,     // %s: the text
-    ThreePairsRefused,
-    ClosestRefused,
-    HelixAdviceRefused,
-    AdviceGearsTooMany,  // %d: the most tooth counts
 };
 
 const char* TrainsWindowText(TrainsText text, Language language);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "dpi.h"
-#include "gear_advice.h"
 #include "interface_texts.h"
 #include "line_ends.h"
 #include "resource.h"
@@ -269,23 +268,35 @@ void CTrainsDialog::SetRunning(bool running)
     m_htmlButton.EnableWindow(shown);
 }
 
-std::string CTrainsDialog::FieldName(TrainsField field) const
+std::string CTrainsDialog::FieldName(JobField field) const
 {
     TrainsText label = TrainsText::StartsLabel;
     switch (field) {
-    case TrainsField::L: label = TrainsText::NumeratorLabel; break;
-    case TrainsField::MList: label = TrainsText::DenominatorsLabel; break;
-    case TrainsField::Sizes: label = TrainsText::SizesLabel; break;
-    case TrainsField::Leadscrew: label = TrainsText::LeadscrewLabel; break;
-    case TrainsField::Fixed: label = TrainsText::FixedLabel; break;
-    case TrainsField::Length: label = TrainsText::LengthLabel; break;
-    case TrainsField::Constant: label = TrainsText::ConstantLabel; break;
-    case TrainsField::Module: label = TrainsText::ModuleLabel; break;
-    case TrainsField::Angle: label = TrainsText::AngleLabel; break;
-    case TrainsField::Teeth: label = TrainsText::TeethLabel; break;
-    case TrainsField::Pairs: label = TrainsText::PairsLabel; break;
-    case TrainsField::Closest: label = TrainsText::ClosestChoice; break;
-    default: break;
+    case JobField::Numerator: label = TrainsText::NumeratorLabel; break;
+    case JobField::Denominators: label = TrainsText::DenominatorsLabel; break;
+    case JobField::Pitch:
+    case JobField::Tpi:
+    case JobField::Dp: label = TrainsText::SizesLabel; break;
+    case JobField::Module: label = ChosenJob() == Job::Helix ? TrainsText::ModuleLabel : TrainsText::SizesLabel; break;
+    case JobField::Leadscrew:
+    case JobField::LeadscrewTpi: label = TrainsText::LeadscrewLabel; break;
+    case JobField::Fixed: label = TrainsText::FixedLabel; break;
+    case JobField::Length: label = TrainsText::LengthLabel; break;
+    case JobField::Constant: label = TrainsText::ConstantLabel; break;
+    case JobField::Angle: label = TrainsText::AngleLabel; break;
+    case JobField::Teeth: label = TrainsText::TeethLabel; break;
+    case JobField::Lowest: label = TrainsText::FromLabel; break;
+    case JobField::Highest: label = TrainsText::ToLabel; break;
+    case JobField::Gears: label = TrainsText::OwnedChoice; break;
+    case JobField::Places: label = TrainsText::PlacesLabel; break;
+    case JobField::Closest: label = TrainsText::ClosestChoice; break;
+    case JobField::Best: label = TrainsText::BestLabel; break;
+    case JobField::Clearance: label = TrainsText::ClearanceChoice; break;
+    case JobField::Pairs: label = TrainsText::PairsLabel; break;
+    case JobField::Starts:
+    case JobField::Buy:
+    case JobField::Candidates:
+    case JobField::Machine: break;
     }
     // The label as read: without its access key's mark and its colon.
     std::string name = Text(label);
@@ -294,30 +305,36 @@ std::string CTrainsDialog::FieldName(TrainsField field) const
     return name;
 }
 
-CWnd& CTrainsDialog::FieldOf(TrainsField field)
+CWnd& CTrainsDialog::FieldOf(JobField field)
 {
     switch (field) {
-    case TrainsField::L: return m_numerator;
-    case TrainsField::MList: return m_denominators;
-    case TrainsField::Sizes: return m_sizes;
-    case TrainsField::Leadscrew: return m_leadscrew;
-    case TrainsField::Fixed: return m_fixed;
-    case TrainsField::Length: return m_length;
-    case TrainsField::Constant: return m_constant;
-    case TrainsField::Module: return m_module;
-    case TrainsField::Angle: return m_angle;
-    case TrainsField::Starts: return m_starts;
-    case TrainsField::Teeth: return m_teeth;
-    case TrainsField::Lowest: return m_lowest;
-    case TrainsField::Highest: return m_highest;
-    case TrainsField::GearList: return m_gearList;
-    case TrainsField::Pairs: return m_pairs;
-    case TrainsField::Places: return m_places;
-    case TrainsField::Closest: return m_closest;
-    case TrainsField::Best: return m_best;
-    case TrainsField::Clearance: break;
+    case JobField::Numerator: return m_numerator;
+    case JobField::Denominators: return m_denominators;
+    case JobField::Pitch:
+    case JobField::Tpi:
+    case JobField::Dp: return m_sizes;
+    case JobField::Module: return ChosenJob() == Job::Helix ? static_cast<CWnd&>(m_module) : m_sizes;
+    case JobField::Leadscrew:
+    case JobField::LeadscrewTpi: return m_leadscrew;
+    case JobField::Fixed: return m_fixed;
+    case JobField::Length: return m_length;
+    case JobField::Constant: return m_constant;
+    case JobField::Angle: return m_angle;
+    case JobField::Starts: return m_starts;
+    case JobField::Teeth: return m_teeth;
+    case JobField::Lowest: return m_lowest;
+    case JobField::Highest: return m_highest;
+    case JobField::Gears: return m_gearList;
+    case JobField::Places: return m_places;
+    case JobField::Closest: return m_closest;
+    case JobField::Best: return m_best;
+    case JobField::Clearance: return m_clearance;
+    case JobField::Pairs: return m_pairs;
+    case JobField::Buy:
+    case JobField::Candidates:
+    case JobField::Machine: break;
     }
-    return m_clearance;
+    return m_startButton;
 }
 
 void CTrainsDialog::Reject(const std::string& message, CWnd& field)
@@ -326,9 +343,9 @@ void CTrainsDialog::Reject(const std::string& message, CWnd& field)
     GotoDlgCtrl(field);
 }
 
-SearchTexts CTrainsDialog::ReadSearchTexts() const
+TrainsSearchTexts CTrainsDialog::ReadSearchTexts() const
 {
-    SearchTexts search;
+    TrainsSearchTexts search;
     search.owned = m_ownedChoice.IsChecked();
     search.lowest = FieldText(m_lowest);
     search.highest = FieldText(m_highest);
@@ -343,38 +360,40 @@ SearchTexts CTrainsDialog::ReadSearchTexts() const
     return search;
 }
 
-std::optional<TrainsWork> CTrainsDialog::ReadJob()
+TrainsIndexTexts CTrainsDialog::IndexTexts() const
 {
-    const SearchTexts search = ReadSearchTexts();
-    const auto name = [this](TrainsField field) { return FieldName(field); };
-    std::variant<TrainsWork, TrainsFieldProblem> read = TrainsFieldProblem{};
-    const auto take = [&read](auto job) {
-        if (auto* problem = std::get_if<TrainsFieldProblem>(&job)) read = std::move(*problem);
-        else read = TrainsWork(std::move(std::get<0>(job)));
-    };
-    switch (ChosenJob()) {
-    case Job::Index:
-        take(ReadIndexWork({FieldText(m_numerator), m_denominators.GetWindowText(), FieldText(m_starts)}, search,
-                           m_language, name));
-        break;
-    case Job::Thread: {
-        const int kind = std::clamp(Chosen(m_kind), 0, static_cast<int>(std::size(kKinds)) - 1);
-        take(ReadThreadWork({kKinds[kind], m_sizes.GetWindowText(), FieldText(m_starts), FieldText(m_leadscrew),
-                             Chosen(m_unit) == 1, FieldText(m_fixed), FieldText(m_length)},
-                            search, m_language, name));
-        break;
-    }
-    case Job::Helix:
-        take(ReadHelixWork({FieldText(m_constant), FieldText(m_module), FieldText(m_angle), FieldText(m_starts),
-                            FieldText(m_teeth)},
-                           search, m_language, name));
-        break;
-    }
+    return {FieldText(m_numerator), m_denominators.GetWindowText(), FieldText(m_starts)};
+}
+
+TrainsThreadTexts CTrainsDialog::ThreadTexts() const
+{
+    const int kind = std::clamp(Chosen(m_kind), 0, static_cast<int>(std::size(kKinds)) - 1);
+    return {kKinds[kind], m_sizes.GetWindowText(), FieldText(m_starts), FieldText(m_leadscrew), Chosen(m_unit) == 1,
+            FieldText(m_fixed), FieldText(m_length)};
+}
+
+template <class Work>
+std::optional<TrainsWork> CTrainsDialog::Accepted(ReadWork<Work> read)
+{
     if (const auto* problem = std::get_if<TrainsFieldProblem>(&read)) {
         Reject(problem->message, FieldOf(problem->field));
         return std::nullopt;
     }
-    return std::get<TrainsWork>(std::move(read));
+    return TrainsWork(std::get<Work>(std::move(read)));
+}
+
+std::optional<TrainsWork> CTrainsDialog::ReadJob()
+{
+    const TrainsSearchTexts search = ReadSearchTexts();
+    const auto names = [this](JobField field) { return FieldName(field); };
+    switch (ChosenJob()) {
+    case Job::Index: return Accepted(ReadIndexWork(IndexTexts(), search, m_language, names));
+    case Job::Thread: return Accepted(ReadThreadWork(ThreadTexts(), search, m_language, names));
+    case Job::Helix: break;
+    }
+    return Accepted(ReadHelixWork({FieldText(m_constant), FieldText(m_module), FieldText(m_angle), FieldText(m_starts),
+                                   FieldText(m_teeth)},
+                                  search, m_language, names));
 }
 
 void CTrainsDialog::StartOrCancel()
@@ -390,20 +409,14 @@ void CTrainsDialog::StartOrCancel()
 
 void CTrainsDialog::Advise()
 {
-    if (m_running) return;
-    std::optional<TrainsWork> work = ReadJob();
-    if (!work) return;
-    std::optional<AdviceWork> advice = AdviceFor(*work);
-    if (!advice) {
-        Reject(Text(TrainsText::HelixAdviceRefused), m_helixChoice);
-        return;
-    }
-    if (AdviceInventory(advice->inputs).DistinctTeethCount() > GearInventory::kMaxDistinctTeeth) {
-        Reject(StringPrintf(Text(TrainsText::AdviceGearsTooMany), static_cast<int>(GearInventory::kMaxDistinctTeeth)),
-               m_ownedChoice.IsChecked() ? static_cast<CWnd&>(m_gearList) : m_highest);
-        return;
-    }
-    Run(TrainsWork(std::move(*advice)));
+    // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
+    if (m_running || ChosenJob() == Job::Helix) return;
+    const TrainsSearchTexts search = ReadSearchTexts();
+    const auto names = [this](JobField field) { return FieldName(field); };
+    std::optional<TrainsWork> work =
+        ChosenJob() == Job::Index ? Accepted(ReadIndexAdvice(IndexTexts(), search, m_language, names))
+                                  : Accepted(ReadThreadAdvice(ThreadTexts(), search, m_language, names));
+    if (work) Run(std::move(*work));
 }
 
 void CTrainsDialog::Run(TrainsWork work)

@@ -57,9 +57,13 @@ private:
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
     std::optional<TrainsWork> ReadJob();
-    SearchTexts ReadSearchTexts() const;
-    std::string FieldName(TrainsField field) const;
-    CWnd& FieldOf(TrainsField field);
+    template <class Work>
+    std::optional<TrainsWork> Accepted(ReadWork<Work> read);
+    TrainsSearchTexts ReadSearchTexts() const;
+    TrainsIndexTexts IndexTexts() const;
+    TrainsThreadTexts ThreadTexts() const;
+    std::string FieldName(JobField field) const;
+    CWnd& FieldOf(JobField field);
     void Reject(const std::string& message, CWnd& field);
     void Run(TrainsWork work);
     void ShowWork();

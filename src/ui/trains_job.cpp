@@ -146,24 +146,3 @@ std::string WorkHtml(const TrainsWork& work, Language language)
                       },
                       work);
 }
-
-std::optional<AdviceWork> AdviceFor(const TrainsWork& work)
-{
-    AdviceWork advice;
-    if (const auto* index = std::get_if<IndexWork>(&work)) {
-        const ChartInputs& inputs = index->inputs;
-        advice.inputs.owned = JobSearchSettings{inputs.inventory, inputs.decimalPlaces, inputs.bestCount, inputs.clearance};
-        for (const TypedNumber& m : inputs.denominators) {
-            advice.denominators.push_back(m.value);
-            advice.inputs.jobs.push_back(IndexTarget(index->perStart, index->starts, m));
-        }
-        return advice;
-    }
-    if (const auto* thread = std::get_if<ThreadWork>(&work)) {
-        advice.inputs.owned = thread->inputs.search;
-        advice.threads = thread->inputs.sizes;
-        for (const ThreadSize& size : advice.threads) advice.inputs.jobs.push_back(ThreadTarget(size, thread->inputs.drive));
-        return advice;
-    }
-    return std::nullopt;
-}

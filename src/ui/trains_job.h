@@ -73,7 +73,3 @@ WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point);
 // (--lang language), with LF line ends.
 std::string WorkCsv(const TrainsWork& work);
 std::string WorkHtml(const TrainsWork& work, Language language);
-
-// The gears to buy for the jobs of the work: an index chart's or a thread
-// chart's; nullopt for any other.
-std::optional<AdviceWork> AdviceFor(const TrainsWork& work);
