@@ -8,7 +8,6 @@
 #include "job_inputs.h"
 #include "job_texts.h"
 #include "machine_sheet.h"
-#include "number_text.h"
 
 namespace {
 
@@ -82,10 +81,7 @@ int RunHelix(const HelixChartInputs& inputs, OutputFormat format, const JobWords
 // Each job as the reader of a format knows it: "M 71", "1.5 mm", "8 TPI".
 std::vector<std::string> AdviceLabels(const AdviceRequest& request, const JobWords& words, char point)
 {
-    std::vector<std::string> labels;
-    for (const double denominator : request.denominators) labels.push_back("M " + ShortestNumber(denominator, point));
-    for (const ThreadSize& size : request.threads) labels.push_back(ThreadLabel(size, words, point));
-    return labels;
+    return AdviceJobLabels(request.denominators, request.threads, words, point);
 }
 
 int RunAdvice(const AdviceRequest& request, OutputFormat format, const JobWords& words, const CommandStreams& streams)

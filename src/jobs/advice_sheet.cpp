@@ -5,7 +5,9 @@
 #include "chart_cells.h"
 #include "gear_search.h"
 #include "job_sheet_parts.h"
+#include "number_text.h"
 #include "string_printf.h"
+#include "thread_chart.h"
 
 namespace {
 
@@ -139,4 +141,28 @@ std::string AdviceHtml(const AdviceInputs& inputs, const Advice& advice, const s
     const std::string closing = Closing(advice, words);
     if (!closing.empty()) html += "<p>" + HtmlEscaped(closing) + "</p>\n";
     return html + PrintablePageEnd();
+}
+
+std::vector<std::string> AdviceJobLabels(const std::vector<double>& denominators, const std::vector<ThreadSize>& threads,
+                                         const JobWords& words, char decimalPoint)
+{
+    std::vector<std::string> labels;
+    for (const double denominator : denominators) labels.push_back("M " + ShortestNumber(denominator, decimalPoint));
+    for (const ThreadSize& size : threads) labels.push_back(ThreadLabel(size, words, decimalPoint));
+    return labels;
+}
+
+std::string AdviceOwnedLine(const AdviceInputs& inputs, const Advice& advice, const JobWords& words)
+{
+    return OwnedLine(inputs, advice, words);
+}
+
+GroupedTable AdvicePeoplesTable(const Advice& advice, const std::vector<std::string>& labels, const JobWords& words)
+{
+    return PeoplesTable(advice, labels, words);
+}
+
+std::string AdviceClosing(const Advice& advice, const JobWords& words)
+{
+    return Closing(advice, words);
 }

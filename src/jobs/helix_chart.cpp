@@ -173,3 +173,14 @@ std::string HelixChartHtml(const HelixChartInputs& inputs, const HelixChart& cha
     return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
                         PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }
+
+GroupedTable HelixChartPeoplesTable(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words,
+                                    const ChartCellStyle& style)
+{
+    return PeoplesTable(inputs, chart, words, style);
+}
+
+std::vector<std::string> HelixChartNotes(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words)
+{
+    return Notes(inputs, chart, words);
+}

@@ -192,3 +192,15 @@ std::string ThreadChartHtml(const ThreadChartInputs& inputs, const ThreadChart& 
     return JobSheetHtml(Sheet(inputs, chart, words, words.chart.decimalPoint),
                         PeoplesTable(inputs, chart, words, JobHtmlStyle(words)), words);
 }
+
+GroupedTable ThreadChartPeoplesTable(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
+                                     const ChartCellStyle& style)
+{
+    return PeoplesTable(inputs, chart, words, style);
+}
+
+std::vector<std::string> ThreadChartNotes(const ThreadChartInputs& inputs, const ThreadChart& chart,
+                                          const JobWords& words, char decimalPoint)
+{
+    return Notes(inputs, chart, words, decimalPoint);
+}

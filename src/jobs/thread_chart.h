@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "chart_cells.h"
 #include "gear_chart.h"
+#include "grouped_table.h"
 #include "job_search.h"
 #include "job_words.h"
 #include "thread_job.h"
@@ -31,6 +33,12 @@ std::string ThreadLabel(const ThreadSize& size, const JobWords& words, char deci
 // (t as a fraction, or why no set can be exact).
 std::string ThreadChartText(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
                             char decimalPoint);
+// What the text for people shows, for a window's list: the table with its
+// headings, and the notes under it, one per thread that has one.
+GroupedTable ThreadChartPeoplesTable(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words,
+                                     const ChartCellStyle& style);
+std::vector<std::string> ThreadChartNotes(const ThreadChartInputs& inputs, const ThreadChart& chart,
+                                          const JobWords& words, char decimalPoint);
 // For programs: one line per best set, '.' as the decimal point.
 std::string ThreadChartDelimited(const ThreadChartInputs& inputs, const ThreadChart& chart, char separator);
 std::string ThreadChartJson(const ThreadChartInputs& inputs, const ThreadChart& chart);

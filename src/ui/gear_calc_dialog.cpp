@@ -5,6 +5,8 @@
 
 #include "about_dialog.h"
 #include "chart_dialog.h"
+#include "trains_dialog.h"
+#include "trains_window_texts.h"
 #include "dpi.h"
 #include "interface_texts.h"
 #include "resource.h"
@@ -43,6 +45,7 @@ std::span<const MessageMapEntry> CGearCalcDialog::GetMessageMap() const
         OnCommand<&CGearCalcDialog::SelectAllRows>(IDM_SELECT_ALL, 0),
         OnCommand<&CGearCalcDialog::SortByDeviation>(IDM_SORT_DEVIATION, 0),
         OnCommand<&CGearCalcDialog::ShowChartWindow>(IDM_CHART, 0),
+        OnCommand<&CGearCalcDialog::ShowTrainsWindow>(IDM_TRAINS, 0),
     };
     return kMap;
 }
@@ -99,6 +102,7 @@ void CGearCalcDialog::AppendToSystemMenu()
     const std::string about = LoadResourceString(IDS_ABOUT_MENU);
     if (!about.empty()) ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_ABOUT, Utf8ToUtf16(about).c_str());
     ::AppendMenuW(menu, MF_STRING, ID_SYSMENU_CHART, Utf8ToUtf16(Text(TextId::ChartMenu)).c_str());
+    ::AppendMenuW(menu, MF_STRING, IDM_TRAINS, Utf8ToUtf16(TrainsWindowText(TrainsText::Menu, WindowLanguage())).c_str());
 }
 
 void CGearCalcDialog::ShowChartWindow()
@@ -106,6 +110,13 @@ void CGearCalcDialog::ShowChartWindow()
     CChartDialog chart(this, {m_editNumerator.GetWindowText(), m_editLowest.GetWindowText(),
                               m_editHighest.GetWindowText(), m_editDecimals.GetWindowText()});
     chart.DoModal();
+}
+
+void CGearCalcDialog::ShowTrainsWindow()
+{
+    CTrainsDialog trains(this, {m_editNumerator.GetWindowText(), m_editLowest.GetWindowText(),
+                                m_editHighest.GetWindowText(), m_editDecimals.GetWindowText()});
+    trains.DoModal();
 }
 
 void CGearCalcDialog::InitResultColumns()
@@ -181,6 +192,9 @@ MessageResult CGearCalcDialog::OnSysCommand(WPARAM command, LPARAM)
         return 0;
     case ID_SYSMENU_CHART:
         ShowChartWindow();
+        return 0;
+    case IDM_TRAINS:
+        ShowTrainsWindow();
         return 0;
     default:
         return std::nullopt;

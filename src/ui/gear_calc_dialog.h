@@ -44,9 +44,10 @@ protected:
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // A separator, the About item and the chart item.
+    // A separator, the About item, the chart item and the gear-trains item.
     void AppendToSystemMenu();
     void ShowChartWindow();
+    void ShowTrainsWindow();
     void InitResultColumns();
     // The icons, the flags and the table's column widths for the window's DPI.
     void DrawForDpi();

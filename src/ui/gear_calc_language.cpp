@@ -4,6 +4,7 @@
 #include "gear_calc_dialog.h"
 #include "interface_texts.h"
 #include "resource.h"
+#include "trains_window_texts.h"
 #include "utf16.h"
 
 void CGearCalcDialog::SwitchLanguage()
@@ -22,5 +23,8 @@ void CGearCalcDialog::SwitchLanguage()
     if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE))
         ::ModifyMenuW(menu, ID_SYSMENU_CHART, MF_BYCOMMAND | MF_STRING, ID_SYSMENU_CHART,
                       Utf8ToUtf16(Text(TextId::ChartMenu)).c_str());
+    if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE))
+        ::ModifyMenuW(menu, IDM_TRAINS, MF_BYCOMMAND | MF_STRING, IDM_TRAINS,
+                      Utf8ToUtf16(TrainsWindowText(TrainsText::Menu, WindowLanguage())).c_str());
     SetUiState(m_state);
 }

@@ -7,6 +7,7 @@
 #include "resource.h"
 #include "table_keys.h"
 #include "table_rows.h"
+#include "trains_window_texts.h"
 #include "utf16.h"
 
 namespace {
@@ -88,6 +89,8 @@ void CGearCalcDialog::ShowTableMenu(POINT screenPoint)
     AppendItem(menu, IDM_SORT_DEVIATION, TextId::SortByDeviationMenu, rows);
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendItem(menu, IDM_CHART, TextId::ChartMenu, true);
+    ::AppendMenuW(menu, MF_STRING | MF_ENABLED, IDM_TRAINS,
+                  Utf8ToUtf16(TrainsWindowText(TrainsText::Menu, WindowLanguage())).c_str());
     // Saving is possible exactly when the save button is enabled.
     AppendItem(menu, IDC_BTN_SAVE, TextId::SaveMenu, ::IsWindowEnabled(m_saveButton.m_hWnd) != FALSE);
     // The chosen command arrives as WM_COMMAND once the menu has closed.

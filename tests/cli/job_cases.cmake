@@ -31,6 +31,16 @@ zembix_cli_case(advise_buys_127
 zembix_cli_case(advise_for_people
   ARGS "advise|-L|24|-M|113,127|--gears|20-60|--places|4|--buy|2|--candidates|100..130|--lang|en" STATUS 0
   STDOUT ${expected}/advise_en.txt)
+# The files the gear-trains window's saves are compared with, byte for byte.
+set(thread_chart "thread|--pitch|1.5,1.75|--leadscrew-tpi|8|--gears|20-60,127|--places|4|--best|2|--clearance|15")
+zembix_cli_case(thread_csv ARGS "${thread_chart}|--format|csv" STATUS 0 STDOUT ${expected}/thread.csv)
+zembix_cli_case(thread_html_polish ARGS "${thread_chart}|--format|html|--lang|pl" STATUS 0 STDOUT ${expected}/thread_pl.html)
+set(helix_gear "helix|--constant|9|--module|2.5|--angle|20|--teeth|30|--min|20|--max|100|--places|6|--best|2")
+zembix_cli_case(helix_csv ARGS "${helix_gear}|--format|csv" STATUS 0 STDOUT ${expected}/helix.csv)
+zembix_cli_case(helix_html_english ARGS "${helix_gear}|--format|html|--lang|en" STATUS 0 STDOUT ${expected}/helix_en.html)
+set(iso_advice "advise|--pitch|${iso_pitches}|--leadscrew-tpi|8|--gears|${fives}|--places|5")
+zembix_cli_case(advise_csv ARGS "${iso_advice}|--format|csv" STATUS 0 STDOUT ${expected}/advise.csv)
+zembix_cli_case(advise_html_polish ARGS "${iso_advice}|--format|html|--lang|pl" STATUS 0 STDOUT ${expected}/advise_pl.html)
 zembix_cli_case(machines_listed ARGS "machines|--machines|${machines}/shop.json|--lang|en" STATUS 0
   STDOUT_REGEX "\nHobber 1  +24  +9  +-  +-  +15  20-24, 25x2, 30-100, 127\nLathe  +-  +-  +8 TPI  +2  +-  20..120\n$")
 zembix_cli_case(machines_missing_file_is_empty ARGS "machines|--machines|no-such.json|--lang|en" STATUS 0

@@ -189,15 +189,16 @@ TEST_F(MainWindowTest, ShowsItsIconInTheCaptionTheTaskbarAndWhenDragged)
     });
 }
 
-TEST_F(MainWindowTest, AppendsTheAboutAndTheChartItemsAfterASeparatorToTheSystemMenu)
+TEST_F(MainWindowTest, AppendsTheAboutTheChartAndTheGearTrainsItemsAfterASeparatorToTheSystemMenu)
 {
     Run([](HWND window) {
         HMENU menu = ::GetSystemMenu(window, FALSE);
-        const int count = ::GetMenuItemCount(menu);
+        const int count = ::GetMenuItemCount(menu) - 1;  // the chart's item last but one
         ASSERT_GE(count, 3);
         EXPECT_EQ(::GetMenuState(menu, static_cast<UINT>(count - 3), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
         EXPECT_EQ(::GetMenuItemID(menu, count - 2), static_cast<UINT>(ID_SYSMENU_ABOUT));
         EXPECT_EQ(::GetMenuItemID(menu, count - 1), static_cast<UINT>(ID_SYSMENU_CHART));
+        EXPECT_EQ(::GetMenuItemID(menu, count), static_cast<UINT>(IDM_TRAINS));
         const auto text = [menu](int position) {
             wchar_t text[64] = {};
             ::GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
@@ -206,8 +207,10 @@ TEST_F(MainWindowTest, AppendsTheAboutAndTheChartItemsAfterASeparatorToTheSystem
         EXPECT_EQ(text(count - 2), L"&About Zembix...");
         // The chart item in the language shown.
         EXPECT_EQ(text(count - 1), L"&Tabela kół zmianowych...");
+        EXPECT_EQ(text(count), L"Przekła&dnie...");
         ClickStatic(window, IDC_LANG_TEXT);
         EXPECT_EQ(text(count - 1), L"Change-gear c&hart...");
+        EXPECT_EQ(text(count), L"&Gear trains...");
         EXPECT_EQ(text(count - 2), L"&About Zembix...");
         ClickStatic(window, IDC_LANG_TEXT);
         EXPECT_EQ(text(count - 1), L"&Tabela kół zmianowych...");

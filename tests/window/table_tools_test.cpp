@@ -208,6 +208,7 @@ TEST_F(MainWindowTest, TheTablesContextMenuGreysWhatCannotActInTheLanguageShown)
             {IDM_SORT_DEVIATION, english ? L"Sort by &deviation" : L"Sortuj według &odchylenia", rows},
             {0, L"", false},
             {IDM_CHART, english ? L"Change-gear c&hart..." : L"&Tabela kół zmianowych...", true},
+            {IDM_TRAINS, english ? L"&Gear trains..." : L"Przekła&dnie...", true},
             {IDC_BTN_SAVE, english ? L"&Save results to a file..." : L"Zapisz &wyniki do pliku...", save},
         };
     };
@@ -233,10 +234,10 @@ TEST_F(MainWindowTest, TheContextMenuOpensFromTheKeyboardAndSendsTheChosenComman
         ::SetFocus(Table(window));
         {
             HeldKeys shift{VK_SHIFT};
-            EXPECT_EQ(ShownMenu([] { PressSystemKey(VK_F10); }).size(), 7u) << "Shift+F10";
+            EXPECT_EQ(ShownMenu([] { PressSystemKey(VK_F10); }).size(), 8u) << "Shift+F10";
         }
         // Its access key chooses Sort by deviation.
-        EXPECT_EQ(ShownMenu([] { PressKey(VK_APPS); }, L'o').size(), 7u) << "the context-menu key";
+        EXPECT_EQ(ShownMenu([] { PressKey(VK_APPS); }, L'o').size(), 8u) << "the context-menu key";
         EXPECT_TRUE(HandleMessagesUntil([window] { return SortArrows(window, IDC_LIST_RESULTS) == ArrowOn(kRColumn, 1); }));
         EXPECT_EQ(RowNumbers(window), (Numbers{L"1", L"4", L"8", L"2", L"6", L"3", L"7", L"5"}));
     });

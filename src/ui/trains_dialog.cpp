@@ -1,0 +1,549 @@
+#include "trains_dialog.h"
+
+#include <algorithm>
+#include <clocale>
+#include <initializer_list>
+#include <utility>
+
+#include "dpi.h"
+#include "interface_texts.h"
+#include "line_ends.h"
+#include "resource.h"
+#include "save_to_file.h"
+#include "string_printf.h"
+#include "utf16.h"
+#include "win_app.h"
+
+namespace {
+
+// The thread kinds in the order of the drop-down list.
+constexpr ThreadKind kKinds[] = {ThreadKind::Pitch, ThreadKind::Tpi, ThreadKind::Module, ThreadKind::DiametralPitch};
+constexpr TrainsText kKindTexts[] = {TrainsText::KindPitch, TrainsText::KindTpi, TrainsText::KindModule, TrainsText::KindDp};
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string FieldText(const CEdit& field)
+{
+    return Trimmed(field.GetWindowText());
+}
+
+void AddChoice(CWnd& list, const char* text)
+{
+    ::SendMessageW(list.m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(text).c_str()));
+}
+
+int Chosen(const CWnd& list)
+{
+    return static_cast<int>(::SendMessageW(list.m_hWnd, CB_GETCURSEL, 0, 0));
+}
+
+// A column wide enough for its widest text, at 96 DPI.
+int ColumnWidth(std::size_t characters)
+{
+    return std::clamp(static_cast<int>(characters) * 6 + 16, 36, 480);
+}
+
+std::size_t Characters(const std::string& text)
+{
+    return Utf8ToUtf16(text).size();
+}
+
+}  // namespace
+
+CTrainsDialog::CTrainsDialog(CWnd* parent, TrainsStart start)
+    : CDialog(IDD_TRAINS, parent), m_start(std::move(start)), m_language(WindowLanguage())
+{
+}
+
+CTrainsDialog::~CTrainsDialog() = default;
+
+std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
+{
+    static constexpr MessageMapEntry kMap[] = {
+        OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_INDEX, BN_CLICKED),
+        OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_THREAD, BN_CLICKED),
+        OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_HELIX, BN_CLICKED),
+        OnCommand<&CTrainsDialog::StartOrCancel>(IDC_TRAINS_START, BN_CLICKED),
+        OnCommand<&CTrainsDialog::Advise>(IDC_TRAINS_ADVISE, BN_CLICKED),
+        OnCommand<&CTrainsDialog::CopyRows>(IDC_TRAINS_COPY, BN_CLICKED),
+        OnCommand<&CTrainsDialog::SaveCsv>(IDC_TRAINS_SAVE_CSV, BN_CLICKED),
+        OnCommand<&CTrainsDialog::SaveHtml>(IDC_TRAINS_SAVE_HTML, BN_CLICKED),
+        OnNotify<&CTrainsDialog::OnColumnClick>(IDC_TRAINS_LIST, LVN_COLUMNCLICK),
+        OnNotify<&CTrainsDialog::OnListKey>(IDC_TRAINS_LIST, LVN_KEYDOWN),
+        OnMessage<&CTrainsDialog::OnDestroy>(WM_DESTROY),
+    };
+    return kMap;
+}
+
+void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    const std::pair<int, CWnd*> controls[] = {
+        {IDC_TRAINS_GRP_JOB, &m_jobGroup},
+        {IDC_TRAINS_INDEX, &m_indexChoice},
+        {IDC_TRAINS_THREAD, &m_threadChoice},
+        {IDC_TRAINS_HELIX, &m_helixChoice},
+        {IDC_TRAINS_LBL_L, &m_numeratorLabel},
+        {IDC_TRAINS_L, &m_numerator},
+        {IDC_TRAINS_LBL_M, &m_denominatorsLabel},
+        {IDC_TRAINS_M, &m_denominators},
+        {IDC_TRAINS_LBL_KIND, &m_kindLabel},
+        {IDC_TRAINS_KIND, &m_kind},
+        {IDC_TRAINS_LBL_SIZES, &m_sizesLabel},
+        {IDC_TRAINS_SIZES, &m_sizes},
+        {IDC_TRAINS_LBL_LEADSCREW, &m_leadscrewLabel},
+        {IDC_TRAINS_LEADSCREW, &m_leadscrew},
+        {IDC_TRAINS_LBL_UNIT, &m_unitLabel},
+        {IDC_TRAINS_UNIT, &m_unit},
+        {IDC_TRAINS_LBL_FIXED, &m_fixedLabel},
+        {IDC_TRAINS_FIXED, &m_fixed},
+        {IDC_TRAINS_LBL_LENGTH, &m_lengthLabel},
+        {IDC_TRAINS_LENGTH, &m_length},
+        {IDC_TRAINS_LBL_CONSTANT, &m_constantLabel},
+        {IDC_TRAINS_CONSTANT, &m_constant},
+        {IDC_TRAINS_LBL_MODULE, &m_moduleLabel},
+        {IDC_TRAINS_MODULE, &m_module},
+        {IDC_TRAINS_LBL_ANGLE, &m_angleLabel},
+        {IDC_TRAINS_ANGLE, &m_angle},
+        {IDC_TRAINS_LBL_STARTS, &m_startsLabel},
+        {IDC_TRAINS_STARTS, &m_starts},
+        {IDC_TRAINS_LBL_TEETH, &m_teethLabel},
+        {IDC_TRAINS_TEETH, &m_teeth},
+        {IDC_TRAINS_GRP_GEARS, &m_gearsGroup},
+        {IDC_TRAINS_RANGE, &m_rangeChoice},
+        {IDC_TRAINS_LBL_MIN, &m_fromLabel},
+        {IDC_TRAINS_MIN, &m_lowest},
+        {IDC_TRAINS_LBL_MAX, &m_toLabel},
+        {IDC_TRAINS_MAX, &m_highest},
+        {IDC_TRAINS_OWNED, &m_ownedChoice},
+        {IDC_TRAINS_GEARS, &m_gearList},
+        {IDC_TRAINS_LBL_PAIRS, &m_pairsLabel},
+        {IDC_TRAINS_PAIRS, &m_pairs},
+        {IDC_TRAINS_LBL_PLACES, &m_placesLabel},
+        {IDC_TRAINS_PLACES, &m_places},
+        {IDC_TRAINS_USE_CLOSEST, &m_useClosest},
+        {IDC_TRAINS_CLOSEST, &m_closest},
+        {IDC_TRAINS_LBL_BEST, &m_bestLabel},
+        {IDC_TRAINS_BEST, &m_best},
+        {IDC_TRAINS_USE_CLEARANCE, &m_useClearance},
+        {IDC_TRAINS_CLEARANCE, &m_clearance},
+        {IDC_TRAINS_START, &m_startButton},
+        {IDC_TRAINS_ADVISE, &m_adviseButton},
+        {IDC_TRAINS_LIST, &m_list},
+        {IDC_TRAINS_NOTES, &m_notes},
+        {IDC_TRAINS_STATUS, &m_status},
+        {IDC_TRAINS_PROGRESS, &m_progress},
+        {IDC_TRAINS_COPY, &m_copyButton},
+        {IDC_TRAINS_SAVE_CSV, &m_csvButton},
+        {IDC_TRAINS_SAVE_HTML, &m_htmlButton},
+        {IDCANCEL, &m_closeButton},
+    };
+    for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+}
+
+BOOL CTrainsDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    ShowTexts();
+    FillChoices();
+    // A row is picked anywhere along it.
+    m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    m_numerator.SetWindowText(m_start.numerator);
+    m_lowest.SetWindowText(m_start.lowest);
+    m_highest.SetWindowText(m_start.highest);
+    m_places.SetWindowText(m_start.places);
+    // zembix-cli's defaults.
+    const std::pair<CEdit*, const char*> defaults[] = {
+        {&m_fixed, "1"}, {&m_length, "100"}, {&m_starts, "1"}, {&m_pairs, "2"},
+        {&m_closest, "3"}, {&m_best, "1"}, {&m_clearance, "15"},
+    };
+    for (const auto& [field, text] : defaults) field->SetWindowText(text);
+    m_rangeChoice.SetCheck(true);
+    m_indexChoice.SetCheck(true);
+    m_status.SetWindowText(Text(TrainsText::StatusIdle));
+    SetRunning(false);
+    return TRUE;  // the focus goes to the first control, the job's choice
+}
+
+void CTrainsDialog::ShowTexts()
+{
+    SetWindowText(Text(TrainsText::Caption));
+    const std::pair<CWnd*, TrainsText> labels[] = {
+        {&m_jobGroup, TrainsText::JobGroup},
+        {&m_indexChoice, TrainsText::IndexChoice},
+        {&m_threadChoice, TrainsText::ThreadChoice},
+        {&m_helixChoice, TrainsText::HelixChoice},
+        {&m_numeratorLabel, TrainsText::NumeratorLabel},
+        {&m_denominatorsLabel, TrainsText::DenominatorsLabel},
+        {&m_kindLabel, TrainsText::KindLabel},
+        {&m_sizesLabel, TrainsText::SizesLabel},
+        {&m_leadscrewLabel, TrainsText::LeadscrewLabel},
+        {&m_unitLabel, TrainsText::UnitLabel},
+        {&m_fixedLabel, TrainsText::FixedLabel},
+        {&m_lengthLabel, TrainsText::LengthLabel},
+        {&m_constantLabel, TrainsText::ConstantLabel},
+        {&m_moduleLabel, TrainsText::ModuleLabel},
+        {&m_angleLabel, TrainsText::AngleLabel},
+        {&m_startsLabel, TrainsText::StartsLabel},
+        {&m_teethLabel, TrainsText::TeethLabel},
+        {&m_gearsGroup, TrainsText::GearsGroup},
+        {&m_rangeChoice, TrainsText::RangeChoice},
+        {&m_fromLabel, TrainsText::FromLabel},
+        {&m_toLabel, TrainsText::ToLabel},
+        {&m_ownedChoice, TrainsText::OwnedChoice},
+        {&m_pairsLabel, TrainsText::PairsLabel},
+        {&m_placesLabel, TrainsText::PlacesLabel},
+        {&m_useClosest, TrainsText::ClosestChoice},
+        {&m_bestLabel, TrainsText::BestLabel},
+        {&m_useClearance, TrainsText::ClearanceChoice},
+        {&m_adviseButton, TrainsText::AdviseButton},
+        {&m_copyButton, TrainsText::CopyButton},
+        {&m_csvButton, TrainsText::SaveCsvButton},
+        {&m_htmlButton, TrainsText::SaveHtmlButton},
+        {&m_closeButton, TrainsText::CloseButton},
+    };
+    for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+}
+
+void CTrainsDialog::FillChoices()
+{
+    for (const TrainsText kind : kKindTexts) AddChoice(m_kind, Text(kind));
+    ::SendMessageW(m_kind.m_hWnd, CB_SETCURSEL, 0, 0);
+    AddChoice(m_unit, Text(TrainsText::UnitMm));
+    AddChoice(m_unit, Text(TrainsText::UnitTpi));
+    ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, 0, 0);
+}
+
+CTrainsDialog::Job CTrainsDialog::ChosenJob() const
+{
+    if (m_threadChoice.IsChecked()) return Job::Thread;
+    if (m_helixChoice.IsChecked()) return Job::Helix;
+    return Job::Index;
+}
+
+void CTrainsDialog::ChooseJob(Job job)
+{
+    m_indexChoice.SetCheck(job == Job::Index);
+    m_threadChoice.SetCheck(job == Job::Thread);
+    m_helixChoice.SetCheck(job == Job::Helix);
+    SetRunning(m_running);
+}
+
+void CTrainsDialog::OnJobChoice()
+{
+    ChooseJob(ChosenJob());
+}
+
+void CTrainsDialog::SetRunning(bool running)
+{
+    m_running = running;
+    m_startButton.SetWindowText(Text(running ? TrainsText::CancelButton : TrainsText::StartButton));
+    m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
+    const Job job = ChosenJob();
+    // Only the chosen job's fields take input; the others keep what was typed.
+    const std::pair<Job, std::vector<CWnd*>> jobFields[] = {
+        {Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
+        {Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew, &m_unitLabel,
+                       &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
+        {Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle, &m_teethLabel,
+                      &m_teeth}},
+    };
+    for (const auto& [owner, fields] : jobFields)
+        for (CWnd* field : fields) field->EnableWindow(!running && owner == job);
+    for (CWnd* input : std::initializer_list<CWnd*>{&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_starts,
+                                                   &m_rangeChoice, &m_ownedChoice, &m_lowest, &m_highest, &m_gearList,
+                                                   &m_pairs, &m_places, &m_useClosest, &m_closest, &m_best,
+                                                   &m_useClearance, &m_clearance})
+        input->EnableWindow(!running);
+    // A helical gear's ratio is irrational: no gear makes it exact.
+    m_adviseButton.EnableWindow(!running && job != Job::Helix);
+    const bool shown = !running && m_work.has_value();
+    m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
+    m_csvButton.EnableWindow(shown);
+    m_htmlButton.EnableWindow(shown);
+}
+
+std::string CTrainsDialog::FieldName(JobField field) const
+{
+    TrainsText label = TrainsText::StartsLabel;
+    switch (field) {
+    case JobField::Numerator: label = TrainsText::NumeratorLabel; break;
+    case JobField::Denominators: label = TrainsText::DenominatorsLabel; break;
+    case JobField::Pitch:
+    case JobField::Tpi:
+    case JobField::Dp: label = TrainsText::SizesLabel; break;
+    case JobField::Module: label = ChosenJob() == Job::Helix ? TrainsText::ModuleLabel : TrainsText::SizesLabel; break;
+    case JobField::Leadscrew:
+    case JobField::LeadscrewTpi: label = TrainsText::LeadscrewLabel; break;
+    case JobField::Fixed: label = TrainsText::FixedLabel; break;
+    case JobField::Length: label = TrainsText::LengthLabel; break;
+    case JobField::Constant: label = TrainsText::ConstantLabel; break;
+    case JobField::Angle: label = TrainsText::AngleLabel; break;
+    case JobField::Teeth: label = TrainsText::TeethLabel; break;
+    case JobField::Lowest: label = TrainsText::FromLabel; break;
+    case JobField::Highest: label = TrainsText::ToLabel; break;
+    case JobField::Gears: label = TrainsText::OwnedChoice; break;
+    case JobField::Places: label = TrainsText::PlacesLabel; break;
+    case JobField::Closest: label = TrainsText::ClosestChoice; break;
+    case JobField::Best: label = TrainsText::BestLabel; break;
+    case JobField::Clearance: label = TrainsText::ClearanceChoice; break;
+    case JobField::Pairs: label = TrainsText::PairsLabel; break;
+    case JobField::Starts:
+    case JobField::Buy:
+    case JobField::Candidates:
+    case JobField::Machine: break;
+    }
+    // The label as read: without its access key's mark and its colon.
+    std::string name = Text(label);
+    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    return name;
+}
+
+CWnd& CTrainsDialog::FieldOf(JobField field)
+{
+    switch (field) {
+    case JobField::Numerator: return m_numerator;
+    case JobField::Denominators: return m_denominators;
+    case JobField::Pitch:
+    case JobField::Tpi:
+    case JobField::Dp: return m_sizes;
+    case JobField::Module: return ChosenJob() == Job::Helix ? static_cast<CWnd&>(m_module) : m_sizes;
+    case JobField::Leadscrew:
+    case JobField::LeadscrewTpi: return m_leadscrew;
+    case JobField::Fixed: return m_fixed;
+    case JobField::Length: return m_length;
+    case JobField::Constant: return m_constant;
+    case JobField::Angle: return m_angle;
+    case JobField::Starts: return m_starts;
+    case JobField::Teeth: return m_teeth;
+    case JobField::Lowest: return m_lowest;
+    case JobField::Highest: return m_highest;
+    case JobField::Gears: return m_gearList;
+    case JobField::Places: return m_places;
+    case JobField::Closest: return m_closest;
+    case JobField::Best: return m_best;
+    case JobField::Clearance: return m_clearance;
+    case JobField::Pairs: return m_pairs;
+    case JobField::Buy:
+    case JobField::Candidates:
+    case JobField::Machine: break;
+    }
+    return m_startButton;
+}
+
+void CTrainsDialog::Reject(const std::string& message, CWnd& field)
+{
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(field);
+}
+
+TrainsSearchTexts CTrainsDialog::ReadSearchTexts() const
+{
+    TrainsSearchTexts search;
+    search.owned = m_ownedChoice.IsChecked();
+    search.lowest = FieldText(m_lowest);
+    search.highest = FieldText(m_highest);
+    search.gearList = m_gearList.GetWindowText();
+    search.pairs = FieldText(m_pairs);
+    search.places = FieldText(m_places);
+    search.useClosest = m_useClosest.IsChecked();
+    search.closest = FieldText(m_closest);
+    search.best = FieldText(m_best);
+    search.useClearance = m_useClearance.IsChecked();
+    search.clearance = FieldText(m_clearance);
+    return search;
+}
+
+TrainsIndexTexts CTrainsDialog::IndexTexts() const
+{
+    return {FieldText(m_numerator), m_denominators.GetWindowText(), FieldText(m_starts)};
+}
+
+TrainsThreadTexts CTrainsDialog::ThreadTexts() const
+{
+    const int kind = std::clamp(Chosen(m_kind), 0, static_cast<int>(std::size(kKinds)) - 1);
+    return {kKinds[kind], m_sizes.GetWindowText(), FieldText(m_starts), FieldText(m_leadscrew), Chosen(m_unit) == 1,
+            FieldText(m_fixed), FieldText(m_length)};
+}
+
+template <class Work>
+std::optional<TrainsWork> CTrainsDialog::Accepted(ReadWork<Work> read)
+{
+    if (const auto* problem = std::get_if<TrainsFieldProblem>(&read)) {
+        Reject(problem->message, FieldOf(problem->field));
+        return std::nullopt;
+    }
+    return TrainsWork(std::get<Work>(std::move(read)));
+}
+
+std::optional<TrainsWork> CTrainsDialog::ReadJob()
+{
+    const TrainsSearchTexts search = ReadSearchTexts();
+    const auto names = [this](JobField field) { return FieldName(field); };
+    switch (ChosenJob()) {
+    case Job::Index: return Accepted(ReadIndexWork(IndexTexts(), search, m_language, names));
+    case Job::Thread: return Accepted(ReadThreadWork(ThreadTexts(), search, m_language, names));
+    case Job::Helix: break;
+    }
+    return Accepted(ReadHelixWork({FieldText(m_constant), FieldText(m_module), FieldText(m_angle), FieldText(m_starts),
+                                   FieldText(m_teeth)},
+                                  search, m_language, names));
+}
+
+void CTrainsDialog::StartOrCancel()
+{
+    if (m_running) {
+        // The window changes when the worker reports its end.
+        m_worker.RequestStop();
+        return;
+    }
+    std::optional<TrainsWork> work = ReadJob();
+    if (work) Run(std::move(*work));
+}
+
+void CTrainsDialog::Advise()
+{
+    // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
+    if (m_running || ChosenJob() == Job::Helix) return;
+    const TrainsSearchTexts search = ReadSearchTexts();
+    const auto names = [this](JobField field) { return FieldName(field); };
+    std::optional<TrainsWork> work =
+        ChosenJob() == Job::Index ? Accepted(ReadIndexAdvice(IndexTexts(), search, m_language, names))
+                                  : Accepted(ReadThreadAdvice(ThreadTexts(), search, m_language, names));
+    if (work) Run(std::move(*work));
+}
+
+void CTrainsDialog::Run(TrainsWork work)
+{
+    const auto steps = static_cast<int>(WorkSteps(work));
+    if (!m_worker.Start(m_hWnd, std::move(work))) return;
+    m_work.reset();
+    m_list.DeleteAllItems();
+    m_notes.SetWindowText("");
+    // The new rows come in the work's order: no arrow until they are sorted.
+    m_list.SetSortArrow(-1, true);
+    m_progress.SetRange32(0, steps);
+    m_progress.SetPos(0);
+    m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), 0, steps));
+    // Before the fields are disabled, or the keyboard goes with the focus.
+    GotoDlgCtrl(m_startButton);
+    SetRunning(true);
+}
+
+MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TRAINS_PROGRESS && m_running) {
+        m_progress.SetPos(static_cast<int>(wParam));
+        m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
+        m_worker.ProgressShown();
+        return 0;
+    }
+    if (message == WM_TRAINS_DONE && m_running) {
+        m_work = m_worker.Finish();
+        const auto done = static_cast<int>(WorkDone(*m_work));
+        const auto steps = static_cast<int>(WorkSteps(*m_work));
+        const bool complete = WorkComplete(*m_work);
+        if (std::holds_alternative<AdviceWork>(*m_work))
+            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusAdviceDone), done)
+                                            : std::string(Text(TrainsText::StatusAdviceCancelled)));
+        else
+            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusDone), done)
+                                            : StringPrintf(Text(TrainsText::StatusCancelled), done, steps));
+        ShowWork();
+        SetRunning(false);
+        m_listTools.Sort(false);
+        return 0;
+    }
+    return CDialog::DefaultProcessing(message, wParam, lParam);
+}
+
+void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings, const std::vector<int>& widths)
+{
+    while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
+    m_columnWidths = widths;
+    for (std::size_t column = 0; column < headings.size(); ++column)
+        m_list.InsertColumn(static_cast<int>(column), headings[column], LVCFMT_LEFT, ScaleForDpi(widths[column], Dpi()));
+}
+
+void CTrainsDialog::ShowWork()
+{
+    // As the main window's table shows numbers: with the locale's separator.
+    const WorkSheet sheet = PeoplesSheet(*m_work, m_language, std::localeconv()->decimal_point[0]);
+    const GroupedTable& table = sheet.table;
+    std::vector<std::size_t> characters;
+    for (const std::string& heading : table.headings) characters.push_back(Characters(heading));
+    for (const GroupedTable::Line& line : table.lines)
+        for (std::size_t cell = 0; cell < line.cells.size() && cell < characters.size(); ++cell)
+            characters[cell] = std::max(characters[cell], Characters(line.cells[cell]));
+    std::vector<int> widths;
+    for (const std::size_t count : characters) widths.push_back(ColumnWidth(count));
+    ShowColumns(table.headings, widths);
+    m_list.SendMessage(WM_SETREDRAW, FALSE);
+    int index = 0;
+    for (const GroupedTable::Line& line : table.lines) {
+        // What belongs to the job, once, on its first line.
+        const auto text = [&line, &table](std::size_t cell) {
+            return line.firstOfGroup || cell >= table.groupCells ? line.cells[cell] : std::string();
+        };
+        const int item = m_list.InsertItem(index, text(0), index);
+        for (std::size_t cell = 1; cell < line.cells.size() && cell < table.headings.size(); ++cell)
+            m_list.SetItemText(item, static_cast<int>(cell), text(cell));
+        ++index;
+    }
+    m_list.SendMessage(WM_SETREDRAW, TRUE);
+    ::InvalidateRect(m_list.m_hWnd, nullptr, TRUE);
+    std::string notes;
+    for (const std::string& note : sheet.notes) notes += (notes.empty() ? "" : "\n") + note;
+    m_notes.SetWindowText(notes);
+}
+
+void CTrainsDialog::OnDpiChanged()
+{
+    for (std::size_t column = 0; column < m_columnWidths.size(); ++column)
+        m_list.SetColumnWidth(static_cast<int>(column), ScaleForDpi(m_columnWidths[column], Dpi()));
+}
+
+void CTrainsDialog::CopyRows()
+{
+    m_listTools.Copy(m_hWnd);
+}
+
+void CTrainsDialog::SaveCsv()
+{
+    if (m_running || !m_work) return;
+    SaveToChosenFile(this, "csv", "zembix.csv", ::Text(TextId::ChartCsvFilter, m_language),
+                     [this] { return WithWindowsLineEnds(WorkCsv(*m_work)); });
+}
+
+void CTrainsDialog::SaveHtml()
+{
+    if (m_running || !m_work) return;
+    SaveToChosenFile(this, "html", "zembix.html", ::Text(TextId::ChartHtmlFilter, m_language),
+                     [this] { return WithWindowsLineEnds(WorkHtml(*m_work, m_language)); });
+}
+
+MessageResult CTrainsDialog::OnColumnClick(WPARAM, LPARAM notice)
+{
+    m_listTools.ClickHeading(notice, m_running);
+    return 0;
+}
+
+MessageResult CTrainsDialog::OnListKey(WPARAM, LPARAM notice)
+{
+    if (m_listTools.HandleKey(notice, m_hWnd)) return 0;
+    return std::nullopt;
+}
+
+MessageResult CTrainsDialog::OnDestroy(WPARAM, LPARAM)
+{
+    // The worker only posts to the window, so it ends without the window's help.
+    m_worker.RequestStop();
+    if (m_worker.Running()) m_worker.Finish();
+    return std::nullopt;
+}

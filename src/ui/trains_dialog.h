@@ -1,0 +1,101 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "dialog.h"
+#include "language.h"
+#include "list_view_tools.h"
+#include "trains_inputs.h"
+#include "trains_job.h"
+#include "trains_window_texts.h"
+#include "trains_worker.h"
+
+// What the gear-trains window takes from the main window: its fields as typed.
+struct TrainsStart {
+    std::string numerator;
+    std::string lowest;
+    std::string highest;
+    std::string places;
+};
+
+// The gear-trains window: a job (an index chart, a thread chart or a helical
+// gear's differential train), the gears and how they are searched in; the sets
+// as zembix-cli's text shows them out, built on a worker thread, to copy and to
+// save as zembix-cli writes them; and which gear to buy for the jobs. Its texts
+// are in the language shown when it opens.
+class CTrainsDialog : public CDialog {
+public:
+    CTrainsDialog(CWnd* parent, TrainsStart start);
+    ~CTrainsDialog() override;
+
+protected:
+    std::span<const MessageMapEntry> GetMessageMap() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnDpiChanged() override;
+    // The worker's messages.
+    MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    enum class Job { Index, Thread, Helix };
+
+    const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
+    void ShowTexts();
+    void FillChoices();
+    Job ChosenJob() const;
+    void ChooseJob(Job job);
+    void OnJobChoice();
+    void SetRunning(bool running);
+    void StartOrCancel();
+    void Advise();
+    // The chosen job as read from the fields; nullopt after telling the user
+    // what is wrong, with the focus in the field at fault.
+    std::optional<TrainsWork> ReadJob();
+    template <class Work>
+    std::optional<TrainsWork> Accepted(ReadWork<Work> read);
+    TrainsSearchTexts ReadSearchTexts() const;
+    TrainsIndexTexts IndexTexts() const;
+    TrainsThreadTexts ThreadTexts() const;
+    std::string FieldName(JobField field) const;
+    CWnd& FieldOf(JobField field);
+    void Reject(const std::string& message, CWnd& field);
+    void Run(TrainsWork work);
+    void ShowWork();
+    void ShowColumns(const std::vector<std::string>& headings, const std::vector<int>& widths);
+    void CopyRows();
+    void SaveCsv();
+    void SaveHtml();
+
+    MessageResult OnColumnClick(WPARAM, LPARAM notice);
+    MessageResult OnListKey(WPARAM, LPARAM notice);
+    MessageResult OnDestroy(WPARAM, LPARAM);
+
+    TrainsStart m_start;
+    Language m_language;
+    CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
+    CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
+    CStatic m_fixedLabel, m_lengthLabel, m_constantLabel, m_moduleLabel, m_angleLabel, m_startsLabel, m_teethLabel;
+    CEdit m_numerator, m_denominators, m_sizes, m_leadscrew, m_fixed, m_length, m_constant, m_module, m_angle;
+    CEdit m_starts, m_teeth;
+    CWnd m_kind, m_unit;  // drop-down lists
+    CButton m_gearsGroup, m_rangeChoice, m_ownedChoice;
+    CStatic m_fromLabel, m_toLabel, m_pairsLabel, m_placesLabel, m_bestLabel;
+    CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
+    CButton m_useClosest, m_useClearance;
+    CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
+    CListCtrl m_list;
+    CStatic m_notes, m_status;
+    CProgressCtrl m_progress;
+    std::vector<int> m_columnWidths;  // at 96 DPI
+    ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};
+    bool m_running = false;
+    // The work shown, for the saves.
+    std::optional<TrainsWork> m_work;
+    TrainsWorker m_worker;
+};

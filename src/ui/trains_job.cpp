@@ -1,0 +1,148 @@
+#include "trains_job.h"
+
+#include <type_traits>
+
+#include "chart_cells.h"
+#include "chart_writers.h"
+#include "decimal_product.h"
+#include "job_sheet_parts.h"
+#include "job_target.h"
+#include "job_texts.h"
+#include "number_text.h"
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+// The index chart's notes: each M that can have no exact set, and why.
+std::vector<std::string> IndexNotes(const IndexWork& work, const JobWords& words, char point)
+{
+    std::vector<std::string> notes;
+    for (std::size_t row = 0; row < work.chart.rows.size(); ++row) {
+        const TypedNumber& m = work.inputs.denominators[row];
+        const JobTarget target = IndexTarget(work.perStart, work.starts, m);
+        const std::string reason = NoExactReason(target, work.chart.rows[row], work.inputs.inventory, words);
+        if (!reason.empty()) notes.push_back("M " + ShortestNumber(m.value, point) + ": " + reason);
+    }
+    return notes;
+}
+
+}  // namespace
+
+TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts)
+{
+    if (starts == 1) return perStart;
+    const ExactDecimal product = DecimalProduct(perStart.exact, WholeDecimal(static_cast<std::uint64_t>(starts)));
+    return TypedNumber{DecimalToDouble(product), product};
+}
+
+std::size_t WorkSteps(const TrainsWork& work)
+{
+    return std::visit(Overloaded{
+                          [](const IndexWork& index) { return index.inputs.denominators.size(); },
+                          [](const ThreadWork& thread) { return thread.inputs.sizes.size(); },
+                          [](const HelixWork&) { return std::size_t{1}; },
+                          [](const AdviceWork& advice) { return advice.inputs.jobs.size(); },
+                      },
+                      work);
+}
+
+void RunWork(TrainsWork& work, const ChartProgress& progress)
+{
+    std::visit(Overloaded{
+                   [&](IndexWork& index) { index.chart = BuildChart(index.inputs, progress); },
+                   [&](ThreadWork& thread) { thread.chart = BuildThreadChart(thread.inputs, progress); },
+                   [&](HelixWork& helix) { helix.chart = BuildHelixChart(helix.inputs, progress); },
+                   [&](AdviceWork& advice) { advice.advice = AdviseGears(advice.inputs, progress); },
+               },
+               work);
+}
+
+bool WorkComplete(const TrainsWork& work)
+{
+    return std::visit(Overloaded{
+                          [](const IndexWork& index) { return index.chart.complete; },
+                          [](const ThreadWork& thread) { return thread.chart.chart.complete; },
+                          [](const HelixWork& helix) { return helix.chart.chart.complete; },
+                          [](const AdviceWork& advice) { return advice.advice.complete; },
+                      },
+                      work);
+}
+
+std::size_t WorkDone(const TrainsWork& work)
+{
+    return std::visit(Overloaded{
+                          [](const IndexWork& index) { return index.chart.rows.size(); },
+                          [](const ThreadWork& thread) { return thread.chart.chart.rows.size(); },
+                          [](const HelixWork& helix) { return helix.chart.chart.rows.size(); },
+                          [](const AdviceWork& advice) { return advice.advice.best.size(); },
+                      },
+                      work);
+}
+
+WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point)
+{
+    const JobWords words = JobWordsIn(language);
+    const ChartCellStyle style{point, words.chart.yes, "", "-", true};
+    return std::visit(Overloaded{
+                          [&](const IndexWork& index) {
+                              const bool mounting = index.inputs.clearance.has_value();
+                              return WorkSheet{Headed(ChartGroupedTable(index.chart, style, mounting), words.chart, mounting),
+                                               IndexNotes(index, words, point)};
+                          },
+                          [&](const ThreadWork& thread) {
+                              return WorkSheet{ThreadChartPeoplesTable(thread.inputs, thread.chart, words, style),
+                                               ThreadChartNotes(thread.inputs, thread.chart, words, point)};
+                          },
+                          [&](const HelixWork& helix) {
+                              return WorkSheet{HelixChartPeoplesTable(helix.inputs, helix.chart, words, style),
+                                               HelixChartNotes(helix.inputs, helix.chart, words)};
+                          },
+                          [&](const AdviceWork& advice) {
+                              const auto labels = AdviceJobLabels(advice.denominators, advice.threads, words, point);
+                              WorkSheet sheet{AdvicePeoplesTable(advice.advice, labels, words),
+                                              {AdviceOwnedLine(advice.inputs, advice.advice, words)}};
+                              const std::string closing = AdviceClosing(advice.advice, words);
+                              if (!closing.empty()) sheet.notes.push_back(closing);
+                              return sheet;
+                          },
+                      },
+                      work);
+}
+
+std::string WorkCsv(const TrainsWork& work)
+{
+    return std::visit(Overloaded{
+                          [](const IndexWork& index) { return ChartDelimited(index.inputs, index.chart, ','); },
+                          [](const ThreadWork& thread) { return ThreadChartDelimited(thread.inputs, thread.chart, ','); },
+                          [](const HelixWork& helix) { return HelixChartDelimited(helix.inputs, helix.chart, ','); },
+                          [](const AdviceWork& advice) {
+                              // For programs the jobs are named in English with '.', as zembix-cli names them.
+                              const auto labels = AdviceJobLabels(advice.denominators, advice.threads,
+                                                                  JobWordsIn(Language::English), '.');
+                              return AdviceDelimited(advice.inputs, advice.advice, labels, ',');
+                          },
+                      },
+                      work);
+}
+
+std::string WorkHtml(const TrainsWork& work, Language language)
+{
+    const JobWords words = JobWordsIn(language);
+    return std::visit(Overloaded{
+                          [&](const IndexWork& index) { return ChartHtml(index.inputs, index.chart, words.chart); },
+                          [&](const ThreadWork& thread) { return ThreadChartHtml(thread.inputs, thread.chart, words); },
+                          [&](const HelixWork& helix) { return HelixChartHtml(helix.inputs, helix.chart, words); },
+                          [&](const AdviceWork& advice) {
+                              const auto labels = AdviceJobLabels(advice.denominators, advice.threads, words,
+                                                                  words.chart.decimalPoint);
+                              return AdviceHtml(advice.inputs, advice.advice, labels, words);
+                          },
+                      },
+                      work);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "advice_sheet.h"
+#include "gear_chart.h"
+#include "grouped_table.h"
+#include "helix_chart.h"
+#include "language.h"
+#include "thread_chart.h"
+
+// What the gear-trains window computes: one job list at a time, as zembix-cli
+// computes it for the same inputs, and what it makes of it.
+
+// The hobber's index chart, zembix-cli table: L per hob start times the starts
+// over each M of the list.
+struct IndexWork {
+    ChartInputs inputs;   // L already times the starts, as the chart is made
+    TypedNumber perStart;  // L as typed
+    std::int64_t starts = 1;
+    Chart chart;
+};
+
+struct ThreadWork {
+    ThreadChartInputs inputs;
+    ThreadChart chart;
+};
+
+struct HelixWork {
+    HelixChartInputs inputs;
+    HelixChart chart;
+};
+
+// The gears to buy for an index chart's or a thread chart's jobs, zembix-cli advise.
+struct AdviceWork {
+    AdviceInputs inputs;
+    std::vector<double> denominators;  // an index chart's M, else none
+    std::vector<ThreadSize> threads;   // a thread chart's sizes, else none
+    Advice advice;
+};
+
+using TrainsWork = std::variant<IndexWork, ThreadWork, HelixWork, AdviceWork>;
+
+// L per start times the starts, exactly, for the chart.
+TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts);
+
+// The jobs the work runs through, for its progress.
+std::size_t WorkSteps(const TrainsWork& work);
+
+// Runs the work on the calling thread; progress may stop it.
+void RunWork(TrainsWork& work, const ChartProgress& progress);
+
+// False when it was stopped before its end.
+bool WorkComplete(const TrainsWork& work);
+
+// The jobs done (all of them when it is complete).
+std::size_t WorkDone(const TrainsWork& work);
+
+// What zembix-cli's text shows of the work, in language with numbers written
+// with point: the table, and the lines under it (why a job has no exact set).
+struct WorkSheet {
+    GroupedTable table;
+    std::vector<std::string> notes;
+};
+WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point);
+
+// The bytes zembix-cli writes for the work with --format csv and --format html
+// (--lang language), with LF line ends.
+std::string WorkCsv(const TrainsWork& work);
+std::string WorkHtml(const TrainsWork& work, Language language);
