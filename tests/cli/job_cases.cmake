@@ -36,6 +36,11 @@ set(thread_chart "thread|--pitch|1.5,1.75|--leadscrew-tpi|8|--gears|20-60,127|--
 zembix_cli_case(thread_csv ARGS "${thread_chart}|--format|csv" STATUS 0 STDOUT ${expected}/thread.csv)
 zembix_cli_case(thread_html_polish ARGS "${thread_chart}|--format|html|--lang|pl" STATUS 0 STDOUT ${expected}/thread_pl.html)
 set(helix_gear "helix|--constant|9|--module|2.5|--angle|20|--teeth|30|--min|20|--max|100|--places|6|--best|2")
+set(thread_three_pairs "thread|--pitch|1.5|--leadscrew-tpi|8|--gears|${fives}|--closest|3|--pairs|3")
+zembix_cli_case(thread_three_pairs_saved_csv ARGS "${thread_three_pairs}|--format|csv" STATUS 0
+  STDOUT ${expected}/thread_three_pairs.csv)
+zembix_cli_case(thread_three_pairs_saved_html ARGS "${thread_three_pairs}|--format|html|--lang|en" STATUS 0
+  STDOUT ${expected}/thread_three_pairs_en.html)
 zembix_cli_case(helix_csv ARGS "${helix_gear}|--format|csv" STATUS 0 STDOUT ${expected}/helix.csv)
 zembix_cli_case(helix_html_english ARGS "${helix_gear}|--format|html|--lang|en" STATUS 0 STDOUT ${expected}/helix_en.html)
 set(iso_advice "advise|--pitch|${iso_pitches}|--leadscrew-tpi|8|--gears|${fives}|--places|5")
