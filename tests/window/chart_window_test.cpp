@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,11 +12,12 @@
 
 #include "denominator_list.h"
 #include "blocking_primes.h"
+#include "cli_expected.h"
 #include "config_folder.h"
 #include "dialog_controls.h"
 #include "exact_decimal_text.h"
 #include "exact_ratio.h"
-#include "file_dialog.h"
+#include "file_dialog_stand_in.h"
 #include "gear_chart.h"
 #include "gear_list.h"
 #include "help_topic.h"
@@ -163,69 +163,26 @@ Cells ListOf(const ToolkitChart& made, bool english)
     return rows;
 }
 
-// The expected files keep LF line ends.
-std::string WithCrLf(const std::string& text)
-{
-    std::string windows;
-    for (const char byte : text) windows += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
-    return windows;
-}
-
-std::wstring g_choice;  // the file the user picks; empty: the user cancels
-HWND g_dialogOwner = nullptr;
-
-BOOL ChooseFile(OPENFILENAMEW* request)
-{
-    g_dialogOwner = request->hwndOwner;
-    if (g_choice.empty()) return FALSE;
-    std::copy(g_choice.c_str(), g_choice.c_str() + g_choice.size() + 1, request->lpstrFile);
-    return TRUE;
-}
-
 class ChartWindowTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
         ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey);
-        CFileDialog::SetRunner(&ChooseFile);
-        g_choice.clear();
     }
-    void TearDown() override
-    {
-        CFileDialog::SetRunner(nullptr);
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey);
-    }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
 
     // Opens the chart window from the main window's context menu and runs
     // whileOpen in it; the window is closed afterwards.
-    void WithChart(HWND window, const std::function<void(HWND chart)>& whileOpen)
+    static void WithChart(HWND window, const std::function<void(HWND chart)>& whileOpen)
     {
-        bool opened = false;
-        WhenModalOpens([&](HWND chart) {
-            opened = true;
-            whileOpen(chart);
-            ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        });
-        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_CHART, 0), 0);
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(WithModal(window, IDM_CHART, whileOpen));
     }
 
     TempFolder folder;
+    FileDialogStandIn fileDialog;
     // No machines file but the test's own.
     ConfigFolder config{folder / "appdata"};
 };
-
-// Runs action in the chart window once it is open over window: a menu on the
-// way does not count.
-void WhenChartOpens(HWND window, std::function<void(HWND chart)> action)
-{
-    WhenTrue(
-        [window] {
-            const HWND active = ::GetActiveWindow();
-            return active != nullptr && active != window && ::IsWindowVisible(active);
-        },
-        [action] { action(::GetActiveWindow()); });
-}
 
 POINT Centre(HWND window)
 {
@@ -254,7 +211,7 @@ TEST_F(ChartWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLan
             SCOPED_TRACE(route.name);
             if ((g_english == 1) != route.english) ClickStatic(window, IDC_LANG_TEXT);
             bool opened = false;
-            WhenChartOpens(window, [&](HWND chart) {
+            WhenShownOver(window, [&](HWND chart) {
                 opened = true;
                 EXPECT_EQ(WindowText(chart), route.english ? L"Change-gear chart" : L"Tabela kół zmianowych");
                 EXPECT_EQ(::GetWindow(chart, GW_OWNER), window);
@@ -347,11 +304,10 @@ TEST_F(ChartWindowTest, SavesTheBytesZembixCliTableWritesForTheSameInputsAndLang
                 Fill(chart, *c.fields);
                 MakeChart(chart);
                 const std::string saved = folder / c.file;
-                g_choice = Utf8ToUtf16(saved);
+                fileDialog.Choose(saved);
                 Click(chart, c.button);
-                EXPECT_EQ(g_dialogOwner, chart);
-                // As zembix-cli.exe writes them into a file: with CR LF.
-                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file)));
+                EXPECT_EQ(fileDialog.Owner(), chart);
+                EXPECT_EQ(ReadFileBytes(saved), CliExpectedWindowsBytes(c.file));
             });
         }
     });
@@ -498,12 +454,12 @@ TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
             EXPECT_EQ(ControlText(chart, IDC_CHART_START), L"&Rozpocznij");
             // The saves of the rows done say that the chart is not whole.
             const std::string csv = folder / "cancelled.csv";
-            g_choice = Utf8ToUtf16(csv);
+            fileDialog.Choose(csv);
             Click(chart, IDC_CHART_SAVE_CSV);
             const std::string csvBytes = ReadFileBytes(csv);
             EXPECT_EQ(csvBytes.substr(csvBytes.size() - 13), "\r\ncancelled\r\n");
             const std::string html = folder / "cancelled.html";
-            g_choice = Utf8ToUtf16(html);
+            fileDialog.Choose(html);
             Click(chart, IDC_CHART_SAVE_HTML);
             EXPECT_NE(ReadFileBytes(html).find("<p class=\"cancelled\">Przerwano: tabela nie obejmuje wszystkich M</p>\r\n"),
                       std::string::npos);
@@ -603,11 +559,11 @@ TEST_F(ChartWindowTest, WithAClearanceTheListCopyAndSavesShowTheSetAsItIsMounted
             EXPECT_NE(copied.find(L"70\t36\t20\t20\t105\t"), std::wstring::npos);
             EXPECT_NE(copied.find(L"\t36:20, 20:105\r\n"), std::wstring::npos);
             const std::string csv = folder / "mounted.csv";
-            g_choice = Utf8ToUtf16(csv);
+            fileDialog.Choose(csv);
             Click(chart, IDC_CHART_SAVE_CSV);
-            EXPECT_EQ(ReadFileBytes(csv), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_mounted.csv")));
+            EXPECT_EQ(ReadFileBytes(csv), CliExpectedWindowsBytes("chart_mounted.csv"));
             const std::string html = folder / "mounted.html";
-            g_choice = Utf8ToUtf16(html);
+            fileDialog.Choose(html);
             Click(chart, IDC_CHART_SAVE_HTML);
             EXPECT_NE(ReadFileBytes(html).find("<td>36</td><td>20</td><td>20</td><td>105</td>"), std::string::npos);
             EXPECT_NE(ReadFileBytes(html).find("<td class=\"word\">36:20, 20:105</td>"), std::string::npos);
@@ -671,9 +627,9 @@ TEST_F(ChartWindowTest, TheClosestSetsAreWhatZembixCliTableWritesForTheSameInput
                 ASSERT_EQ(rows.size(), 8u);
                 EXPECT_EQ(rows[6][0], L"127");
                 const std::string saved = folder / c.file;
-                g_choice = Utf8ToUtf16(saved);
+                fileDialog.Choose(saved);
                 Click(chart, c.button);
-                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + c.file)));
+                EXPECT_EQ(ReadFileBytes(saved), CliExpectedWindowsBytes(c.file));
             });
         }
         // The choice and the count are there at the next start.
@@ -756,7 +712,7 @@ TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTabl
             MakeChart(chart);
             // Each line as the CSV has it: M, the counts (on an M's first line), the train as mounted, i, r.
             std::vector<std::vector<std::wstring>> csv;
-            const std::string expected = ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + "chart_window_three_pairs.csv");
+            const std::string expected = ReadFileBytes(CliExpectedPath("chart_window_three_pairs.csv"));
             for (std::size_t start = expected.find('\n') + 1; start < expected.size();) {
                 const std::size_t end = expected.find('\n', start);
                 std::vector<std::wstring> cells;
@@ -787,9 +743,9 @@ TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTabl
                                                          {"chart_window_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
             for (const auto& [file, button] : saves) {
                 const std::string saved = folder / file;
-                g_choice = Utf8ToUtf16(saved);
+                fileDialog.Choose(saved);
                 Click(chart, button);
-                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(std::string(ZEMBIX_CLI_EXPECTED) + file))) << file;
+                EXPECT_EQ(ReadFileBytes(saved), CliExpectedWindowsBytes(file)) << file;
             }
         });
         // Three pairs again at the next start.

@@ -16,6 +16,9 @@ std::vector<wchar_t> AccessKeys(HWND dialog, std::initializer_list<int> alsoTaki
 // Whether some key stands twice among keys.
 bool AnyKeyTwice(std::vector<wchar_t> keys);
 
+// Checks or clears a check box or a radio button, without the notice a click sends.
+void SetChecked(HWND dialog, int id, bool checked);
+
 // The texts of a combo box's or a list box's items, top to bottom.
 std::vector<std::wstring> ItemTexts(HWND dialog, int id);
 // Picks the item of a combo box or list box as a click does, notice and all.

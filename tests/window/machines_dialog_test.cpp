@@ -79,11 +79,6 @@ CliRun RunCli(const std::wstring& arguments, const std::string& outputPath)
     return run;
 }
 
-void SetChecked(HWND dialog, int id, bool checked)
-{
-    ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 class MachinesDialogTest : public MainWindowTest {
 protected:
     void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
@@ -93,16 +88,9 @@ protected:
     void WriteMachines(const char* bytes) const { config.WriteMachines(bytes); }
 
     // Opens the chart window from the main window and runs whileOpen in it.
-    void WithChart(HWND window, const std::function<void(HWND chart)>& whileOpen)
+    static void WithChart(HWND window, const std::function<void(HWND chart)>& whileOpen)
     {
-        bool opened = false;
-        WhenModalOpens([&](HWND chart) {
-            opened = true;
-            whileOpen(chart);
-            ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        });
-        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_CHART, 0), 0);
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(WithModal(window, IDM_CHART, whileOpen));
     }
 
     // Opens the Machines dialog from the chart window's button and runs

@@ -37,6 +37,18 @@ void WhenModalOpens(std::function<void(HWND active)> action)
     PendingActions()[timer] = std::move(action);
 }
 
+bool WithModal(HWND window, UINT command, const std::function<void(HWND dialog)>& whileOpen)
+{
+    bool opened = false;
+    WhenModalOpens([&](HWND dialog) {
+        opened = true;
+        whileOpen(dialog);
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    return opened;
+}
+
 std::wstring WindowText(HWND window)
 {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');

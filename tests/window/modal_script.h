@@ -12,6 +12,10 @@
 // that a failed test ends instead of waiting for a person.
 void WhenModalOpens(std::function<void(HWND active)> action);
 
+// Sends window the command that opens a modal dialog over it, runs whileOpen
+// in the dialog and then cancels it; false when no dialog opened.
+bool WithModal(HWND window, UINT command, const std::function<void(HWND dialog)>& whileOpen);
+
 // What a person sees of a window.
 std::wstring WindowText(HWND window);
 std::wstring ClassName(HWND window);

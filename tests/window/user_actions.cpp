@@ -138,6 +138,16 @@ void WhenTrue(std::function<bool()> done, std::function<void()> action)
     Conditions()[timer] = Condition{std::move(done), std::move(action), ::GetTickCount64() + 60000};
 }
 
+void WhenShownOver(HWND window, std::function<void(HWND opened)> action)
+{
+    WhenTrue(
+        [window] {
+            const HWND active = ::GetActiveWindow();
+            return active != nullptr && active != window && ::IsWindowVisible(active);
+        },
+        [action] { action(::GetActiveWindow()); });
+}
+
 bool Searching(HWND window)
 {
     return !::IsWindowEnabled(Control(window, IDC_EDIT_L));

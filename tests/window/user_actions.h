@@ -84,6 +84,10 @@ bool HandleMessagesUntil(const std::function<bool()>& done);
 // modal loop runs meanwhile handles the messages. After a minute the action
 // runs anyway, so that a failing test ends.
 void WhenTrue(std::function<bool()> done, std::function<void()> action);
+// Runs action in the window that opens over window once it shows: a dialog
+// that takes longer to make than a timer's first tick, or a menu on the way,
+// is not taken for it.
+void WhenShownOver(HWND window, std::function<void(HWND opened)> action);
 // A search runs while the inputs are disabled.
 bool Searching(HWND window);
 bool AwaitSearchEnd(HWND window);
