@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -12,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "file_dialog.h"
+#include "cli_expected.h"
+#include "dialog_controls.h"
+#include "file_dialog_stand_in.h"
+#include "help_topic.h"
 #include "main_window.h"
 #include "modal_script.h"
 #include "resource.h"
@@ -40,22 +42,17 @@ struct TrainsFields {
     bool useClearance = false;
 };
 
-void SetCheck(HWND trains, int id, bool checked)
-{
-    ::SendDlgItemMessageW(trains, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
-
 void Fill(HWND trains, const TrainsFields& fields)
 {
-    for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetCheck(trains, job, job == fields.job);
+    for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetChecked(trains, job, job == fields.job);
     Click(trains, fields.job);
     for (const auto& [id, text] : fields.texts) PasteInto(trains, id, text);
     if (fields.kind >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_SETCURSEL, static_cast<WPARAM>(fields.kind), 0);
     if (fields.unit >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_SETCURSEL, static_cast<WPARAM>(fields.unit), 0);
-    SetCheck(trains, IDC_TRAINS_RANGE, !fields.owned);
-    SetCheck(trains, IDC_TRAINS_OWNED, fields.owned);
-    SetCheck(trains, IDC_TRAINS_USE_CLOSEST, fields.useClosest);
-    SetCheck(trains, IDC_TRAINS_USE_CLEARANCE, fields.useClearance);
+    SetChecked(trains, IDC_TRAINS_RANGE, !fields.owned);
+    SetChecked(trains, IDC_TRAINS_OWNED, fields.owned);
+    SetChecked(trains, IDC_TRAINS_USE_CLOSEST, fields.useClosest);
+    SetChecked(trains, IDC_TRAINS_USE_CLEARANCE, fields.useClearance);
 }
 
 bool Running(HWND trains)
@@ -76,11 +73,6 @@ void RunWork(HWND trains, int button)
 std::wstring FileText(const std::string& path)
 {
     return Utf8ToUtf16(ReadFileBytes(path));
-}
-
-std::string Expected(const char* file)
-{
-    return std::string(ZEMBIX_CLI_EXPECTED) + file;
 }
 
 // A line of zembix-cli's text for people split into its cells: they stand two
@@ -145,28 +137,18 @@ PeoplesText ListAsText(HWND trains)
     return shown;
 }
 
-std::string WithCrLf(const std::string& text)
-{
-    std::string windows;
-    for (const char byte : text) windows += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
-    return windows;
-}
-
-std::wstring g_choice;  // the file the user picks; empty: the user cancels
-
-BOOL ChooseFile(OPENFILENAMEW* request)
-{
-    if (g_choice.empty()) return FALSE;
-    std::copy(g_choice.c_str(), g_choice.c_str() + g_choice.size() + 1, request->lpstrFile);
-    return TRUE;
-}
-
 // The thread chart of the command-line cases: 1.5 and 1.75 mm on an 8 TPI
 // leadscrew, gears 20-60 and 127, four places, two best sets, a clearance of 15.
 const TrainsFields kThreads{IDC_TRAINS_THREAD,
                             {{IDC_TRAINS_SIZES, L"1.5,1.75"}, {IDC_TRAINS_LEADSCREW, L"8"}, {IDC_TRAINS_GEARS, L"20-60,127"},
                              {IDC_TRAINS_PLACES, L"4"}, {IDC_TRAINS_BEST, L"2"}, {IDC_TRAINS_CLEARANCE, L"15"}},
                             0, 1, true, false, true};
+// zembix-cli thread --pitch 1.5 --leadscrew-tpi 8 --gears (every fifth count from 20 to 100) --closest 3 --pairs 3:
+// no set is exact without a gear of 127, and three pairs come closer than two.
+const TrainsFields kThreadThreePairs{IDC_TRAINS_THREAD,
+                                     {{IDC_TRAINS_SIZES, L"1.5"}, {IDC_TRAINS_LEADSCREW, L"8"}, {IDC_TRAINS_GEARS, kFives},
+                                      {IDC_TRAINS_PAIRS, L"3"}, {IDC_TRAINS_CLOSEST, L"3"}},
+                                     0, 1, true, true, false};
 // C 9, MN 2.5, exactly 30°, gears 20..40, six places.
 const TrainsFields kHelixAtThirty{IDC_TRAINS_HELIX,
                                   {{IDC_TRAINS_CONSTANT, L"9"}, {IDC_TRAINS_MODULE, L"2.5"}, {IDC_TRAINS_ANGLE, L"30"},
@@ -194,34 +176,15 @@ const TrainsFields kIsoPitches{IDC_TRAINS_THREAD,
                                 {IDC_TRAINS_GEARS, kFives}, {IDC_TRAINS_PLACES, L"5"}, {IDC_TRAINS_BEST, L"1"}},
                                0, 1, true};
 
-// Runs action in the gear-trains window once it shows over window: it takes
-// longer to make than a timer's first tick, so the active window alone does not tell.
-void WhenTrainsOpen(HWND window, std::function<void(HWND trains)> action)
-{
-    WhenTrue(
-        [window] {
-            const HWND active = ::GetActiveWindow();
-            return active != nullptr && active != window && ::IsWindowVisible(active);
-        },
-        [action] { action(::GetActiveWindow()); });
-}
-
 class TrainsWindowTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        CFileDialog::SetRunner(&ChooseFile);
-        g_choice.clear();
-    }
-    void TearDown() override { CFileDialog::SetRunner(nullptr); }
-
     // Opens the window from the main window's context menu, in the language
     // shown, and runs whileOpen in it; the window is closed afterwards.
     void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen)
     {
         if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
         bool opened = false;
-        WhenTrainsOpen(window, [&](HWND trains) {
+        WhenShownOver(window, [&](HWND trains) {
             opened = true;
             whileOpen(trains);
             ::PostMessageW(trains, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -231,6 +194,7 @@ protected:
     }
 
     TempFolder folder;
+    FileDialogStandIn fileDialog;
 };
 
 }  // namespace
@@ -253,7 +217,7 @@ TEST_F(TrainsWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLa
             SCOPED_TRACE(route.name);
             if ((g_english == 1) != route.english) ClickStatic(window, IDC_LANG_TEXT);
             bool opened = false;
-            WhenTrainsOpen(window, [&](HWND trains) {
+            WhenShownOver(window, [&](HWND trains) {
                 opened = true;
                 EXPECT_EQ(WindowText(trains), route.english ? L"Gear trains" : L"Przekładnie");
                 EXPECT_EQ(::GetWindow(trains, GW_OWNER), window);
@@ -294,6 +258,7 @@ TEST_F(TrainsWindowTest, EachJobsListIsZembixClisTableWithItsNotes)
     };
     const Case cases[] = {
         {"thread_en.txt", &kThreads, 2},
+        {"thread_three_pairs_en.txt", &kThreadThreePairs, 1},
         {"helix_en.txt", &kHelixAtThirty, 1},
         {"chart_closest.txt", &kClosestIndex, 4,
          L"M 127: no set can be exact: the prime 127 divides none of the available tooth counts"},
@@ -304,7 +269,7 @@ TEST_F(TrainsWindowTest, EachJobsListIsZembixClisTableWithItsNotes)
             WithTrains(window, true, [&](HWND trains) {
                 Fill(trains, *c.fields);
                 RunWork(trains, IDC_TRAINS_START);
-                const PeoplesText expected = ReadPeoplesText(Expected(c.file));
+                const PeoplesText expected = ReadPeoplesText(CliExpectedPath(c.file));
                 const PeoplesText shown = ListAsText(trains);
                 EXPECT_EQ(shown.headings, expected.headings);
                 EXPECT_EQ(shown.lines, expected.lines);
@@ -328,6 +293,8 @@ TEST_F(TrainsWindowTest, SavesTheBytesZembixCliWritesForTheSameInputsAndLanguage
         {"chart_en.html", true, &kIndex, IDC_TRAINS_START, IDC_TRAINS_SAVE_HTML},
         {"thread.csv", false, &kThreads, IDC_TRAINS_START, IDC_TRAINS_SAVE_CSV},
         {"thread_pl.html", false, &kThreads, IDC_TRAINS_START, IDC_TRAINS_SAVE_HTML},
+        {"thread_three_pairs.csv", true, &kThreadThreePairs, IDC_TRAINS_START, IDC_TRAINS_SAVE_CSV},
+        {"thread_three_pairs_en.html", true, &kThreadThreePairs, IDC_TRAINS_START, IDC_TRAINS_SAVE_HTML},
         {"helix.csv", true, &kHelix, IDC_TRAINS_START, IDC_TRAINS_SAVE_CSV},
         {"helix_en.html", true, &kHelix, IDC_TRAINS_START, IDC_TRAINS_SAVE_HTML},
         {"advise.csv", true, &kIsoPitches, IDC_TRAINS_ADVISE, IDC_TRAINS_SAVE_CSV},
@@ -340,10 +307,9 @@ TEST_F(TrainsWindowTest, SavesTheBytesZembixCliWritesForTheSameInputsAndLanguage
                 Fill(trains, *c.fields);
                 RunWork(trains, c.work);
                 const std::string saved = folder / c.file;
-                g_choice = Utf8ToUtf16(saved);
+                fileDialog.Choose(saved);
                 Click(trains, c.save);
-                // As zembix-cli.exe writes them into a file: with CR LF.
-                EXPECT_EQ(ReadFileBytes(saved), WithCrLf(ReadFileBytes(Expected(c.file))));
+                EXPECT_EQ(ReadFileBytes(saved), CliExpectedWindowsBytes(c.file));
             });
         }
     });
@@ -401,8 +367,7 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
          L"must be greater than 0, got '-1'", IDC_TRAINS_LENGTH},
         {"no starts", false, thread({{IDC_TRAINS_STARTS, L"0"}}),
          L"musi wynosić co najmniej 1, a podano '0'", IDC_TRAINS_STARTS},
-        {"three pairs", true, thread({{IDC_TRAINS_PAIRS, L"3"}}),
-         L"three-pair trains are not available for this job yet; give Pairs (2-3) 2", IDC_TRAINS_PAIRS},
+        {"four pairs", true, thread({{IDC_TRAINS_PAIRS, L"4"}}), L"must be from 2 to 3, got '4'", IDC_TRAINS_PAIRS},
         {"a reversed range of the index job", false,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"60"}, {IDC_TRAINS_MAX, L"20"},
                              {IDC_TRAINS_PLACES, L"4"}}},
@@ -465,7 +430,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Rozpo&cznij");
             // The save of the rows done says that the chart is not whole.
             const std::string csv = folder / "cancelled.csv";
-            g_choice = Utf8ToUtf16(csv);
+            fileDialog.Choose(csv);
             Click(trains, IDC_TRAINS_SAVE_CSV);
             const std::string csvBytes = ReadFileBytes(csv);
             EXPECT_EQ(csvBytes.substr(csvBytes.size() - 13), "\r\ncancelled\r\n");
@@ -475,6 +440,18 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
         });
         EXPECT_EQ(::GetActiveWindow(), window);
     });
+}
+
+TEST_F(TrainsWindowTest, F1OpensTheHelpAtTheGearTrainsSection)
+{
+    static std::vector<std::wstring> anchors;
+    anchors.clear();
+    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
+        anchors.push_back(topic.anchor);
+        return true;
+    });
+    Run([&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
+    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20068"});
 }
 
 TEST_F(TrainsWindowTest, EveryAccessKeyIsTheWindowsOnlyOneInBothLanguages)
