@@ -9,14 +9,15 @@ namespace {
 
 constexpr std::size_t kTrainsTexts = static_cast<std::size_t>(TrainsText::StatusAdviceCancelled) + 1;
 
-// The access keys are unique within the window in each language.
+// The access keys are unique within the window in each language, the machine
+// chooser's among them; Run, the default button, is reached with Enter.
 constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
     {TrainsText::Menu, "Przekła&dnie...", "&Gear trains..."},
     {TrainsText::Caption, "Przekładnie", "Gear trains"},
     {TrainsText::JobGroup, "Zadanie", "Job"},
     {TrainsText::IndexChoice, "&Podział", "&Index"},
     {TrainsText::ThreadChoice, "&Gwint", "&Thread"},
-    {TrainsText::HelixChoice, "Koło &skośne", "Heli&x gear"},
+    {TrainsText::HelixChoice, "Koło skośn&e", "Heli&x gear"},
     {TrainsText::NumeratorLabel, "Licznik &L:", "Numerator &L:"},
     {TrainsText::DenominatorsLabel, "&Mianowniki M:", "Denominators &M:"},
     {TrainsText::KindLabel, "Rodzaj:", "Kind:"},
@@ -29,11 +30,11 @@ constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
     {TrainsText::UnitLabel, "Jednostka:", "Unit:"},
     {TrainsText::UnitMm, "mm", "mm"},
     {TrainsText::UnitTpi, "zwoje na cal", "TPI"},
-    {TrainsText::FixedLabel, "Prz&ełożenie stałe:", "&Fixed ratio:"},
+    {TrainsText::FixedLabel, "P&rzełożenie stałe:", "&Fixed ratio:"},
     {TrainsText::LengthLabel, "Długość dla &błędu [mm]:", "&Error over [mm]:"},
-    {TrainsText::ConstantLabel, "S&tała C:", "&Constant C:"},
+    {TrainsText::ConstantLabel, "Stała &C:", "&Constant C:"},
     {TrainsText::ModuleLabel, "Moduł &normalny mn:", "Normal m&odule mn:"},
-    {TrainsText::AngleLabel, "Kąt β (st&opnie):", "&Angle β (degrees):"},
+    {TrainsText::AngleLabel, "Kąt β (st&opnie):", "Angle β (&degrees):"},
     {TrainsText::StartsLabel, "&Zwoje:", "Starts:"},
     {TrainsText::TeethLabel, "L&iczba zębów z:", "Teeth &z:"},
     {TrainsText::GearsGroup, "Koła zmianowe", "Change gears"},
@@ -41,12 +42,12 @@ constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
     {TrainsText::FromLabel, "od", "from"},
     {TrainsText::ToLabel, "do", "up to"},
     {TrainsText::OwnedChoice, "Posiadane &koła", "O&wned gears"},
-    {TrainsText::PairsLabel, "Par kół (&2-3):", "&Pairs (2-3):"},
-    {TrainsText::PlacesLabel, "Miejsca po p&rzecinku:", "&Decimal places:"},
+    {TrainsText::PairsLabel, "Par kół (&2-3):", "Pairs (&2-3):"},
+    {TrainsText::PlacesLabel, "Mie&jsca po przecinku:", "Decimal &places:"},
     {TrainsText::ClosestChoice, "Najbliższe K:", "Closest &K:"},
-    {TrainsText::BestLabel, "Na&jlepszych zestawów (1-10):", "&Best sets (1-10):"},
-    {TrainsText::ClearanceChoice, "Luz montażow&y, zęby:", "Clea&rance, teeth:"},
-    {TrainsText::StartButton, "Rozpo&cznij", "Ru&n"},
+    {TrainsText::BestLabel, "Najlepszych zestawów (&1-10):", "&Best sets (1-10):"},
+    {TrainsText::ClearanceChoice, "Luz mon&tażowy, zęby:", "Clea&rance, teeth:"},
+    {TrainsText::StartButton, "Rozpocznij", "Run"},
     {TrainsText::CancelButton, "Przerwij", "Cancel"},
     {TrainsText::AdviseButton, "Które koło &dokupić?", "Which gear to bu&y?"},
     {TrainsText::CopyButton, "Kopiuj", "Copy"},

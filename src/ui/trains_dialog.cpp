@@ -8,6 +8,7 @@
 #include "dpi.h"
 #include "interface_texts.h"
 #include "line_ends.h"
+#include "machine_field_texts.h"
 #include "resource.h"
 #include "save_to_file.h"
 #include "string_printf.h"
@@ -65,6 +66,8 @@ CTrainsDialog::~CTrainsDialog() = default;
 std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
+        OnCommand<&CTrainsDialog::OnMachineChosen>(IDC_TRAINS_MACHINE, CBN_SELCHANGE),
+        OnCommand<&CTrainsDialog::OnEditMachines>(IDC_TRAINS_MACHINES, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_INDEX, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_THREAD, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_HELIX, BN_CLICKED),
@@ -144,6 +147,7 @@ void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
         {IDCANCEL, &m_closeButton},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+    m_machineChooser.Bind(pDX, IDC_TRAINS_LBL_MACHINE, IDC_TRAINS_MACHINE, IDC_TRAINS_MACHINES);
 }
 
 BOOL CTrainsDialog::OnInitDialog()
@@ -165,9 +169,14 @@ BOOL CTrainsDialog::OnInitDialog()
     for (const auto& [field, text] : defaults) field->SetWindowText(text);
     m_rangeChoice.SetCheck(true);
     m_indexChoice.SetCheck(true);
+    // The machine chosen last fills what it has over the rest.
+    m_machineChooser.Init();
+    ShowMachine(m_machineChooser.Chosen());
     m_status.SetWindowText(Text(TrainsText::StatusIdle));
     SetRunning(false);
-    return TRUE;  // the focus goes to the first control, the job's choice
+    // The focus goes to the job's choice, the first field of the job itself.
+    GotoDlgCtrl(m_indexChoice);
+    return FALSE;
 }
 
 void CTrainsDialog::ShowTexts()
@@ -239,6 +248,36 @@ void CTrainsDialog::OnJobChoice()
     ChooseJob(ChosenJob());
 }
 
+void CTrainsDialog::ShowMachine(const Machine* machine)
+{
+    if (machine == nullptr) return;
+    const MachineFieldTexts texts = FieldTextsOf(*machine);
+    const std::pair<CEdit*, const std::optional<std::string>*> fields[] = {
+        {&m_numerator, &texts.indexConstant}, {&m_constant, &texts.differentialConstant},
+        {&m_leadscrew, &texts.leadscrew},     {&m_lowest, &texts.lowest},
+        {&m_highest, &texts.highest},         {&m_gearList, &texts.gearList},
+        {&m_pairs, &texts.pairs},             {&m_clearance, &texts.clearance},
+    };
+    for (const auto& [field, text] : fields)
+        if (*text) field->SetWindowText(**text);
+    if (texts.leadscrew) ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, texts.leadscrewInTpi ? 1 : 0, 0);
+    if (texts.ownedGears) {
+        m_rangeChoice.SetCheck(!*texts.ownedGears);
+        m_ownedChoice.SetCheck(*texts.ownedGears);
+    }
+    if (texts.clearance) m_useClearance.SetCheck(true);
+}
+
+void CTrainsDialog::OnMachineChosen()
+{
+    ShowMachine(m_machineChooser.OnChosen());
+}
+
+void CTrainsDialog::OnEditMachines()
+{
+    ShowMachine(m_machineChooser.OnEditMachines(*this));
+}
+
 void CTrainsDialog::SetRunning(bool running)
 {
     m_running = running;
@@ -260,6 +299,7 @@ void CTrainsDialog::SetRunning(bool running)
                                                    &m_pairs, &m_places, &m_useClosest, &m_closest, &m_best,
                                                    &m_useClearance, &m_clearance})
         input->EnableWindow(!running);
+    m_machineChooser.Enable(!running);
     // A helical gear's ratio is irrational: no gear makes it exact.
     m_adviseButton.EnableWindow(!running && job != Job::Helix);
     const bool shown = !running && m_work.has_value();

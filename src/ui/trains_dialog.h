@@ -11,6 +11,7 @@
 #include "dialog.h"
 #include "language.h"
 #include "list_view_tools.h"
+#include "machine_chooser.h"
 #include "trains_inputs.h"
 #include "trains_job.h"
 #include "trains_window_texts.h"
@@ -25,7 +26,8 @@ struct TrainsStart {
 };
 
 // The gear-trains window: a job (an index chart, a thread chart or a helical
-// gear's differential train), the gears and how they are searched in; the sets
+// gear's differential train), the machine it is done on, the gears and how
+// they are searched in; the sets
 // as zembix-cli's text shows them out, built on a worker thread, to copy and to
 // save as zembix-cli writes them; and which gear to buy for the jobs. Its texts
 // are in the language shown when it opens.
@@ -51,6 +53,10 @@ private:
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();
+    // The fields the machine has, as --machine fills the options.
+    void ShowMachine(const Machine* machine);
+    void OnMachineChosen();
+    void OnEditMachines();
     void SetRunning(bool running);
     void StartOrCancel();
     void Advise();
@@ -98,4 +104,5 @@ private:
     // The work shown, for the saves.
     std::optional<TrainsWork> m_work;
     TrainsWorker m_worker;
+    MachineChooser m_machineChooser{"TrainsMachine"};
 };

@@ -69,11 +69,6 @@ void Fill(HWND chart, const ChartFields& fields)
     Click(chart, IDC_CHART_USE_CLOSEST);
 }
 
-bool Checked(HWND chart, int id)
-{
-    return ::SendDlgItemMessageW(chart, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 bool ChartRunning(HWND chart)
 {
     return !::IsWindowEnabled(::GetDlgItem(chart, IDC_CHART_L));

@@ -77,3 +77,8 @@ void SetChecked(HWND dialog, int id, bool checked)
 {
     ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
+
+bool Checked(HWND dialog, int id)
+{
+    return ::SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}

@@ -18,6 +18,7 @@ bool AnyKeyTwice(std::vector<wchar_t> keys);
 
 // Checks or clears a check box or a radio button, without the notice a click sends.
 void SetChecked(HWND dialog, int id, bool checked);
+bool Checked(HWND dialog, int id);
 
 // The texts of a combo box's or a list box's items, top to bottom.
 std::vector<std::wstring> ItemTexts(HWND dialog, int id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_expected.h"
+#include "config_folder.h"
 #include "dialog_controls.h"
 #include "file_dialog_stand_in.h"
 #include "help_topic.h"
@@ -20,6 +22,7 @@
 #include "resource.h"
 #include "temp_folder.h"
 #include "user_actions.h"
+#include "user_settings.h"
 #include "utf16.h"
 
 namespace {
@@ -178,6 +181,9 @@ const TrainsFields kIsoPitches{IDC_TRAINS_THREAD,
 
 class TrainsWindowTest : public MainWindowTest {
 protected:
+    void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
+    void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
+
     // Opens the window from the main window's context menu, in the language
     // shown, and runs whileOpen in it; the window is closed afterwards.
     void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen)
@@ -195,6 +201,8 @@ protected:
 
     TempFolder folder;
     FileDialogStandIn fileDialog;
+    // No machines file but the test's own.
+    ConfigFolder config{folder / "appdata"};
 };
 
 }  // namespace
@@ -230,7 +238,7 @@ TEST_F(TrainsWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLa
                                                {IDC_TRAINS_STARTS, L"1"}, {IDC_TRAINS_PAIRS, L"2"},
                                                {IDC_TRAINS_BEST, L"1"}, {IDC_TRAINS_CLEARANCE, L"15"}})
                     EXPECT_EQ(ControlText(trains, id), text) << id;
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"Ru&n" : L"Rozpo&cznij");
+                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"Run" : L"Rozpocznij");
                 // The index job is chosen: only its own fields take input.
                 EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_INDEX, BM_GETCHECK, 0, 0), BST_CHECKED);
                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_INDEX));
@@ -427,7 +435,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
             EXPECT_GT(rows, 0u);
             EXPECT_LT(rows, 100000u);
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_STATUS), L"Przerwano: " + std::to_wstring(rows) + L" z 100000");
-            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Rozpo&cznij");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Rozpocznij");
             // The save of the rows done says that the chart is not whole.
             const std::string csv = folder / "cancelled.csv";
             fileDialog.Choose(csv);
@@ -452,6 +460,62 @@ TEST_F(TrainsWindowTest, F1OpensTheHelpAtTheGearTrainsSection)
     });
     Run([&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
     EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20068"});
+}
+
+TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextStart)
+{
+    config.WriteMachines(R"({"machines":[
+  {"name":"Hobber","indexConstant":30,"differentialConstant":9,"minTeeth":20,"maxTeeth":100,"pairs":3},
+  {"name":"Lathe","leadscrewTpi":8,"gears":"20-60, 127","pairs":2,"clearance":15},
+  {"name":"Metric lathe","leadscrewMm":6}
+]})");
+    const auto unit = [](HWND trains) { return ::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0); };
+    const auto expectTexts = [](HWND trains, std::initializer_list<std::pair<int, const wchar_t*>> texts) {
+        for (const auto& [id, text] : texts) EXPECT_EQ(ControlText(trains, id), text) << id;
+    };
+    Run([&](HWND window) {
+        TypeSearch(window, {L"12", L"71", L"25", L"50", L"6"});
+        WithTrains(window, true, [&](HWND trains) {
+            EXPECT_EQ(ItemTexts(trains, IDC_TRAINS_MACHINE),
+                      (std::vector<std::wstring>{L"(no machine)", L"Hobber", L"Lathe", L"Metric lathe"}));
+            // No machine: the main window's inputs.
+            expectTexts(trains, {{IDC_TRAINS_L, L"12"}, {IDC_TRAINS_MIN, L"25"}});
+            // The index constant is L per hob start; the differential constant is C.
+            PickItem(trains, IDC_TRAINS_MACHINE, 1);
+            expectTexts(trains, {{IDC_TRAINS_L, L"30"}, {IDC_TRAINS_CONSTANT, L"9"}, {IDC_TRAINS_MIN, L"20"},
+                                 {IDC_TRAINS_MAX, L"100"}, {IDC_TRAINS_PAIRS, L"3"}});
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_RANGE));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
+            PickItem(trains, IDC_TRAINS_MACHINE, 3);
+            expectTexts(trains, {{IDC_TRAINS_LEADSCREW, L"6"}});
+            EXPECT_EQ(unit(trains), 0);
+            PickItem(trains, IDC_TRAINS_MACHINE, 2);
+            expectTexts(trains, {{IDC_TRAINS_LEADSCREW, L"8"}, {IDC_TRAINS_GEARS, L"20-60, 127"}, {IDC_TRAINS_PAIRS, L"2"},
+                                 {IDC_TRAINS_CLEARANCE, L"15"}});
+            EXPECT_EQ(unit(trains), 1);
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_OWNED));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_RANGE));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
+            // What the lathe does not say stays as it was.
+            expectTexts(trains, {{IDC_TRAINS_L, L"30"}, {IDC_TRAINS_CONSTANT, L"9"}, {IDC_TRAINS_PLACES, L"6"}});
+            // zembix-cli thread --machine Lathe --pitch 1.5,1.75 --places 4 --best 2
+            SetChecked(trains, IDC_TRAINS_INDEX, false);
+            SetChecked(trains, IDC_TRAINS_THREAD, true);
+            Click(trains, IDC_TRAINS_THREAD);
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_SIZES, L"1.5,1.75"}, {IDC_TRAINS_PLACES, L"4"},
+                                           {IDC_TRAINS_BEST, L"2"}})
+                PasteInto(trains, id, text);
+            RunWork(trains, IDC_TRAINS_START);
+            const PeoplesText expected = ReadPeoplesText(CliExpectedPath("thread_en.txt"));
+            EXPECT_EQ(ListAsText(trains).lines, expected.lines);
+        });
+        // The lathe again at the next start, its fields filled.
+        WithTrains(window, false, [&](HWND trains) {
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_MACHINE, CB_GETCURSEL, 0, 0), 2);
+            expectTexts(trains, {{IDC_TRAINS_LEADSCREW, L"8"}, {IDC_TRAINS_GEARS, L"20-60, 127"}});
+            EXPECT_EQ(unit(trains), 1);
+        });
+    });
 }
 
 TEST_F(TrainsWindowTest, EveryAccessKeyIsTheWindowsOnlyOneInBothLanguages)
