@@ -20,7 +20,6 @@
 #include "file_dialog_stand_in.h"
 #include "gear_chart.h"
 #include "gear_list.h"
-#include "help_topic.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "resource.h"
@@ -568,14 +567,9 @@ TEST_F(ChartWindowTest, WithAClearanceTheListCopyAndSavesShowTheSetAsItIsMounted
 
 TEST_F(ChartWindowTest, F1OpensTheHelpAtTheChartWindowsSection)
 {
-    static std::vector<std::wstring> anchors;
-    anchors.clear();
-    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
-        anchors.push_back(topic.anchor);
-        return true;
-    });
-    Run([&](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
-    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20067"});
+    const auto asked =
+        HelpSectionsAsked([](HWND window) { WithChart(window, [](HWND chart) { ::SendMessageW(chart, WM_HELP, 0, 0); }); });
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x20067"});
 }
 
 TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)

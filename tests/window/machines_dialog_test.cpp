@@ -12,7 +12,6 @@
 #include "dialog_controls.h"
 #include "exact_decimal_text.h"
 #include "gear_list.h"
-#include "help_topic.h"
 #include "machine_file.h"
 #include "machine_file_writer.h"
 #include "machine_sheet.h"
@@ -338,21 +337,15 @@ TEST_F(MachinesDialogTest, ABrokenFileIsReportedOnceAndLeftUntouched)
 
 TEST_F(MachinesDialogTest, F1OpensTheHelpAtTheMachinesSection)
 {
-    static std::vector<std::wstring> anchors;
-    anchors.clear();
-    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
-        anchors.push_back(topic.anchor);
-        return true;
-    });
-    Run([&](HWND window) {
-        WithChart(window, [&](HWND chart) {
+    const auto asked = HelpSectionsAsked([](HWND window) {
+        WithChart(window, [](HWND chart) {
             WithMachines(chart, [](HWND machines) {
                 ::SendMessageW(machines, WM_HELP, 0, 0);
                 Click(machines, IDCANCEL);
             });
         });
     });
-    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20069"});
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x20069"});
 }
 
 TEST_F(MachinesDialogTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBothLanguages)

@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "gear_calc_app.h"
 #include "gear_calc_dialog.h"
+#include "help_topic.h"
 #include "interface_texts.h"
 #include "modal_script.h"
 
@@ -26,6 +29,20 @@ protected:
             if (endAfterwards) ::EndDialog(window, IDOK);
         });
         return dialog.DoModal();
+    }
+
+    // Runs the window as Run does; returns the help sections F1 asked for
+    // meanwhile, none of them shown.
+    std::vector<std::wstring> HelpSectionsAsked(std::function<void(HWND window)> whileOpen)
+    {
+        static std::vector<std::wstring> anchors;
+        anchors.clear();
+        app.SetHelpViewer([](HWND, const HelpTopic& topic) {
+            anchors.push_back(topic.anchor);
+            return true;
+        });
+        Run(std::move(whileOpen));
+        return anchors;
     }
 
     CGearCalcApp app;

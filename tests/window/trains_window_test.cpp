@@ -16,7 +16,6 @@
 #include "config_folder.h"
 #include "dialog_controls.h"
 #include "file_dialog_stand_in.h"
-#include "help_topic.h"
 #include "main_window.h"
 #include "modal_script.h"
 #include "resource.h"
@@ -452,14 +451,9 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
 
 TEST_F(TrainsWindowTest, F1OpensTheHelpAtTheGearTrainsSection)
 {
-    static std::vector<std::wstring> anchors;
-    anchors.clear();
-    app.SetHelpViewer([](HWND, const HelpTopic& topic) {
-        anchors.push_back(topic.anchor);
-        return true;
-    });
-    Run([&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
-    EXPECT_EQ(anchors, std::vector<std::wstring>{L"context-0x20068"});
+    const auto asked = HelpSectionsAsked(
+        [&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x20068"});
 }
 
 TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextStart)
