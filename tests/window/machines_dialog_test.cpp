@@ -218,6 +218,42 @@ TEST_F(MachinesDialogTest, CancelLeavesTheFileAsItWas)
     EXPECT_EQ(ReadFileBytes(MachinesPath()), kShopFile);
 }
 
+TEST_F(MachinesDialogTest, TheMachineChosenStaysChosenWhenRenamedAndIsLetGoWhenDeleted)
+{
+    WriteMachines(kShopFile);
+    const auto chosen = [](HWND chart) { return ::SendDlgItemMessageW(chart, IDC_CHART_MACHINE, CB_GETCURSEL, 0, 0); };
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            PickItem(chart, IDC_CHART_MACHINE, 2);
+            WithMachines(chart, [&](HWND machines) {
+                // The Lathe is picked; the machine before it goes, then the Lathe is renamed.
+                EXPECT_EQ(ControlText(machines, IDC_MACHINES_NAME), L"Lathe");
+                PickItem(machines, IDC_MACHINES_LIST, 0);
+                Click(machines, IDC_MACHINES_DELETE);
+                Click(machines, IDC_MACHINES_ADD);
+                PickItem(machines, IDC_MACHINES_LIST, 0);
+                PasteInto(machines, IDC_MACHINES_NAME, L"Tokarka \u0142");
+                PasteInto(machines, IDC_MACHINES_LEADSCREW, L"6");
+                Click(machines, IDOK);
+            });
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE),
+                      (std::vector<std::wstring>{L"(bez maszyny)", L"Tokarka \u0142", L"Nowa maszyna"}));
+            EXPECT_EQ(chosen(chart), 1);
+        });
+        // Remembered under its new name.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 1);
+            WithMachines(chart, [&](HWND machines) {
+                Click(machines, IDC_MACHINES_DELETE);
+                Click(machines, IDOK);
+            });
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), (std::vector<std::wstring>{L"(bez maszyny)", L"Nowa maszyna"}));
+            EXPECT_EQ(chosen(chart), 0);
+        });
+        WithChart(window, [&](HWND chart) { EXPECT_EQ(chosen(chart), 0); });
+    });
+}
+
 TEST_F(MachinesDialogTest, AFirstMachineMakesTheFileAndItsFolder)
 {
     Run([&](HWND window) {
