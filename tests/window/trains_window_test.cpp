@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <functional>
 #include <initializer_list>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli_expected.h"
+#include "cli_run.h"
 #include "config_folder.h"
 #include "dialog_controls.h"
 #include "file_dialog_stand_in.h"
@@ -137,6 +140,76 @@ PeoplesText ListAsText(HWND trains)
     }
     shown.notes = ControlText(trains, IDC_TRAINS_NOTES);
     return shown;
+}
+
+// Half a unit of a number's last place as shown: what rounding it lost.
+double HalfLastPlace(const std::string& shown)
+{
+    const std::size_t exponentAt = shown.find_first_of("eE");
+    const std::string mantissa = shown.substr(0, exponentAt);
+    const std::size_t point = mantissa.find('.');
+    const int places = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = exponentAt == std::string::npos ? 0 : std::stoi(shown.substr(exponentAt + 1));
+    return 0.5 * std::pow(10.0, exponent - places);
+}
+
+// Each row of the window's list against the set zembix-cli's JSON gives for
+// it: teeth as mounted, counts, yes/no, and each number within the rounding
+// of the place it is shown to.
+void ExpectRowsOfJson(HWND trains, const nlohmann::json& written)
+{
+    // A job of its own per row of a chart; a helical job is the whole sheet.
+    std::vector<std::pair<const nlohmann::json*, const nlohmann::json*>> sets;  // job, set
+    if (written.contains("rows")) {
+        for (const nlohmann::json& job : written["rows"])
+            for (const nlohmann::json& set : job["best"]) sets.emplace_back(&job, &set);
+    } else {
+        for (const nlohmann::json& set : written["sets"]) sets.emplace_back(&written, &set);
+    }
+    const PeoplesText shown = ListAsText(trains);
+    const Cells rows = ListCells(trains, IDC_TRAINS_LIST);
+    ASSERT_EQ(rows.size(), sets.size());
+    ASSERT_FALSE(rows.empty());
+    const auto number = [](const std::wstring& cell, const nlohmann::json& value, const std::wstring& heading) {
+        const std::string text = Utf16ToUtf8(cell);
+        EXPECT_NEAR(std::stod(text), value.get<double>(), HalfLastPlace(text) * (1 + 1e-9)) << Utf16ToUtf8(heading);
+    };
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        SCOPED_TRACE("row " + std::to_string(at));
+        const nlohmann::json& job = *sets[at].first;
+        const nlohmann::json& set = *sets[at].second;
+        const bool jobsFirstRow = at == 0 || sets[at - 1].first != sets[at].first;
+        std::size_t tooth = 0;
+        std::wstring mounting;
+        for (std::size_t column = 0; column < shown.headings.size(); ++column) {
+            const std::wstring& heading = shown.headings[column];
+            const std::wstring& cell = rows[at][column];
+            const auto jobCell = [&](const char* key) {
+                if (jobsFirstRow) number(cell, job[key], heading);
+                else EXPECT_EQ(cell, L"") << Utf16ToUtf8(heading);
+            };
+            if (heading == L"M") jobCell("denominatorM");
+            else if (heading == L"t") jobCell("targetRatio");
+            else if (heading == L"sets") jobCell("foundCount");
+            else if (heading == L"exact") jobCell("exactCount");
+            else if (heading.size() == 1 && heading[0] >= L'a' && heading[0] <= L'f') {
+                const nlohmann::json& teeth = set.contains("mount") && !set["mount"].is_null()
+                                                  ? set["mount"][tooth]
+                                                  : set[std::string(1, static_cast<char>(heading[0]))];
+                EXPECT_EQ(cell, std::to_wstring(teeth.get<int>())) << Utf16ToUtf8(heading);
+                mounting += std::wstring(tooth == 0 ? L"" : tooth % 2 == 0 ? L", " : L":") + cell;
+                ++tooth;
+            } else if (heading == L"i") number(cell, set["i"], heading);
+            else if (heading == L"r") number(cell, set["r"], heading);
+            else if (heading == L"lead [mm]") number(cell, set["leadCut"], heading);
+            else if (heading == L"error [mm]") number(cell, set["leadError"], heading);
+            else if (heading == L"\u03b2\u2032 [\u00b0]") number(cell, set["helixAngle"], heading);
+            else if (heading == L"\u03b2 error [\u2033]") number(cell, set["angleError"], heading);
+            else if (heading == L"i = t" || heading == L"i = L/M") EXPECT_EQ(cell, set["exact"].get<bool>() ? L"yes" : L"");
+            else if (heading == L"mounting") EXPECT_EQ(cell, mounting);
+            else if (heading != L"thread" && heading != L"\u03b2\u2032") ADD_FAILURE() << "a column not checked: " << Utf16ToUtf8(heading);
+        }
+    }
 }
 
 // The thread chart of the command-line cases: 1.5 and 1.75 mm on an 8 TPI
@@ -282,6 +355,44 @@ TEST_F(TrainsWindowTest, EachJobsListIsZembixClisTableWithItsNotes)
                 EXPECT_EQ(shown.lines, expected.lines);
                 EXPECT_EQ(shown.notes, c.notes != nullptr ? std::wstring(c.notes) : expected.notes);
                 EXPECT_EQ(ControlText(trains, IDC_TRAINS_STATUS), L"Done: " + std::to_wstring(c.jobs));
+            });
+        }
+    });
+}
+
+TEST_F(TrainsWindowTest, EachJobsRowsAreTheSetsZembixClisJsonGivesForTheSameInputs)
+{
+    TrainsFields threePairIndex = kClosestIndex;
+    threePairIndex.texts.emplace_back(IDC_TRAINS_PAIRS, L"3");
+    // Module 1.25 on a 3 mm leadscrew: π makes every set inexact.
+    const TrainsFields moduleThread{IDC_TRAINS_THREAD,
+                                    {{IDC_TRAINS_SIZES, L"1.25"}, {IDC_TRAINS_LEADSCREW, L"3"}, {IDC_TRAINS_MIN, L"20"},
+                                     {IDC_TRAINS_MAX, L"100"}, {IDC_TRAINS_CLOSEST, L"2"}},
+                                    2, 0, false, true, false};
+    struct Case {
+        const wchar_t* arguments;  // zembix-cli's for the same inputs
+        const TrainsFields* fields;
+    };
+    const Case cases[] = {
+        {L"table -L 24 -M \"70..72, 127\" --places 4 --best 2 --min 20 --max 60 --clearance 15", &kIndex},
+        {L"table -L 24 -M \"70..72, 127\" --min 20 --max 120 --closest 2 --clearance 15 --pairs 3", &threePairIndex},
+        {L"thread --pitch 1.5,1.75 --leadscrew-tpi 8 --gears 20-60,127 --places 4 --best 2 --clearance 15", &kThreads},
+        {L"thread --pitch 1.5 --leadscrew-tpi 8 --gears 20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100 --closest 3 "
+         L"--pairs 3",
+         &kThreadThreePairs},
+        {L"thread --module 1.25 --leadscrew 3 --min 20 --max 100 --closest 2", &moduleThread},
+        {L"helix --constant 9 --module 2.5 --angle 20 --teeth 30 --min 20 --max 100 --places 6 --best 2", &kHelix},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Utf16ToUtf8(c.arguments));
+            const CliRun run = RunCli(std::wstring(c.arguments) + L" --format json", folder / "cli.json");
+            ASSERT_EQ(run.exitCode, 0u) << run.out;
+            const nlohmann::json written = nlohmann::json::parse(run.out);
+            WithTrains(window, true, [&](HWND trains) {
+                Fill(trains, *c.fields);
+                RunWork(trains, IDC_TRAINS_START);
+                ExpectRowsOfJson(trains, written);
             });
         }
     });
