@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "advice_dialog.h"
 #include "dpi.h"
 #include "interface_texts.h"
+#include "label_text.h"
 #include "line_ends.h"
 #include "machine_field_texts.h"
 #include "resource.h"
@@ -333,16 +335,12 @@ std::string CTrainsDialog::FieldName(JobField field) const
     case JobField::Best: label = TrainsText::BestLabel; break;
     case JobField::Clearance: label = TrainsText::ClearanceChoice; break;
     case JobField::Pairs: label = TrainsText::PairsLabel; break;
-    case JobField::Starts:
     case JobField::Buy:
-    case JobField::Candidates:
+    case JobField::Candidates: return AdviceFieldName(field, m_language);
+    case JobField::Starts:
     case JobField::Machine: break;
     }
-    // The label as read: without its access key's mark and its colon.
-    std::string name = Text(label);
-    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-    if (!name.empty() && name.back() == ':') name.pop_back();
-    return name;
+    return LabelAsName(Text(label));
 }
 
 CWnd& CTrainsDialog::FieldOf(JobField field)
@@ -451,12 +449,24 @@ void CTrainsDialog::Advise()
 {
     // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
     if (m_running || ChosenJob() == Job::Helix) return;
-    const TrainsSearchTexts search = ReadSearchTexts();
-    const auto names = [this](JobField field) { return FieldName(field); };
-    std::optional<TrainsWork> work =
-        ChosenJob() == Job::Index ? Accepted(ReadIndexAdvice(IndexTexts(), search, m_language, names))
-                                  : Accepted(ReadThreadAdvice(ThreadTexts(), search, m_language, names));
-    if (work) Run(std::move(*work));
+    const auto read = [this](const TrainsAdviceTexts& buying) {
+        const TrainsSearchTexts search = ReadSearchTexts();
+        const auto names = [this](JobField field) { return FieldName(field); };
+        return ChosenJob() == Job::Index ? ReadIndexAdvice(IndexTexts(), search, buying, m_language, names)
+                                         : ReadThreadAdvice(ThreadTexts(), search, buying, m_language, names);
+    };
+    // The jobs and the gears owned are mended here first; then what to buy is asked.
+    if (!Accepted(read(m_buying))) return;
+    std::optional<AdviceWork> work;
+    CAdviceDialog dialog(this, m_buying, [&](const TrainsAdviceTexts& buying) -> std::optional<TrainsFieldProblem> {
+        ReadWork<AdviceWork> again = read(buying);
+        if (auto* problem = std::get_if<TrainsFieldProblem>(&again)) return *problem;
+        work = std::get<AdviceWork>(std::move(again));
+        return std::nullopt;
+    });
+    if (dialog.DoModal() != IDOK || !work) return;
+    m_buying = dialog.Buying();
+    Run(TrainsWork(std::move(*work)));
 }
 
 void CTrainsDialog::Run(TrainsWork work)

@@ -84,6 +84,7 @@ private:
 
     TrainsStart m_start;
     Language m_language;
+    TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
     CStatic m_fixedLabel, m_lengthLabel, m_constantLabel, m_moduleLabel, m_angleLabel, m_startsLabel, m_teethLabel;

@@ -71,6 +71,9 @@ void RunWork(HWND trains, int button)
     // Work may end before messages are next looked at: the status line is
     // marked first, and the start writes over the mark.
     ::SetDlgItemTextW(trains, IDC_TRAINS_STATUS, L"-");
+    // The advice first asks what to buy: taken as it stands.
+    if (button == IDC_TRAINS_ADVISE)
+        WhenModalOpens([](HWND buying) { ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
     Click(trains, button);
     ASSERT_TRUE(HandleMessagesUntil([trains] { return !Running(trains) && ControlText(trains, IDC_TRAINS_STATUS) != L"-"; }));
 }
@@ -453,6 +456,75 @@ TEST_F(TrainsWindowTest, WhichGearToBuyRanksTheGearsForTheJobsShown)
     });
 }
 
+TEST_F(TrainsWindowTest, WhichGearToBuyAsksForOneOrTwoGearsFromTheCandidatesAndKeepsTheChoice)
+{
+    const std::wstring isoPitches = L"advise --pitch 0.5,0.7,0.8,1,1.25,1.5,1.75,2,2.5,3 --leadscrew-tpi 8 --gears "
+                                    L"20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100 --places 5";
+    const CliRun cli = RunCli(isoPitches + L" --buy 2 --candidates 100..130 --format csv", folder / "cli.csv");
+    ASSERT_EQ(cli.exitCode, 0u) << cli.out;
+    Run([&](HWND window) {
+        WithTrains(window, false, [&](HWND trains) {
+            Fill(trains, kIsoPitches);
+            // Two gears from 100 to 130.
+            bool asked = false;
+            WhenModalOpens([&](HWND buying) {
+                asked = true;
+                EXPECT_EQ(WindowText(buying), L"Które koło dokupić?");
+                EXPECT_EQ(::GetWindow(buying, GW_OWNER), trains);
+                EXPECT_TRUE(Checked(buying, IDC_ADVICE_ONE));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"20..150");
+                SetChecked(buying, IDC_ADVICE_ONE, false);
+                SetChecked(buying, IDC_ADVICE_TWO, true);
+                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"100..130");
+                ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+            ::SetDlgItemTextW(trains, IDC_TRAINS_STATUS, L"-");
+            Click(trains, IDC_TRAINS_ADVISE);
+            ASSERT_TRUE(asked);
+            ASSERT_TRUE(HandleMessagesUntil([trains] { return !Running(trains) && ControlText(trains, IDC_TRAINS_STATUS) != L"-"; }));
+            const std::string saved = folder / "advise.csv";
+            fileDialog.Choose(saved);
+            Click(trains, IDC_TRAINS_SAVE_CSV);
+            EXPECT_EQ(ReadFileBytes(saved), cli.out);
+            const Cells shown = ListCells(trains, IDC_TRAINS_LIST);
+
+            // Asked again with the last choice; candidates from high to low are refused there, and Cancel runs nothing.
+            int boxes = 0;
+            WhenModalOpens([&](HWND buying) {
+                EXPECT_TRUE(Checked(buying, IDC_ADVICE_TWO));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"100..130");
+                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"130..100");
+                WhenModalOpens([&](HWND box) {
+                    ++boxes;
+                    EXPECT_EQ(WindowText(box), kAppName);
+                    EXPECT_EQ(MessageBoxText(box), L"zakres '130..100' biegnie od większej do mniejszej liczby");
+                    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                });
+                ::SendMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                EXPECT_EQ(boxes, 1);
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(buying, IDC_ADVICE_CANDIDATES));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"130..100");
+                ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+            Click(trains, IDC_TRAINS_ADVISE);
+            EXPECT_EQ(boxes, 1);
+            EXPECT_FALSE(Running(trains));
+            EXPECT_EQ(ListCells(trains, IDC_TRAINS_LIST), shown);
+
+            // A fault in the jobs is told before anything is asked, with the focus in its field.
+            PasteInto(trains, IDC_TRAINS_LEADSCREW, L"0");
+            WhenModalOpens([&](HWND box) {
+                ++boxes;
+                EXPECT_EQ(WindowText(box), kAppName);
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+            Click(trains, IDC_TRAINS_ADVISE);
+            EXPECT_EQ(boxes, 2);
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_LEADSCREW));
+        });
+    });
+}
+
 TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNothingLost)
 {
     struct Case {
@@ -565,6 +637,32 @@ TEST_F(TrainsWindowTest, F1OpensTheHelpAtTheGearTrainsSection)
     const auto asked = HelpSectionsAsked(
         [&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
     EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x20068"});
+}
+
+TEST_F(TrainsWindowTest, WhatToBuyIsAskedWithAnAccessKeyForEachControlAndF1OpensItsSection)
+{
+    const auto asked = HelpSectionsAsked([&](HWND window) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "Polish");
+            WithTrains(window, english, [&](HWND trains) {
+                Fill(trains, kIsoPitches);
+                bool opened = false;
+                WhenModalOpens([&](HWND buying) {
+                    opened = true;
+                    EXPECT_EQ(WindowText(buying), english ? L"Which gear to buy?" : L"Które koło dokupić?");
+                    const std::vector<wchar_t> keys = AccessKeys(buying, {IDC_ADVICE_TWO}, {IDOK, IDCANCEL});
+                    EXPECT_EQ(keys.size(), 3u);
+                    EXPECT_EQ(std::count(keys.begin(), keys.end(), L'\0'), 0);
+                    EXPECT_FALSE(AnyKeyTwice(keys)) << "an access key used twice";
+                    if (english) ::SendMessageW(buying, WM_HELP, 0, 0);
+                    ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                });
+                Click(trains, IDC_TRAINS_ADVISE);
+                EXPECT_TRUE(opened);
+            });
+        }
+    });
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x2006a"});
 }
 
 TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextStart)
