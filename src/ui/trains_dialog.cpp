@@ -163,21 +163,15 @@ BOOL CTrainsDialog::OnInitDialog()
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
     m_places.SetWindowText(m_start.places);
-    // zembix-cli's defaults.
-    const std::pair<CEdit*, const char*> defaults[] = {
-        {&m_fixed, "1"}, {&m_length, "100"}, {&m_starts, "1"}, {&m_pairs, "2"},
-        {&m_closest, "3"}, {&m_best, "1"}, {&m_clearance, "15"},
-    };
-    for (const auto& [field, text] : defaults) field->SetWindowText(text);
-    m_rangeChoice.SetCheck(true);
-    m_indexChoice.SetCheck(true);
+    ShowSettings(LoadTrainsSettings());
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
     m_status.SetWindowText(Text(TrainsText::StatusIdle));
     SetRunning(false);
     // The focus goes to the job's choice, the first field of the job itself.
-    GotoDlgCtrl(m_indexChoice);
+    const Job job = ChosenJob();
+    GotoDlgCtrl(job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice);
     return FALSE;
 }
 
@@ -219,6 +213,47 @@ void CTrainsDialog::ShowTexts()
         {&m_closeButton, TrainsText::CloseButton},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+}
+
+// The texts remembered, each with its field.
+std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> CTrainsDialog::RememberedTexts()
+{
+    return {
+        {&m_denominators, &TrainsSettings::denominators}, {&m_starts, &TrainsSettings::starts},
+        {&m_sizes, &TrainsSettings::sizes},               {&m_leadscrew, &TrainsSettings::leadscrew},
+        {&m_fixed, &TrainsSettings::fixed},               {&m_length, &TrainsSettings::length},
+        {&m_constant, &TrainsSettings::constant},         {&m_module, &TrainsSettings::module},
+        {&m_angle, &TrainsSettings::angle},               {&m_teeth, &TrainsSettings::teeth},
+        {&m_gearList, &TrainsSettings::gearList},         {&m_pairs, &TrainsSettings::pairs},
+        {&m_closest, &TrainsSettings::closest},           {&m_best, &TrainsSettings::best},
+        {&m_clearance, &TrainsSettings::clearance},
+    };
+}
+
+void CTrainsDialog::ShowSettings(const TrainsSettings& settings)
+{
+    for (const auto& [field, text] : RememberedTexts()) field->SetWindowText(settings.*text);
+    ::SendMessageW(m_kind.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.kind), 0);
+    ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.unit), 0);
+    m_rangeChoice.SetCheck(!settings.ownedGears);
+    m_ownedChoice.SetCheck(settings.ownedGears);
+    m_useClosest.SetCheck(settings.useClosest);
+    m_useClearance.SetCheck(settings.useClearance);
+    ChooseJob(settings.job == 1 ? Job::Thread : settings.job == 2 ? Job::Helix : Job::Index);
+}
+
+void CTrainsDialog::RememberSettings()
+{
+    TrainsSettings settings;
+    for (const auto& [field, text] : RememberedTexts()) settings.*text = field->GetWindowText();
+    settings.kind = std::max(Chosen(m_kind), 0);
+    settings.unit = std::max(Chosen(m_unit), 0);
+    settings.ownedGears = m_ownedChoice.IsChecked();
+    settings.useClosest = m_useClosest.IsChecked();
+    settings.useClearance = m_useClearance.IsChecked();
+    const Job job = ChosenJob();
+    settings.job = job == Job::Thread ? 1 : job == Job::Helix ? 2 : 0;
+    SaveTrainsSettings(settings);
 }
 
 void CTrainsDialog::FillChoices()
@@ -442,7 +477,9 @@ void CTrainsDialog::StartOrCancel()
         return;
     }
     std::optional<TrainsWork> work = ReadJob();
-    if (work) Run(std::move(*work));
+    if (!work) return;
+    RememberSettings();
+    Run(std::move(*work));
 }
 
 void CTrainsDialog::Advise()
@@ -466,6 +503,7 @@ void CTrainsDialog::Advise()
     });
     if (dialog.DoModal() != IDOK || !work) return;
     m_buying = dialog.Buying();
+    RememberSettings();
     Run(TrainsWork(std::move(*work)));
 }
 

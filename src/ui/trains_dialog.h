@@ -14,6 +14,7 @@
 #include "machine_chooser.h"
 #include "trains_inputs.h"
 #include "trains_job.h"
+#include "trains_settings.h"
 #include "trains_window_texts.h"
 #include "trains_worker.h"
 
@@ -50,6 +51,10 @@ private:
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
     void FillChoices();
+    std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> RememberedTexts();
+    void ShowSettings(const TrainsSettings& settings);
+    // What the next start shows: the inputs of the job about to run.
+    void RememberSettings();
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();

@@ -23,6 +23,7 @@
 #include "modal_script.h"
 #include "resource.h"
 #include "temp_folder.h"
+#include "trains_settings.h"
 #include "user_actions.h"
 #include "user_settings.h"
 #include "utf16.h"
@@ -260,9 +261,13 @@ protected:
     void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
 
     // Opens the window from the main window's context menu, in the language
-    // shown, and runs whileOpen in it; the window is closed afterwards.
-    void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen)
+    // shown, and runs whileOpen in it; the window is closed afterwards. It
+    // opens with zembix-cli's defaults unless the last job's inputs are to be
+    // remembered (the machine chosen is remembered either way).
+    void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen,
+                    bool rememberLastJob = false)
     {
+        if (!rememberLastJob) SaveTrainsSettings(TrainsSettings{});
         if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
         bool opened = false;
         WhenShownOver(window, [&](HWND trains) {
@@ -433,6 +438,56 @@ TEST_F(TrainsWindowTest, SavesTheBytesZembixCliWritesForTheSameInputsAndLanguage
                 EXPECT_EQ(ReadFileBytes(saved), CliExpectedWindowsBytes(c.file));
             });
         }
+    });
+}
+
+TEST_F(TrainsWindowTest, RemembersTheLastJobsInputsForTheNextStart)
+{
+    Run([&](HWND window) {
+        TypeSearch(window, {L"30", L"71", L"25", L"50", L"6"});
+        // Opened for the first time: zembix-cli's defaults, the index job.
+        WithTrains(window, true, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_PAIRS), L"2");
+            Fill(trains, kThreadThreePairs);
+            PasteInto(trains, IDC_TRAINS_CONSTANT, L"9");
+            ::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_SETCURSEL, 2, 0);
+            PasteInto(trains, IDC_TRAINS_SIZES, L"1.25");
+            RunWork(trains, IDC_TRAINS_START);
+        }, true);
+        WithTrains(window, false, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_THREAD));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_THREAD));
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(trains, IDC_TRAINS_SIZES)));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 2);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 1);
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_SIZES, L"1.25"}, {IDC_TRAINS_LEADSCREW, L"8"},
+                                           {IDC_TRAINS_GEARS, kFives}, {IDC_TRAINS_PAIRS, L"3"},
+                                           {IDC_TRAINS_CLOSEST, L"3"}, {IDC_TRAINS_CONSTANT, L"9"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_OWNED));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLOSEST));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
+            // The main window's inputs stay the main window's.
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_L), L"30");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_MIN), L"25");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_PLACES), L"6");
+        }, true);
+    });
+    // Values out of their ranges are the defaults'.
+    for (const wchar_t* name : {L"TrainsJob", L"TrainsThreadKind", L"TrainsLeadscrewUnit", L"TrainsGearMode"}) {
+        const DWORD broken = 9;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_DWORD, &broken, sizeof broken);
+    }
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_RANGE));
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_SIZES), L"1.25");
+        }, true);
     });
 }
 
