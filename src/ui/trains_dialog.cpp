@@ -73,6 +73,9 @@ std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_INDEX, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_THREAD, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_HELIX, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_RANGE, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_OWNED, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_USE_CLOSEST, BN_CLICKED),
         OnCommand<&CTrainsDialog::StartOrCancel>(IDC_TRAINS_START, BN_CLICKED),
         OnCommand<&CTrainsDialog::Advise>(IDC_TRAINS_ADVISE, BN_CLICKED),
         OnCommand<&CTrainsDialog::CopyRows>(IDC_TRAINS_COPY, BN_CLICKED),
@@ -126,19 +129,23 @@ void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_TRAINS_LBL_MAX, &m_toLabel},
         {IDC_TRAINS_MAX, &m_highest},
         {IDC_TRAINS_OWNED, &m_ownedChoice},
+        {IDC_TRAINS_LBL_GEARS, &m_gearListLabel},
         {IDC_TRAINS_GEARS, &m_gearList},
         {IDC_TRAINS_LBL_PAIRS, &m_pairsLabel},
         {IDC_TRAINS_PAIRS, &m_pairs},
         {IDC_TRAINS_LBL_PLACES, &m_placesLabel},
         {IDC_TRAINS_PLACES, &m_places},
         {IDC_TRAINS_USE_CLOSEST, &m_useClosest},
+        {IDC_TRAINS_LBL_CLOSEST, &m_closestLabel},
         {IDC_TRAINS_CLOSEST, &m_closest},
         {IDC_TRAINS_LBL_BEST, &m_bestLabel},
         {IDC_TRAINS_BEST, &m_best},
         {IDC_TRAINS_USE_CLEARANCE, &m_useClearance},
+        {IDC_TRAINS_LBL_CLEARANCE, &m_clearanceLabel},
         {IDC_TRAINS_CLEARANCE, &m_clearance},
         {IDC_TRAINS_START, &m_startButton},
         {IDC_TRAINS_ADVISE, &m_adviseButton},
+        {IDC_TRAINS_LBL_LIST, &m_resultsLabel},
         {IDC_TRAINS_LIST, &m_list},
         {IDC_TRAINS_NOTES, &m_notes},
         {IDC_TRAINS_STATUS, &m_status},
@@ -201,12 +208,16 @@ void CTrainsDialog::ShowTexts()
         {&m_fromLabel, TrainsText::FromLabel},
         {&m_toLabel, TrainsText::ToLabel},
         {&m_ownedChoice, TrainsText::OwnedChoice},
+        {&m_gearListLabel, TrainsText::GearListLabel},
         {&m_pairsLabel, TrainsText::PairsLabel},
         {&m_placesLabel, TrainsText::PlacesLabel},
         {&m_useClosest, TrainsText::ClosestChoice},
+        {&m_closestLabel, TrainsText::ClosestCountLabel},
         {&m_bestLabel, TrainsText::BestLabel},
         {&m_useClearance, TrainsText::ClearanceChoice},
+        {&m_clearanceLabel, TrainsText::ClearanceCountLabel},
         {&m_adviseButton, TrainsText::AdviseButton},
+        {&m_resultsLabel, TrainsText::ResultsLabel},
         {&m_copyButton, TrainsText::CopyButton},
         {&m_csvButton, TrainsText::SaveCsvButton},
         {&m_htmlButton, TrainsText::SaveHtmlButton},
@@ -277,7 +288,7 @@ void CTrainsDialog::ChooseJob(Job job)
     m_indexChoice.SetCheck(job == Job::Index);
     m_threadChoice.SetCheck(job == Job::Thread);
     m_helixChoice.SetCheck(job == Job::Helix);
-    SetRunning(m_running);
+    ShowEnabled();
 }
 
 void CTrainsDialog::OnJobChoice()
@@ -303,6 +314,7 @@ void CTrainsDialog::ShowMachine(const Machine* machine)
         m_ownedChoice.SetCheck(*texts.ownedGears);
     }
     if (texts.clearance) m_useClearance.SetCheck(true);
+    ShowEnabled();
 }
 
 void CTrainsDialog::OnMachineChosen()
@@ -320,26 +332,35 @@ void CTrainsDialog::SetRunning(bool running)
     m_running = running;
     m_startButton.SetWindowText(Text(running ? TrainsText::CancelButton : TrainsText::StartButton));
     m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
+    ShowEnabled();
+}
+
+void CTrainsDialog::ShowEnabled()
+{
     const Job job = ChosenJob();
-    // Only the chosen job's fields take input; the others keep what was typed.
-    const std::pair<Job, std::vector<CWnd*>> jobFields[] = {
-        {Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
-        {Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew, &m_unitLabel,
-                       &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
-        {Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle, &m_teethLabel,
-                      &m_teeth}},
+    const bool owned = m_ownedChoice.IsChecked();
+    const bool closest = m_useClosest.IsChecked();
+    // The other jobs' fields and the settings left out keep what was typed.
+    const std::pair<bool, std::vector<CWnd*>> inputs[] = {
+        {job == Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
+        {job == Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew,
+                              &m_unitLabel, &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
+        {job == Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle,
+                             &m_teethLabel, &m_teeth}},
+        {true, {&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_startsLabel, &m_starts, &m_rangeChoice,
+                &m_ownedChoice, &m_pairsLabel, &m_pairs, &m_useClosest, &m_useClearance, &m_clearanceLabel,
+                &m_clearance}},
+        {!owned, {&m_fromLabel, &m_lowest, &m_toLabel, &m_highest}},
+        {owned, {&m_gearListLabel, &m_gearList}},
+        {!closest, {&m_placesLabel, &m_places, &m_bestLabel, &m_best}},
+        {closest, {&m_closestLabel, &m_closest}},
     };
-    for (const auto& [owner, fields] : jobFields)
-        for (CWnd* field : fields) field->EnableWindow(!running && owner == job);
-    for (CWnd* input : std::initializer_list<CWnd*>{&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_starts,
-                                                   &m_rangeChoice, &m_ownedChoice, &m_lowest, &m_highest, &m_gearList,
-                                                   &m_pairs, &m_places, &m_useClosest, &m_closest, &m_best,
-                                                   &m_useClearance, &m_clearance})
-        input->EnableWindow(!running);
-    m_machineChooser.Enable(!running);
+    for (const auto& [read, controls] : inputs)
+        for (CWnd* control : controls) control->EnableWindow(!m_running && read);
+    m_machineChooser.Enable(!m_running);
     // A helical gear's ratio is irrational: no gear makes it exact.
-    m_adviseButton.EnableWindow(!running && job != Job::Helix);
-    const bool shown = !running && m_work.has_value();
+    m_adviseButton.EnableWindow(!m_running && job != Job::Helix);
+    const bool shown = !m_running && m_work.has_value();
     m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
     m_csvButton.EnableWindow(shown);
     m_htmlButton.EnableWindow(shown);

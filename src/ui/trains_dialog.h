@@ -63,6 +63,9 @@ private:
     void OnMachineChosen();
     void OnEditMachines();
     void SetRunning(bool running);
+    // Only the fields the choices read take input, each with its label: the
+    // dialog manager then skips the others' access keys.
+    void ShowEnabled();
     void StartOrCancel();
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
@@ -97,7 +100,8 @@ private:
     CEdit m_starts, m_teeth;
     CWnd m_kind, m_unit;  // drop-down lists
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice;
-    CStatic m_fromLabel, m_toLabel, m_pairsLabel, m_placesLabel, m_bestLabel;
+    CStatic m_fromLabel, m_toLabel, m_gearListLabel, m_pairsLabel, m_placesLabel, m_closestLabel, m_bestLabel;
+    CStatic m_clearanceLabel, m_resultsLabel;
     CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
     CButton m_useClosest, m_useClearance;
     CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;

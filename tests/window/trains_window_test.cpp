@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,16 +49,24 @@ struct TrainsFields {
     bool useClearance = false;
 };
 
+// Chooses the job, the gears and the closest sets or the places, as clicks do.
+void Choose(HWND trains, int job, bool owned, bool useClosest)
+{
+    for (const int choice : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetChecked(trains, choice, choice == job);
+    Click(trains, job);
+    SetChecked(trains, IDC_TRAINS_RANGE, !owned);
+    SetChecked(trains, IDC_TRAINS_OWNED, owned);
+    Click(trains, owned ? IDC_TRAINS_OWNED : IDC_TRAINS_RANGE);
+    SetChecked(trains, IDC_TRAINS_USE_CLOSEST, useClosest);
+    Click(trains, IDC_TRAINS_USE_CLOSEST);
+}
+
 void Fill(HWND trains, const TrainsFields& fields)
 {
-    for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetChecked(trains, job, job == fields.job);
-    Click(trains, fields.job);
+    Choose(trains, fields.job, fields.owned, fields.useClosest);
     for (const auto& [id, text] : fields.texts) PasteInto(trains, id, text);
     if (fields.kind >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_SETCURSEL, static_cast<WPARAM>(fields.kind), 0);
     if (fields.unit >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_SETCURSEL, static_cast<WPARAM>(fields.unit), 0);
-    SetChecked(trains, IDC_TRAINS_RANGE, !fields.owned);
-    SetChecked(trains, IDC_TRAINS_OWNED, fields.owned);
-    SetChecked(trains, IDC_TRAINS_USE_CLOSEST, fields.useClosest);
     SetChecked(trains, IDC_TRAINS_USE_CLEARANCE, fields.useClearance);
 }
 
@@ -318,7 +327,7 @@ TEST_F(TrainsWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLa
                                                {IDC_TRAINS_STARTS, L"1"}, {IDC_TRAINS_PAIRS, L"2"},
                                                {IDC_TRAINS_BEST, L"1"}, {IDC_TRAINS_CLEARANCE, L"15"}})
                     EXPECT_EQ(ControlText(trains, id), text) << id;
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"Run" : L"Rozpocznij");
+                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"&Run" : L"&Rozpocznij");
                 // The index job is chosen: only its own fields take input.
                 EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_INDEX, BM_GETCHECK, 0, 0), BST_CHECKED);
                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_INDEX));
@@ -662,7 +671,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
                            {IDC_TRAINS_MAX, L"200"}, {IDC_TRAINS_PLACES, L"5"}}});
             Click(trains, IDC_TRAINS_START);
             ASSERT_TRUE(Running(trains));
-            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Przerwij");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"P&rzerwij");
             EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_START));
             ASSERT_TRUE(HandleMessagesUntil(
                 [trains] { return ControlText(trains, IDC_TRAINS_STATUS) != L"Obliczanie: 0 z 100000..."; }));
@@ -672,7 +681,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
             EXPECT_GT(rows, 0u);
             EXPECT_LT(rows, 100000u);
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_STATUS), L"Przerwano: " + std::to_wstring(rows) + L" z 100000");
-            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Rozpocznij");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"&Rozpocznij");
             // The save of the rows done says that the chart is not whole.
             const std::string csv = folder / "cancelled.csv";
             fileDialog.Choose(csv);
@@ -776,24 +785,62 @@ TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextSt
     });
 }
 
-TEST_F(TrainsWindowTest, EveryAccessKeyIsTheWindowsOnlyOneInBothLanguages)
+TEST_F(TrainsWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyThatReachesItAmongThoseEnabledWithIt)
 {
+    // The fields of one job: only they may share a key with another field
+    // enabled with them, as there are more such controls than letters.
+    const std::set<int> jobFields{IDC_TRAINS_L,     IDC_TRAINS_M,        IDC_TRAINS_KIND,     IDC_TRAINS_SIZES,
+                                  IDC_TRAINS_LEADSCREW, IDC_TRAINS_UNIT, IDC_TRAINS_FIXED,    IDC_TRAINS_LENGTH,
+                                  IDC_TRAINS_CONSTANT, IDC_TRAINS_MODULE, IDC_TRAINS_ANGLE, IDC_TRAINS_TEETH};
+    const auto id = [](HWND control) { return ::GetDlgCtrlID(control); };
+    const std::initializer_list<int> laterRadios{IDC_TRAINS_THREAD, IDC_TRAINS_HELIX, IDC_TRAINS_OWNED};
     Run([&](HWND window) {
         for (const bool english : {false, true}) {
             SCOPED_TRACE(english ? "English" : "Polish");
             WithTrains(window, english, [&](HWND trains) {
-                std::set<wchar_t> keys;
-                for (const HWND child : Children(trains)) {
-                    const std::wstring text = WindowText(child);
-                    const std::size_t mark = text.find(L'&');
-                    if (mark == std::wstring::npos || mark + 1 >= text.size()) continue;
-                    const wchar_t key = static_cast<wchar_t>(std::towlower(text[mark + 1]));
-                    EXPECT_TRUE(keys.insert(key).second) << "'" << static_cast<char>(key) << "' twice";
-                }
-                EXPECT_GE(keys.size(), 20u);
-                // The access key of the thread's choice chooses it, and its fields take input.
-                ::PostMessageW(::GetFocus(), WM_SYSCHAR, english ? L't' : L'g', 0x20000000);
-                EXPECT_TRUE(HandleMessagesUntil([trains] { return ::IsWindowEnabled(::GetDlgItem(trains, IDC_TRAINS_SIZES)) != FALSE; }));
+                // Rows shown: Copy and the saves take the focus too.
+                Fill(trains, kIndex);
+                RunWork(trains, IDC_TRAINS_START);
+                for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX})
+                    for (const bool owned : {false, true})
+                        for (const bool useClosest : {false, true}) {
+                            SCOPED_TRACE(testing::Message() << "job " << job << (owned ? ", owned" : ", range")
+                                                            << (useClosest ? ", closest" : ", places"));
+                            Choose(trains, job, owned, useClosest);
+                            // A label's key reaches its field only with the field: the
+                            // dialog manager skips disabled labels, not fields.
+                            for (const AccessKey& key : AccessKeysOf(trains, laterRadios, false)) {
+                                if (key.label == nullptr) continue;
+                                EXPECT_EQ(::IsWindowEnabled(key.label), ::IsWindowEnabled(key.control)) << id(key.control);
+                            }
+                            std::map<wchar_t, std::vector<AccessKey>> reaching;
+                            for (const AccessKey& key : AccessKeysOf(trains, laterRadios, true)) {
+                                // A plain letter or digit: Alt with a Polish letter cannot be typed.
+                                EXPECT_TRUE(key.key < 0x80 && std::iswalnum(key.key)) << id(key.control);
+                                reaching[key.key].push_back(key);
+                            }
+                            for (const auto& [key, controls] : reaching) {
+                                SCOPED_TRACE(testing::Message() << "key " << static_cast<char>(key));
+                                if (controls.size() == 1) {
+                                    // A field's key puts the focus in it, wherever the focus was.
+                                    if (controls[0].label == nullptr) continue;
+                                    ::SendMessageW(trains, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(trains, IDCANCEL)), TRUE);
+                                    PressAccessKey(key);
+                                    EXPECT_EQ(::GetFocus(), controls[0].control) << id(controls[0].control);
+                                    continue;
+                                }
+                                // Two fields, one of them a job's: each press reaches the next.
+                                ASSERT_EQ(controls.size(), 2u);
+                                EXPECT_TRUE(controls[0].label != nullptr && controls[1].label != nullptr);
+                                EXPECT_TRUE(jobFields.count(id(controls[0].control)) + jobFields.count(id(controls[1].control)) > 0);
+                                std::set<HWND> reached;
+                                for (int press = 0; press < 2; ++press) {
+                                    PressAccessKey(key);
+                                    reached.insert(::GetFocus());
+                                }
+                                EXPECT_EQ(reached, (std::set<HWND>{controls[0].control, controls[1].control}));
+                            }
+                        }
             });
         }
     });
