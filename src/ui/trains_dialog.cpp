@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <initializer_list>
 #include <utility>
 
 #include "advice_dialog.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,17 @@ void ExpectFontFor(HWND control, UINT dpi)
     EXPECT_STREQ(font.lfFaceName, L"Microsoft Sans Serif");
 }
 
+// Opens the dialog command opens over window in each language in turn and
+// runs whileOpen in it.
+void InEachLanguage(HWND window, UINT command, const std::function<void(HWND dialog)>& whileOpen)
+{
+    for (int english : {0, 1}) {
+        SCOPED_TRACE(english);
+        if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+        EXPECT_TRUE(WithModal(window, command, whileOpen));
+    }
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, DpiShowsEverythingWholeAndSharpAtTheScreensDpi)
@@ -393,25 +405,14 @@ TEST_F(MainWindowTest, DpiTheChartAndMachinesWindowsShowEverythingWholeAtTheScre
     const ConfigFolder config(folder / "appdata");
     config.WriteMachines(R"({"machines":[{"name":"Hobber 1","indexConstant":24}]})");
     Run([](HWND window) {
-        for (int english : {0, 1}) {
-            SCOPED_TRACE(english);
-            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
-            bool checked = false;
-            WhenModalOpens([&](HWND chart) {
-                ExpectTemplateLayout(chart, IDD_CHART);
-                ExpectShownWhole(chart);
-                WhenModalOpens([&](HWND machines) {
-                    checked = true;
-                    ExpectTemplateLayout(machines, IDD_MACHINES);
-                    ExpectShownWhole(machines);
-                    ::EndDialog(machines, IDCANCEL);
-                });
-                Click(chart, IDC_CHART_MACHINES);
-                ::EndDialog(chart, IDCANCEL);
-            });
-            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_CHART, 0), 0);
-            EXPECT_TRUE(checked);
-        }
+        InEachLanguage(window, IDM_CHART, [](HWND chart) {
+            ExpectTemplateLayout(chart, IDD_CHART);
+            ExpectShownWhole(chart);
+            EXPECT_TRUE(WithModal(chart, IDC_CHART_MACHINES, [](HWND machines) {
+                ExpectTemplateLayout(machines, IDD_MACHINES);
+                ExpectShownWhole(machines);
+            }));
+        });
     });
 }
 
@@ -420,28 +421,19 @@ TEST_F(MainWindowTest, DpiTheGearTrainsWindowShowsEverythingWholeAndFitsASmallSc
     const TempFolder folder;
     const ConfigFolder config(folder / "appdata");
     Run([](HWND window) {
-        for (int english : {0, 1}) {
-            SCOPED_TRACE(english);
-            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
-            bool checked = false;
-            WhenModalOpens([&](HWND trains) {
-                checked = true;
-                ExpectTemplateLayout(trains, IDD_TRAINS);
-                ExpectShownWhole(trains);
-                // The start button's other text, while a job runs.
-                ::SendDlgItemMessageW(trains, IDC_TRAINS_START, WM_SETTEXT, 0,
-                                      reinterpret_cast<LPARAM>(english ? L"Ca&ncel" : L"P&rzerwij"));
-                ExpectShownWhole(trains);
-                // At 100 % on a screen of 1024 x 768, above a taskbar of 40 pixels.
-                RECT frame{};
-                ::GetWindowRect(trains, &frame);
-                const UINT dpi = ScreenDpi();
-                EXPECT_LE(frame.right - frame.left, ScaleForDpi(1024, dpi));
-                EXPECT_LE(frame.bottom - frame.top, ScaleForDpi(768 - 40, dpi));
-                ::EndDialog(trains, IDCANCEL);
-            });
-            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_TRAINS, 0), 0);
-            EXPECT_TRUE(checked);
-        }
+        InEachLanguage(window, IDM_TRAINS, [](HWND trains) {
+            ExpectTemplateLayout(trains, IDD_TRAINS);
+            ExpectShownWhole(trains);
+            // The start button's other text, while a job runs.
+            ::SendDlgItemMessageW(trains, IDC_TRAINS_START, WM_SETTEXT, 0,
+                                  reinterpret_cast<LPARAM>(g_english == 1 ? L"Ca&ncel" : L"P&rzerwij"));
+            ExpectShownWhole(trains);
+            // At 100 % on a screen of 1024 x 768, above a taskbar of 40 pixels.
+            RECT frame{};
+            ::GetWindowRect(trains, &frame);
+            const UINT dpi = ScreenDpi();
+            EXPECT_LE(frame.right - frame.left, ScaleForDpi(1024, dpi));
+            EXPECT_LE(frame.bottom - frame.top, ScaleForDpi(768 - 40, dpi));
+        });
     });
 }
