@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "config_folder.h"
 #include "controls.h"
+#include "dialog_controls.h"
 #include "dialog_scaling.h"
 #include "dialog_template.h"
 #include "dpi.h"
@@ -434,6 +436,19 @@ TEST_F(MainWindowTest, DpiTheGearTrainsWindowShowsEverythingWholeAndFitsASmallSc
             const UINT dpi = ScreenDpi();
             EXPECT_LE(frame.right - frame.left, ScaleForDpi(1024, dpi));
             EXPECT_LE(frame.bottom - frame.top, ScaleForDpi(768 - 40, dpi));
+            // What to buy is asked for an index job over the gears owned.
+            for (const auto& [id, checked] : {std::pair{IDC_TRAINS_INDEX, true}, {IDC_TRAINS_THREAD, false},
+                                              {IDC_TRAINS_HELIX, false}, {IDC_TRAINS_RANGE, false},
+                                              {IDC_TRAINS_OWNED, true}, {IDC_TRAINS_USE_CLOSEST, false}})
+                SetChecked(trains, id, checked);
+            Click(trains, IDC_TRAINS_INDEX);
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"},
+                                           {IDC_TRAINS_GEARS, L"20-60"}, {IDC_TRAINS_PLACES, L"4"}})
+                PasteInto(trains, id, text);
+            EXPECT_TRUE(WithModal(trains, IDC_TRAINS_ADVISE, [](HWND buying) {
+                ExpectTemplateLayout(buying, IDD_ADVICE);
+                ExpectShownWhole(buying);
+            }));
         });
     });
 }
