@@ -21,6 +21,7 @@
 #include "gear_chart.h"
 #include "gear_list.h"
 #include "main_window.h"
+#include "menu_routes.h"
 #include "number_text.h"
 #include "resource.h"
 #include "table_rows.h"
@@ -189,49 +190,30 @@ POINT Centre(HWND window)
 
 TEST_F(ChartWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLanguageShown)
 {
-    struct Route {
-        const char* name;
-        bool english;
-        std::function<void(HWND window)> open;
-    };
-    const Route routes[] = {
-        {"the system menu", false, [](HWND w) { ::SendMessageW(w, WM_SYSCOMMAND, ID_SYSMENU_CHART, 0); }},
-        {"the table's context menu", true,
-         [](HWND w) { ShownMenu([w] { ClickAt(::GetDlgItem(w, IDC_LIST_RESULTS), {30, 40}, true); }, L'h'); }},
-    };
     Run([&](HWND window) {
         TypeSearch(window, {L"24,5", L"71", L"20", L"60", L"6"});
-        for (const Route& route : routes) {
-            SCOPED_TRACE(route.name);
-            if ((g_english == 1) != route.english) ClickStatic(window, IDC_LANG_TEXT);
-            bool opened = false;
-            WhenShownOver(window, [&](HWND chart) {
-                opened = true;
-                EXPECT_EQ(WindowText(chart), route.english ? L"Change-gear chart" : L"Tabela kół zmianowych");
-                EXPECT_EQ(::GetWindow(chart, GW_OWNER), window);
-                const POINT over = Centre(window);
-                const POINT centre = Centre(chart);
-                EXPECT_LE(std::abs(over.x - centre.x), 1);
-                EXPECT_LE(std::abs(over.y - centre.y), 1);
-                EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24,5");
-                EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"20");
-                EXPECT_EQ(ControlText(chart, IDC_CHART_MAX), L"60");
-                EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"6");
-                EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"1");
-                EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
-                EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
-                EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
-                EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
-                EXPECT_EQ(ControlText(chart, IDC_CHART_START), route.english ? L"&Start" : L"&Rozpocznij");
-                EXPECT_EQ(ControlText(chart, IDCANCEL), route.english ? L"Cl&ose" : L"Z&amknij");
-                EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, IDC_CHART_L));
-                for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
-                    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, id))) << id;
-                ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            });
-            route.open(window);
-            EXPECT_TRUE(HandleMessagesUntil([&] { return opened && ::GetActiveWindow() == window; }));
-        }
+        OpenByEachMenu(window, ID_SYSMENU_CHART, L'h', [&](HWND chart, bool english) {
+            EXPECT_EQ(WindowText(chart), english ? L"Change-gear chart" : L"Tabela kół zmianowych");
+            const POINT over = Centre(window);
+            const POINT centre = Centre(chart);
+            EXPECT_LE(std::abs(over.x - centre.x), 1);
+            EXPECT_LE(std::abs(over.y - centre.y), 1);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24,5");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MIN), L"20");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_MAX), L"60");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_PLACES), L"6");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"1");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"15");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_RANGE));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_START), english ? L"&Start" : L"&Rozpocznij");
+            EXPECT_EQ(ControlText(chart, IDCANCEL), english ? L"Cl&ose" : L"Z&amknij");
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, IDC_CHART_L));
+            for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, id))) << id;
+            ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
     });
 }
 

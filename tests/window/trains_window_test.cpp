@@ -21,6 +21,7 @@
 #include "dialog_controls.h"
 #include "file_dialog_stand_in.h"
 #include "main_window.h"
+#include "menu_routes.h"
 #include "modal_script.h"
 #include "resource.h"
 #include "temp_folder.h"
@@ -298,49 +299,30 @@ protected:
 
 TEST_F(TrainsWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLanguageShown)
 {
-    struct Route {
-        const char* name;
-        bool english;
-        std::function<void(HWND window)> open;
-    };
-    const Route routes[] = {
-        {"the system menu", false, [](HWND w) { ::SendMessageW(w, WM_SYSCOMMAND, IDM_TRAINS, 0); }},
-        {"the table's context menu", true,
-         [](HWND w) { ShownMenu([w] { ClickAt(::GetDlgItem(w, IDC_LIST_RESULTS), {30, 40}, true); }, L'g'); }},
-    };
     Run([&](HWND window) {
         TypeSearch(window, {L"24,5", L"71", L"20", L"60", L"6"});
-        for (const Route& route : routes) {
-            SCOPED_TRACE(route.name);
-            if ((g_english == 1) != route.english) ClickStatic(window, IDC_LANG_TEXT);
-            bool opened = false;
-            WhenShownOver(window, [&](HWND trains) {
-                opened = true;
-                EXPECT_EQ(WindowText(trains), route.english ? L"Gear trains" : L"Przekładnie");
-                EXPECT_EQ(::GetWindow(trains, GW_OWNER), window);
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_L), L"24,5");
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_MIN), L"20");
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_MAX), L"60");
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_PLACES), L"6");
-                // zembix-cli's defaults.
-                for (const auto& [id, text] : {std::pair{IDC_TRAINS_FIXED, L"1"}, {IDC_TRAINS_LENGTH, L"100"},
-                                               {IDC_TRAINS_STARTS, L"1"}, {IDC_TRAINS_PAIRS, L"2"},
-                                               {IDC_TRAINS_BEST, L"1"}, {IDC_TRAINS_CLEARANCE, L"15"}})
-                    EXPECT_EQ(ControlText(trains, id), text) << id;
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"&Run" : L"&Rozpocznij");
-                // The index job is chosen: only its own fields take input.
-                EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_INDEX, BM_GETCHECK, 0, 0), BST_CHECKED);
-                EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_INDEX));
-                for (const int id : {IDC_TRAINS_L, IDC_TRAINS_M, IDC_TRAINS_STARTS})
-                    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(trains, id))) << id;
-                for (const int id : {IDC_TRAINS_SIZES, IDC_TRAINS_LEADSCREW, IDC_TRAINS_CONSTANT, IDC_TRAINS_ANGLE,
-                                     IDC_TRAINS_COPY, IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML})
-                    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(trains, id))) << id;
-                ::PostMessageW(trains, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-            });
-            route.open(window);
-            EXPECT_TRUE(HandleMessagesUntil([&] { return opened && ::GetActiveWindow() == window; }));
-        }
+        OpenByEachMenu(window, IDM_TRAINS, L'g', [&](HWND trains, bool english) {
+            EXPECT_EQ(WindowText(trains), english ? L"Gear trains" : L"Przekładnie");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_L), L"24,5");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_MIN), L"20");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_MAX), L"60");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_PLACES), L"6");
+            // zembix-cli's defaults.
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_FIXED, L"1"}, {IDC_TRAINS_LENGTH, L"100"},
+                                           {IDC_TRAINS_STARTS, L"1"}, {IDC_TRAINS_PAIRS, L"2"},
+                                           {IDC_TRAINS_BEST, L"1"}, {IDC_TRAINS_CLEARANCE, L"15"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), english ? L"&Run" : L"&Rozpocznij");
+            // The index job is chosen: only its own fields take input.
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_INDEX, BM_GETCHECK, 0, 0), BST_CHECKED);
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_INDEX));
+            for (const int id : {IDC_TRAINS_L, IDC_TRAINS_M, IDC_TRAINS_STARTS})
+                EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(trains, id))) << id;
+            for (const int id : {IDC_TRAINS_SIZES, IDC_TRAINS_LEADSCREW, IDC_TRAINS_CONSTANT, IDC_TRAINS_ANGLE,
+                                 IDC_TRAINS_COPY, IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML})
+                EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(trains, id))) << id;
+            ::PostMessageW(trains, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
     });
 }
 
