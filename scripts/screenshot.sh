@@ -204,9 +204,10 @@ import -window root "$out"
 # desktop's one colour.
 window=$(xwininfo -root -tree | awk '/\("zembix.exe"/ && !/"Default IME"/ && $2 ~ /^"/ {
   for (i = 3; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-][0-9]+[+-][0-9]+$/) { print $i; exit } }')
+# No time stamps in the file: the same window gives the same bytes.
 if [ -n "$window" ]; then
-  convert "$out" -crop "$window" +repage "$out"
+  convert "$out" -crop "$window" +repage -define png:exclude-chunks=date,time "$out"
 else
-  convert "$out" -trim +repage "$out"
+  convert "$out" -trim +repage -define png:exclude-chunks=date,time "$out"
 fi
 echo "screenshot: $out"
