@@ -10,6 +10,8 @@
 #define IDD_TRAINS 104
 // The Machines dialog.
 #define IDD_MACHINES 105
+// What to buy, asked before the gear-trains window ranks the gears.
+#define IDD_ADVICE 106
 
 // Icon and bitmaps. Each bitmap is also drawn at 150 and 200 %, under its own
 // id plus 0x1000 and 0x2000 (the dialog layer picks the drawing by that rule).
@@ -114,6 +116,12 @@
 #define IDC_MACHINES_PAIRS 1325
 #define IDC_MACHINES_LBL_CLEARANCE 1326
 #define IDC_MACHINES_CLEARANCE 1327
+// Controls of IDD_ADVICE.
+#define IDC_ADVICE_LBL_BUY 1400
+#define IDC_ADVICE_ONE 1401
+#define IDC_ADVICE_TWO 1402
+#define IDC_ADVICE_LBL_CANDIDATES 1403
+#define IDC_ADVICE_CANDIDATES 1404
 
 // Controls of IDD_TRAINS, the gear-trains window.
 #define IDC_TRAINS_INDEX 1200
@@ -176,6 +184,10 @@
 #define IDC_TRAINS_LBL_MACHINE 1257
 #define IDC_TRAINS_MACHINE 1258
 #define IDC_TRAINS_MACHINES 1259
+#define IDC_TRAINS_LBL_GEARS 1260
+#define IDC_TRAINS_LBL_CLOSEST 1261
+#define IDC_TRAINS_LBL_CLEARANCE 1262
+#define IDC_TRAINS_LBL_LIST 1263
 
 // Controls of IDD_ABOUT (a different dialog: 1007 is IDC_BTN_SAVE only in IDD_MAIN).
 #define IDC_WEB_LINK 1007

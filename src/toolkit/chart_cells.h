@@ -51,10 +51,10 @@ std::vector<std::string> ChartLineCells(const ChartLine& line, const ChartCellSt
 GroupedTable ChartGroupedTable(const Chart& chart, const ChartCellStyle& style, bool withClearance);
 
 // The headings for people: M, the counts, the set, and the words of texts.
-std::vector<std::string> ChartHeadings(const ChartTexts& texts, bool withClearance, std::int32_t pairs = 2);
+std::vector<std::string> ChartHeadings(const ChartTexts& texts, bool withClearance, std::int32_t pairs);
 
 // The table with the headings for people.
-inline GroupedTable Headed(GroupedTable table, const ChartTexts& texts, bool withClearance, std::int32_t pairs = 2)
+inline GroupedTable Headed(GroupedTable table, const ChartTexts& texts, bool withClearance, std::int32_t pairs)
 {
     table.headings = ChartHeadings(texts, withClearance, pairs);
     return table;

@@ -75,10 +75,16 @@ const Machine* MachineChooser::OnEditMachines(CWnd& owner)
         return nullptr;
     }
     CMachinesDialog dialog(&owner, *m_path, m_machines, chosenName);
-    const bool saved = dialog.DoModal() == IDOK;
-    if (saved) m_machines = dialog.Machines();
-    Fill(chosenName);
-    return saved ? Chosen() : nullptr;
+    if (dialog.DoModal() != IDOK) {
+        Fill(chosenName);
+        return nullptr;
+    }
+    m_machines = dialog.Machines();
+    // The machine chosen stays chosen under a new name, and is remembered so.
+    const std::string nameNow = chosenName.empty() ? std::string() : dialog.PickedNameNow();
+    Fill(nameNow);
+    if (nameNow != chosenName) WriteUserText(m_settingName, nameNow);
+    return Chosen();
 }
 
 bool MachineChooser::Load()

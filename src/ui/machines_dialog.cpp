@@ -83,6 +83,7 @@ BOOL CMachinesDialog::OnInitDialog()
     ShowTexts();
     for (const Machine& machine : m_machines) m_list.InsertString(-1, machine.name);
     const std::size_t entry = ChooserEntryOf(m_machines, m_pickedName);
+    m_pickedAt = static_cast<int>(entry) - 1;
     ShowMachine(m_machines.empty() ? -1 : entry == 0 ? 0 : static_cast<int>(entry) - 1);
     return TRUE;  // the focus goes to the list
 }
@@ -200,8 +201,14 @@ std::string CMachinesDialog::FreeName(const std::string& base) const
     return name;
 }
 
+std::string CMachinesDialog::PickedNameNow() const
+{
+    return m_pickedAt < 0 ? std::string() : m_machines[static_cast<std::size_t>(m_pickedAt)].name;
+}
+
 void CMachinesDialog::Insert(int index, Machine machine)
 {
+    if (index <= m_pickedAt) ++m_pickedAt;
     m_machines.insert(m_machines.begin() + index, std::move(machine));
     m_list.InsertString(index, m_machines[static_cast<std::size_t>(index)].name);
     ShowMachine(index);
@@ -236,6 +243,8 @@ void CMachinesDialog::OnCopy()
 void CMachinesDialog::OnDelete()
 {
     if (m_shown < 0) return;
+    if (m_shown == m_pickedAt) m_pickedAt = -1;
+    else if (m_shown < m_pickedAt) --m_pickedAt;
     m_machines.erase(m_machines.begin() + m_shown);
     m_list.DeleteString(m_shown);
     const int count = static_cast<int>(m_machines.size());

@@ -25,6 +25,9 @@ public:
 
     // The machines as saved, after OK.
     const std::vector<Machine>& Machines() const { return m_machines; }
+    // The name the machine picked at the start has now, renamed or not; empty
+    // when it was deleted or none was picked.
+    std::string PickedNameNow() const;
 
 protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
@@ -52,6 +55,7 @@ private:
     std::vector<Machine> m_machines;
     std::string m_pickedName;
     int m_shown = -1;  // the machine whose fields are shown; -1 for none
+    int m_pickedAt = -1;  // where the machine picked at the start now is; -1 for none
     CStatic m_listLabel, m_nameLabel, m_indexLabel, m_differentialLabel, m_leadscrewLabel;
     CStatic m_fromLabel, m_toLabel, m_gearListLabel, m_pairsLabel, m_clearanceLabel;
     CListBox m_list;

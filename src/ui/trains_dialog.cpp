@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "advice_dialog.h"
 #include "dpi.h"
 #include "interface_texts.h"
+#include "label_text.h"
 #include "line_ends.h"
 #include "machine_field_texts.h"
 #include "resource.h"
@@ -71,6 +73,9 @@ std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_INDEX, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_THREAD, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_HELIX, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_RANGE, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_OWNED, BN_CLICKED),
+        OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_USE_CLOSEST, BN_CLICKED),
         OnCommand<&CTrainsDialog::StartOrCancel>(IDC_TRAINS_START, BN_CLICKED),
         OnCommand<&CTrainsDialog::Advise>(IDC_TRAINS_ADVISE, BN_CLICKED),
         OnCommand<&CTrainsDialog::CopyRows>(IDC_TRAINS_COPY, BN_CLICKED),
@@ -124,19 +129,23 @@ void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_TRAINS_LBL_MAX, &m_toLabel},
         {IDC_TRAINS_MAX, &m_highest},
         {IDC_TRAINS_OWNED, &m_ownedChoice},
+        {IDC_TRAINS_LBL_GEARS, &m_gearListLabel},
         {IDC_TRAINS_GEARS, &m_gearList},
         {IDC_TRAINS_LBL_PAIRS, &m_pairsLabel},
         {IDC_TRAINS_PAIRS, &m_pairs},
         {IDC_TRAINS_LBL_PLACES, &m_placesLabel},
         {IDC_TRAINS_PLACES, &m_places},
         {IDC_TRAINS_USE_CLOSEST, &m_useClosest},
+        {IDC_TRAINS_LBL_CLOSEST, &m_closestLabel},
         {IDC_TRAINS_CLOSEST, &m_closest},
         {IDC_TRAINS_LBL_BEST, &m_bestLabel},
         {IDC_TRAINS_BEST, &m_best},
         {IDC_TRAINS_USE_CLEARANCE, &m_useClearance},
+        {IDC_TRAINS_LBL_CLEARANCE, &m_clearanceLabel},
         {IDC_TRAINS_CLEARANCE, &m_clearance},
         {IDC_TRAINS_START, &m_startButton},
         {IDC_TRAINS_ADVISE, &m_adviseButton},
+        {IDC_TRAINS_LBL_LIST, &m_resultsLabel},
         {IDC_TRAINS_LIST, &m_list},
         {IDC_TRAINS_NOTES, &m_notes},
         {IDC_TRAINS_STATUS, &m_status},
@@ -161,21 +170,15 @@ BOOL CTrainsDialog::OnInitDialog()
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
     m_places.SetWindowText(m_start.places);
-    // zembix-cli's defaults.
-    const std::pair<CEdit*, const char*> defaults[] = {
-        {&m_fixed, "1"}, {&m_length, "100"}, {&m_starts, "1"}, {&m_pairs, "2"},
-        {&m_closest, "3"}, {&m_best, "1"}, {&m_clearance, "15"},
-    };
-    for (const auto& [field, text] : defaults) field->SetWindowText(text);
-    m_rangeChoice.SetCheck(true);
-    m_indexChoice.SetCheck(true);
+    ShowSettings(LoadTrainsSettings());
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
     m_status.SetWindowText(Text(TrainsText::StatusIdle));
     SetRunning(false);
     // The focus goes to the job's choice, the first field of the job itself.
-    GotoDlgCtrl(m_indexChoice);
+    const Job job = ChosenJob();
+    GotoDlgCtrl(job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice);
     return FALSE;
 }
 
@@ -205,18 +208,63 @@ void CTrainsDialog::ShowTexts()
         {&m_fromLabel, TrainsText::FromLabel},
         {&m_toLabel, TrainsText::ToLabel},
         {&m_ownedChoice, TrainsText::OwnedChoice},
+        {&m_gearListLabel, TrainsText::GearListLabel},
         {&m_pairsLabel, TrainsText::PairsLabel},
         {&m_placesLabel, TrainsText::PlacesLabel},
         {&m_useClosest, TrainsText::ClosestChoice},
+        {&m_closestLabel, TrainsText::ClosestCountLabel},
         {&m_bestLabel, TrainsText::BestLabel},
         {&m_useClearance, TrainsText::ClearanceChoice},
+        {&m_clearanceLabel, TrainsText::ClearanceCountLabel},
         {&m_adviseButton, TrainsText::AdviseButton},
+        {&m_resultsLabel, TrainsText::ResultsLabel},
         {&m_copyButton, TrainsText::CopyButton},
         {&m_csvButton, TrainsText::SaveCsvButton},
         {&m_htmlButton, TrainsText::SaveHtmlButton},
         {&m_closeButton, TrainsText::CloseButton},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+}
+
+// The texts remembered, each with its field.
+std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> CTrainsDialog::RememberedTexts()
+{
+    return {
+        {&m_denominators, &TrainsSettings::denominators}, {&m_starts, &TrainsSettings::starts},
+        {&m_sizes, &TrainsSettings::sizes},               {&m_leadscrew, &TrainsSettings::leadscrew},
+        {&m_fixed, &TrainsSettings::fixed},               {&m_length, &TrainsSettings::length},
+        {&m_constant, &TrainsSettings::constant},         {&m_module, &TrainsSettings::module},
+        {&m_angle, &TrainsSettings::angle},               {&m_teeth, &TrainsSettings::teeth},
+        {&m_gearList, &TrainsSettings::gearList},         {&m_pairs, &TrainsSettings::pairs},
+        {&m_closest, &TrainsSettings::closest},           {&m_best, &TrainsSettings::best},
+        {&m_clearance, &TrainsSettings::clearance},
+    };
+}
+
+void CTrainsDialog::ShowSettings(const TrainsSettings& settings)
+{
+    for (const auto& [field, text] : RememberedTexts()) field->SetWindowText(settings.*text);
+    ::SendMessageW(m_kind.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.kind), 0);
+    ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.unit), 0);
+    m_rangeChoice.SetCheck(!settings.ownedGears);
+    m_ownedChoice.SetCheck(settings.ownedGears);
+    m_useClosest.SetCheck(settings.useClosest);
+    m_useClearance.SetCheck(settings.useClearance);
+    ChooseJob(settings.job == 1 ? Job::Thread : settings.job == 2 ? Job::Helix : Job::Index);
+}
+
+void CTrainsDialog::RememberSettings()
+{
+    TrainsSettings settings;
+    for (const auto& [field, text] : RememberedTexts()) settings.*text = field->GetWindowText();
+    settings.kind = std::max(Chosen(m_kind), 0);
+    settings.unit = std::max(Chosen(m_unit), 0);
+    settings.ownedGears = m_ownedChoice.IsChecked();
+    settings.useClosest = m_useClosest.IsChecked();
+    settings.useClearance = m_useClearance.IsChecked();
+    const Job job = ChosenJob();
+    settings.job = job == Job::Thread ? 1 : job == Job::Helix ? 2 : 0;
+    SaveTrainsSettings(settings);
 }
 
 void CTrainsDialog::FillChoices()
@@ -240,7 +288,7 @@ void CTrainsDialog::ChooseJob(Job job)
     m_indexChoice.SetCheck(job == Job::Index);
     m_threadChoice.SetCheck(job == Job::Thread);
     m_helixChoice.SetCheck(job == Job::Helix);
-    SetRunning(m_running);
+    ShowEnabled();
 }
 
 void CTrainsDialog::OnJobChoice()
@@ -266,6 +314,7 @@ void CTrainsDialog::ShowMachine(const Machine* machine)
         m_ownedChoice.SetCheck(*texts.ownedGears);
     }
     if (texts.clearance) m_useClearance.SetCheck(true);
+    ShowEnabled();
 }
 
 void CTrainsDialog::OnMachineChosen()
@@ -283,26 +332,35 @@ void CTrainsDialog::SetRunning(bool running)
     m_running = running;
     m_startButton.SetWindowText(Text(running ? TrainsText::CancelButton : TrainsText::StartButton));
     m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
+    ShowEnabled();
+}
+
+void CTrainsDialog::ShowEnabled()
+{
     const Job job = ChosenJob();
-    // Only the chosen job's fields take input; the others keep what was typed.
-    const std::pair<Job, std::vector<CWnd*>> jobFields[] = {
-        {Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
-        {Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew, &m_unitLabel,
-                       &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
-        {Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle, &m_teethLabel,
-                      &m_teeth}},
+    const bool owned = m_ownedChoice.IsChecked();
+    const bool closest = m_useClosest.IsChecked();
+    // The other jobs' fields and the settings left out keep what was typed.
+    const std::pair<bool, std::vector<CWnd*>> inputs[] = {
+        {job == Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
+        {job == Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew,
+                              &m_unitLabel, &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
+        {job == Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle,
+                             &m_teethLabel, &m_teeth}},
+        {true, {&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_startsLabel, &m_starts, &m_rangeChoice,
+                &m_ownedChoice, &m_pairsLabel, &m_pairs, &m_useClosest, &m_useClearance, &m_clearanceLabel,
+                &m_clearance}},
+        {!owned, {&m_fromLabel, &m_lowest, &m_toLabel, &m_highest}},
+        {owned, {&m_gearListLabel, &m_gearList}},
+        {!closest, {&m_placesLabel, &m_places, &m_bestLabel, &m_best}},
+        {closest, {&m_closestLabel, &m_closest}},
     };
-    for (const auto& [owner, fields] : jobFields)
-        for (CWnd* field : fields) field->EnableWindow(!running && owner == job);
-    for (CWnd* input : std::initializer_list<CWnd*>{&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_starts,
-                                                   &m_rangeChoice, &m_ownedChoice, &m_lowest, &m_highest, &m_gearList,
-                                                   &m_pairs, &m_places, &m_useClosest, &m_closest, &m_best,
-                                                   &m_useClearance, &m_clearance})
-        input->EnableWindow(!running);
-    m_machineChooser.Enable(!running);
+    for (const auto& [read, controls] : inputs)
+        for (CWnd* control : controls) control->EnableWindow(!m_running && read);
+    m_machineChooser.Enable(!m_running);
     // A helical gear's ratio is irrational: no gear makes it exact.
-    m_adviseButton.EnableWindow(!running && job != Job::Helix);
-    const bool shown = !running && m_work.has_value();
+    m_adviseButton.EnableWindow(!m_running && job != Job::Helix);
+    const bool shown = !m_running && m_work.has_value();
     m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
     m_csvButton.EnableWindow(shown);
     m_htmlButton.EnableWindow(shown);
@@ -333,16 +391,12 @@ std::string CTrainsDialog::FieldName(JobField field) const
     case JobField::Best: label = TrainsText::BestLabel; break;
     case JobField::Clearance: label = TrainsText::ClearanceChoice; break;
     case JobField::Pairs: label = TrainsText::PairsLabel; break;
-    case JobField::Starts:
     case JobField::Buy:
-    case JobField::Candidates:
+    case JobField::Candidates: return AdviceFieldName(field, m_language);
+    case JobField::Starts:
     case JobField::Machine: break;
     }
-    // The label as read: without its access key's mark and its colon.
-    std::string name = Text(label);
-    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-    if (!name.empty() && name.back() == ':') name.pop_back();
-    return name;
+    return LabelAsName(Text(label));
 }
 
 CWnd& CTrainsDialog::FieldOf(JobField field)
@@ -444,19 +498,34 @@ void CTrainsDialog::StartOrCancel()
         return;
     }
     std::optional<TrainsWork> work = ReadJob();
-    if (work) Run(std::move(*work));
+    if (!work) return;
+    RememberSettings();
+    Run(std::move(*work));
 }
 
 void CTrainsDialog::Advise()
 {
     // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
     if (m_running || ChosenJob() == Job::Helix) return;
-    const TrainsSearchTexts search = ReadSearchTexts();
-    const auto names = [this](JobField field) { return FieldName(field); };
-    std::optional<TrainsWork> work =
-        ChosenJob() == Job::Index ? Accepted(ReadIndexAdvice(IndexTexts(), search, m_language, names))
-                                  : Accepted(ReadThreadAdvice(ThreadTexts(), search, m_language, names));
-    if (work) Run(std::move(*work));
+    const auto read = [this](const TrainsAdviceTexts& buying) {
+        const TrainsSearchTexts search = ReadSearchTexts();
+        const auto names = [this](JobField field) { return FieldName(field); };
+        return ChosenJob() == Job::Index ? ReadIndexAdvice(IndexTexts(), search, buying, m_language, names)
+                                         : ReadThreadAdvice(ThreadTexts(), search, buying, m_language, names);
+    };
+    // The jobs and the gears owned are mended here first; then what to buy is asked.
+    if (!Accepted(read(m_buying))) return;
+    std::optional<AdviceWork> work;
+    CAdviceDialog dialog(this, m_buying, [&](const TrainsAdviceTexts& buying) -> std::optional<TrainsFieldProblem> {
+        ReadWork<AdviceWork> again = read(buying);
+        if (auto* problem = std::get_if<TrainsFieldProblem>(&again)) return *problem;
+        work = std::get<AdviceWork>(std::move(again));
+        return std::nullopt;
+    });
+    if (dialog.DoModal() != IDOK || !work) return;
+    m_buying = dialog.Buying();
+    RememberSettings();
+    Run(TrainsWork(std::move(*work)));
 }
 
 void CTrainsDialog::Run(TrainsWork work)

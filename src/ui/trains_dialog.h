@@ -14,6 +14,7 @@
 #include "machine_chooser.h"
 #include "trains_inputs.h"
 #include "trains_job.h"
+#include "trains_settings.h"
 #include "trains_window_texts.h"
 #include "trains_worker.h"
 
@@ -50,6 +51,10 @@ private:
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
     void FillChoices();
+    std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> RememberedTexts();
+    void ShowSettings(const TrainsSettings& settings);
+    // What the next start shows: the inputs of the job about to run.
+    void RememberSettings();
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();
@@ -58,6 +63,9 @@ private:
     void OnMachineChosen();
     void OnEditMachines();
     void SetRunning(bool running);
+    // Only the fields the choices read take input, each with its label: the
+    // dialog manager then skips the others' access keys.
+    void ShowEnabled();
     void StartOrCancel();
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
@@ -84,6 +92,7 @@ private:
 
     TrainsStart m_start;
     Language m_language;
+    TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
     CStatic m_fixedLabel, m_lengthLabel, m_constantLabel, m_moduleLabel, m_angleLabel, m_startsLabel, m_teethLabel;
@@ -91,7 +100,8 @@ private:
     CEdit m_starts, m_teeth;
     CWnd m_kind, m_unit;  // drop-down lists
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice;
-    CStatic m_fromLabel, m_toLabel, m_pairsLabel, m_placesLabel, m_bestLabel;
+    CStatic m_fromLabel, m_toLabel, m_gearListLabel, m_pairsLabel, m_placesLabel, m_closestLabel, m_bestLabel;
+    CStatic m_clearanceLabel, m_resultsLabel;
     CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
     CButton m_useClosest, m_useClearance;
     CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;

@@ -70,10 +70,12 @@ ThreadTexts ThreadsOf(const TrainsThreadTexts& job)
 }
 
 // The advice for the jobs: the gears owned only as a list, as zembix-cli takes them.
-ReadWork<AdviceWork> ReadAdvice(AdviceJobTexts texts, const TrainsSearchTexts& search, Language language,
-                                const TrainsFieldNames& names)
+ReadWork<AdviceWork> ReadAdvice(AdviceJobTexts texts, const TrainsSearchTexts& search, const TrainsAdviceTexts& buying,
+                                Language language, const TrainsFieldNames& names)
 {
     texts.owned = SearchOf(search);
+    texts.buy = buying.buy;
+    texts.candidates = buying.candidates;
     if (!search.owned) {
         texts.owned.gears.reset();
         texts.owned.lowest.reset();
@@ -134,20 +136,20 @@ ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearc
     return HelixWork{std::get<HelixChartInputs>(std::move(read)), {}};
 }
 
-ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
-                                     const TrainsFieldNames& names)
+ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
+                                     const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names)
 {
     AdviceJobTexts texts;
     texts.numerator = job.numerator;
     texts.denominators = job.denominators;
     texts.threads.starts = job.starts;
-    return ReadAdvice(texts, search, language, names);
+    return ReadAdvice(texts, search, buying, language, names);
 }
 
-ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
-                                      const TrainsFieldNames& names)
+ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
+                                      const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names)
 {
     AdviceJobTexts texts;
     texts.threads = ThreadsOf(job);
-    return ReadAdvice(texts, search, language, names);
+    return ReadAdvice(texts, search, buying, language, names);
 }

@@ -56,10 +56,16 @@ ReadWork<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSe
                                     const TrainsFieldNames& names);
 ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearchTexts& search, Language language,
                                   const TrainsFieldNames& names);
+// What to buy, as typed: 1 or 2 gears, from the candidates A..B.
+struct TrainsAdviceTexts {
+    std::string buy = "1";
+    std::string candidates = "20..150";
+};
+
 // Which gear to buy for an index chart's jobs or a thread chart's: the gears
 // owned are the list given (as zembix-cli advise takes them), places and clearance
-// as the search's; one gear to buy, from the candidates zembix-cli takes.
-ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
-                                     const TrainsFieldNames& names);
-ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
-                                      const TrainsFieldNames& names);
+// as the search's.
+ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
+                                     const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names);
+ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
+                                      const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names);

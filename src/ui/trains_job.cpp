@@ -92,7 +92,8 @@ WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point)
     return std::visit(Overloaded{
                           [&](const IndexWork& index) {
                               const bool mounting = index.inputs.clearance.has_value();
-                              return WorkSheet{Headed(ChartGroupedTable(index.chart, style, mounting), words.chart, mounting),
+                              return WorkSheet{Headed(ChartGroupedTable(index.chart, style, mounting), words.chart, mounting,
+                                                     index.inputs.pairs),
                                                IndexNotes(index, words, point)};
                           },
                           [&](const ThreadWork& thread) {

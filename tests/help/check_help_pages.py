@@ -12,7 +12,8 @@ from html.parser import HTMLParser
 from pathlib import Path
 
 # The help contexts of the windows: 0x20000 plus the dialog template's number.
-WINDOW_CONTEXTS = ["context-0x20066", "context-0x20064", "context-0x20067", "context-0x20068", "context-0x20069"]
+WINDOW_CONTEXTS = ["context-0x20066", "context-0x20064", "context-0x20067", "context-0x20068", "context-0x20069",
+                   "context-0x2006a"]
 VOID_ELEMENTS = {"meta", "br", "img", "link", "hr", "input"}
 
 

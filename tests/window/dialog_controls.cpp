@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 #include "modal_script.h"
+#include "user_actions.h"
 
 namespace {
 
@@ -26,9 +28,9 @@ bool IsCombo(HWND dialog, int id)
 
 }  // namespace
 
-std::vector<wchar_t> AccessKeys(HWND dialog, std::initializer_list<int> alsoTakingFocus, std::initializer_list<int> leftOut)
+std::vector<AccessKey> AccessKeysOf(HWND dialog, std::initializer_list<int> alsoTakingFocus, bool onlyEnabled)
 {
-    std::vector<wchar_t> keys;
+    std::vector<AccessKey> keys;
     HWND label = nullptr;
     for (HWND control : Children(dialog)) {
         if (IsClass(control, L"Static")) {
@@ -38,10 +40,28 @@ std::vector<wchar_t> AccessKeys(HWND dialog, std::initializer_list<int> alsoTaki
         const int id = ::GetDlgCtrlID(control);
         const bool takesFocus = (::GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0 ||
                                 std::find(alsoTakingFocus.begin(), alsoTakingFocus.end(), id) != alsoTakingFocus.end();
-        if (!takesFocus || std::find(leftOut.begin(), leftOut.end(), id) != leftOut.end()) continue;
-        keys.push_back(AccessKeyOf(IsClass(control, L"Button") ? control : label));
+        if (!takesFocus) continue;
+        if (onlyEnabled && (!::IsWindowEnabled(control) || !::IsWindowVisible(control))) continue;
+        const bool button = IsClass(control, L"Button");
+        keys.push_back({control, button ? nullptr : label, AccessKeyOf(button ? control : label)});
     }
     return keys;
+}
+
+std::vector<wchar_t> AccessKeys(HWND dialog, std::initializer_list<int> alsoTakingFocus, std::initializer_list<int> leftOut)
+{
+    std::vector<wchar_t> keys;
+    for (const AccessKey& key : AccessKeysOf(dialog, alsoTakingFocus, false))
+        if (std::find(leftOut.begin(), leftOut.end(), ::GetDlgCtrlID(key.control)) == leftOut.end()) keys.push_back(key.key);
+    return keys;
+}
+
+void PressAccessKey(wchar_t key)
+{
+    // The context code's bit 29: Alt is down.
+    ::PostMessageW(::GetFocus(), WM_SYSCHAR, key, 0x20000000);
+    bool pressed = false;
+    HandleMessagesUntil([&pressed] { return std::exchange(pressed, true); });
 }
 
 bool AnyKeyTwice(std::vector<wchar_t> keys)

@@ -414,3 +414,34 @@ TEST_F(MainWindowTest, DpiTheChartAndMachinesWindowsShowEverythingWholeAtTheScre
         }
     });
 }
+
+TEST_F(MainWindowTest, DpiTheGearTrainsWindowShowsEverythingWholeAndFitsASmallScreen)
+{
+    const TempFolder folder;
+    const ConfigFolder config(folder / "appdata");
+    Run([](HWND window) {
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            bool checked = false;
+            WhenModalOpens([&](HWND trains) {
+                checked = true;
+                ExpectTemplateLayout(trains, IDD_TRAINS);
+                ExpectShownWhole(trains);
+                // The start button's other text, while a job runs.
+                ::SendDlgItemMessageW(trains, IDC_TRAINS_START, WM_SETTEXT, 0,
+                                      reinterpret_cast<LPARAM>(english ? L"Ca&ncel" : L"P&rzerwij"));
+                ExpectShownWhole(trains);
+                // At 100 % on a screen of 1024 x 768, above a taskbar of 40 pixels.
+                RECT frame{};
+                ::GetWindowRect(trains, &frame);
+                const UINT dpi = ScreenDpi();
+                EXPECT_LE(frame.right - frame.left, ScaleForDpi(1024, dpi));
+                EXPECT_LE(frame.bottom - frame.top, ScaleForDpi(768 - 40, dpi));
+                ::EndDialog(trains, IDCANCEL);
+            });
+            ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_TRAINS, 0), 0);
+            EXPECT_TRUE(checked);
+        }
+    });
+}

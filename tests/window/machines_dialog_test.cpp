@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli_run.h"
 #include "config_folder.h"
 #include "dialog_controls.h"
 #include "exact_decimal_text.h"
@@ -42,40 +43,6 @@ Machine Named(const char* name)
     Machine machine;
     machine.name = name;
     return machine;
-}
-
-// zembix-cli run with arguments: its standard output and exit code.
-struct CliRun {
-    DWORD exitCode = 0;
-    std::string out;
-};
-
-CliRun RunCli(const std::wstring& arguments, const std::string& outputPath)
-{
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    const HANDLE output = ::CreateFileW(Utf8ToUtf16(outputPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    EXPECT_NE(output, INVALID_HANDLE_VALUE);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = output;
-    startup.hStdError = output;
-    startup.hStdInput = nullptr;
-    std::wstring commandLine = L"\"" + Utf8ToUtf16(ZEMBIX_CLI_PROGRAM) + L"\" " + arguments;
-    PROCESS_INFORMATION process{};
-    CliRun run;
-    if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        ::WaitForSingleObject(process.hProcess, 60000);
-        ::GetExitCodeProcess(process.hProcess, &run.exitCode);
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-    } else {
-        ADD_FAILURE() << "zembix-cli did not start";
-    }
-    ::CloseHandle(output);
-    run.out = ReadFileBytes(outputPath);
-    return run;
 }
 
 class MachinesDialogTest : public MainWindowTest {
@@ -216,6 +183,42 @@ TEST_F(MachinesDialogTest, CancelLeavesTheFileAsItWas)
         });
     });
     EXPECT_EQ(ReadFileBytes(MachinesPath()), kShopFile);
+}
+
+TEST_F(MachinesDialogTest, TheMachineChosenStaysChosenWhenRenamedAndIsLetGoWhenDeleted)
+{
+    WriteMachines(kShopFile);
+    const auto chosen = [](HWND chart) { return ::SendDlgItemMessageW(chart, IDC_CHART_MACHINE, CB_GETCURSEL, 0, 0); };
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            PickItem(chart, IDC_CHART_MACHINE, 2);
+            WithMachines(chart, [&](HWND machines) {
+                // The Lathe is picked; the machine before it goes, then the Lathe is renamed.
+                EXPECT_EQ(ControlText(machines, IDC_MACHINES_NAME), L"Lathe");
+                PickItem(machines, IDC_MACHINES_LIST, 0);
+                Click(machines, IDC_MACHINES_DELETE);
+                Click(machines, IDC_MACHINES_ADD);
+                PickItem(machines, IDC_MACHINES_LIST, 0);
+                PasteInto(machines, IDC_MACHINES_NAME, L"Tokarka \u0142");
+                PasteInto(machines, IDC_MACHINES_LEADSCREW, L"6");
+                Click(machines, IDOK);
+            });
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE),
+                      (std::vector<std::wstring>{L"(bez maszyny)", L"Tokarka \u0142", L"Nowa maszyna"}));
+            EXPECT_EQ(chosen(chart), 1);
+        });
+        // Remembered under its new name.
+        WithChart(window, [&](HWND chart) {
+            EXPECT_EQ(chosen(chart), 1);
+            WithMachines(chart, [&](HWND machines) {
+                Click(machines, IDC_MACHINES_DELETE);
+                Click(machines, IDOK);
+            });
+            EXPECT_EQ(ItemTexts(chart, IDC_CHART_MACHINE), (std::vector<std::wstring>{L"(bez maszyny)", L"Nowa maszyna"}));
+            EXPECT_EQ(chosen(chart), 0);
+        });
+        WithChart(window, [&](HWND chart) { EXPECT_EQ(chosen(chart), 0); });
+    });
 }
 
 TEST_F(MachinesDialogTest, AFirstMachineMakesTheFileAndItsFolder)

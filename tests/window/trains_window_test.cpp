@@ -1,9 +1,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,8 +13,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli_expected.h"
+#include "cli_run.h"
 #include "config_folder.h"
 #include "dialog_controls.h"
 #include "file_dialog_stand_in.h"
@@ -20,6 +24,7 @@
 #include "modal_script.h"
 #include "resource.h"
 #include "temp_folder.h"
+#include "trains_settings.h"
 #include "user_actions.h"
 #include "user_settings.h"
 #include "utf16.h"
@@ -44,16 +49,24 @@ struct TrainsFields {
     bool useClearance = false;
 };
 
+// Chooses the job, the gears and the closest sets or the places, as clicks do.
+void Choose(HWND trains, int job, bool owned, bool useClosest)
+{
+    for (const int choice : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetChecked(trains, choice, choice == job);
+    Click(trains, job);
+    SetChecked(trains, IDC_TRAINS_RANGE, !owned);
+    SetChecked(trains, IDC_TRAINS_OWNED, owned);
+    Click(trains, owned ? IDC_TRAINS_OWNED : IDC_TRAINS_RANGE);
+    SetChecked(trains, IDC_TRAINS_USE_CLOSEST, useClosest);
+    Click(trains, IDC_TRAINS_USE_CLOSEST);
+}
+
 void Fill(HWND trains, const TrainsFields& fields)
 {
-    for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX}) SetChecked(trains, job, job == fields.job);
-    Click(trains, fields.job);
+    Choose(trains, fields.job, fields.owned, fields.useClosest);
     for (const auto& [id, text] : fields.texts) PasteInto(trains, id, text);
     if (fields.kind >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_SETCURSEL, static_cast<WPARAM>(fields.kind), 0);
     if (fields.unit >= 0) ::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_SETCURSEL, static_cast<WPARAM>(fields.unit), 0);
-    SetChecked(trains, IDC_TRAINS_RANGE, !fields.owned);
-    SetChecked(trains, IDC_TRAINS_OWNED, fields.owned);
-    SetChecked(trains, IDC_TRAINS_USE_CLOSEST, fields.useClosest);
     SetChecked(trains, IDC_TRAINS_USE_CLEARANCE, fields.useClearance);
 }
 
@@ -68,6 +81,9 @@ void RunWork(HWND trains, int button)
     // Work may end before messages are next looked at: the status line is
     // marked first, and the start writes over the mark.
     ::SetDlgItemTextW(trains, IDC_TRAINS_STATUS, L"-");
+    // The advice first asks what to buy: taken as it stands.
+    if (button == IDC_TRAINS_ADVISE)
+        WhenModalOpens([](HWND buying) { ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
     Click(trains, button);
     ASSERT_TRUE(HandleMessagesUntil([trains] { return !Running(trains) && ControlText(trains, IDC_TRAINS_STATUS) != L"-"; }));
 }
@@ -139,6 +155,76 @@ PeoplesText ListAsText(HWND trains)
     return shown;
 }
 
+// Half a unit of a number's last place as shown: what rounding it lost.
+double HalfLastPlace(const std::string& shown)
+{
+    const std::size_t exponentAt = shown.find_first_of("eE");
+    const std::string mantissa = shown.substr(0, exponentAt);
+    const std::size_t point = mantissa.find('.');
+    const int places = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = exponentAt == std::string::npos ? 0 : std::stoi(shown.substr(exponentAt + 1));
+    return 0.5 * std::pow(10.0, exponent - places);
+}
+
+// Each row of the window's list against the set zembix-cli's JSON gives for
+// it: teeth as mounted, counts, yes/no, and each number within the rounding
+// of the place it is shown to.
+void ExpectRowsOfJson(HWND trains, const nlohmann::json& written)
+{
+    // A job of its own per row of a chart; a helical job is the whole sheet.
+    std::vector<std::pair<const nlohmann::json*, const nlohmann::json*>> sets;  // job, set
+    if (written.contains("rows")) {
+        for (const nlohmann::json& job : written["rows"])
+            for (const nlohmann::json& set : job["best"]) sets.emplace_back(&job, &set);
+    } else {
+        for (const nlohmann::json& set : written["sets"]) sets.emplace_back(&written, &set);
+    }
+    const PeoplesText shown = ListAsText(trains);
+    const Cells rows = ListCells(trains, IDC_TRAINS_LIST);
+    ASSERT_EQ(rows.size(), sets.size());
+    ASSERT_FALSE(rows.empty());
+    const auto number = [](const std::wstring& cell, const nlohmann::json& value, const std::wstring& heading) {
+        const std::string text = Utf16ToUtf8(cell);
+        EXPECT_NEAR(std::stod(text), value.get<double>(), HalfLastPlace(text) * (1 + 1e-9)) << Utf16ToUtf8(heading);
+    };
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        SCOPED_TRACE("row " + std::to_string(at));
+        const nlohmann::json& job = *sets[at].first;
+        const nlohmann::json& set = *sets[at].second;
+        const bool jobsFirstRow = at == 0 || sets[at - 1].first != sets[at].first;
+        std::size_t tooth = 0;
+        std::wstring mounting;
+        for (std::size_t column = 0; column < shown.headings.size(); ++column) {
+            const std::wstring& heading = shown.headings[column];
+            const std::wstring& cell = rows[at][column];
+            const auto jobCell = [&](const char* key) {
+                if (jobsFirstRow) number(cell, job[key], heading);
+                else EXPECT_EQ(cell, L"") << Utf16ToUtf8(heading);
+            };
+            if (heading == L"M") jobCell("denominatorM");
+            else if (heading == L"t") jobCell("targetRatio");
+            else if (heading == L"sets") jobCell("foundCount");
+            else if (heading == L"exact") jobCell("exactCount");
+            else if (heading.size() == 1 && heading[0] >= L'a' && heading[0] <= L'f') {
+                const nlohmann::json& teeth = set.contains("mount") && !set["mount"].is_null()
+                                                  ? set["mount"][tooth]
+                                                  : set[std::string(1, static_cast<char>(heading[0]))];
+                EXPECT_EQ(cell, std::to_wstring(teeth.get<int>())) << Utf16ToUtf8(heading);
+                mounting += std::wstring(tooth == 0 ? L"" : tooth % 2 == 0 ? L", " : L":") + cell;
+                ++tooth;
+            } else if (heading == L"i") number(cell, set["i"], heading);
+            else if (heading == L"r") number(cell, set["r"], heading);
+            else if (heading == L"lead [mm]") number(cell, set["leadCut"], heading);
+            else if (heading == L"error [mm]") number(cell, set["leadError"], heading);
+            else if (heading == L"\u03b2\u2032 [\u00b0]") number(cell, set["helixAngle"], heading);
+            else if (heading == L"\u03b2 error [\u2033]") number(cell, set["angleError"], heading);
+            else if (heading == L"i = t" || heading == L"i = L/M") EXPECT_EQ(cell, set["exact"].get<bool>() ? L"yes" : L"");
+            else if (heading == L"mounting") EXPECT_EQ(cell, mounting);
+            else if (heading != L"thread" && heading != L"\u03b2\u2032") ADD_FAILURE() << "a column not checked: " << Utf16ToUtf8(heading);
+        }
+    }
+}
+
 // The thread chart of the command-line cases: 1.5 and 1.75 mm on an 8 TPI
 // leadscrew, gears 20-60 and 127, four places, two best sets, a clearance of 15.
 const TrainsFields kThreads{IDC_TRAINS_THREAD,
@@ -184,9 +270,13 @@ protected:
     void TearDown() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
 
     // Opens the window from the main window's context menu, in the language
-    // shown, and runs whileOpen in it; the window is closed afterwards.
-    void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen)
+    // shown, and runs whileOpen in it; the window is closed afterwards. It
+    // opens with zembix-cli's defaults unless the last job's inputs are to be
+    // remembered (the machine chosen is remembered either way).
+    void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen,
+                    bool rememberLastJob = false)
     {
+        if (!rememberLastJob) SaveTrainsSettings(TrainsSettings{});
         if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
         bool opened = false;
         WhenShownOver(window, [&](HWND trains) {
@@ -237,7 +327,7 @@ TEST_F(TrainsWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLa
                                                {IDC_TRAINS_STARTS, L"1"}, {IDC_TRAINS_PAIRS, L"2"},
                                                {IDC_TRAINS_BEST, L"1"}, {IDC_TRAINS_CLEARANCE, L"15"}})
                     EXPECT_EQ(ControlText(trains, id), text) << id;
-                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"Run" : L"Rozpocznij");
+                EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), route.english ? L"&Run" : L"&Rozpocznij");
                 // The index job is chosen: only its own fields take input.
                 EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_INDEX, BM_GETCHECK, 0, 0), BST_CHECKED);
                 EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_INDEX));
@@ -287,6 +377,44 @@ TEST_F(TrainsWindowTest, EachJobsListIsZembixClisTableWithItsNotes)
     });
 }
 
+TEST_F(TrainsWindowTest, EachJobsRowsAreTheSetsZembixClisJsonGivesForTheSameInputs)
+{
+    TrainsFields threePairIndex = kClosestIndex;
+    threePairIndex.texts.emplace_back(IDC_TRAINS_PAIRS, L"3");
+    // Module 1.25 on a 3 mm leadscrew: π makes every set inexact.
+    const TrainsFields moduleThread{IDC_TRAINS_THREAD,
+                                    {{IDC_TRAINS_SIZES, L"1.25"}, {IDC_TRAINS_LEADSCREW, L"3"}, {IDC_TRAINS_MIN, L"20"},
+                                     {IDC_TRAINS_MAX, L"100"}, {IDC_TRAINS_CLOSEST, L"2"}},
+                                    2, 0, false, true, false};
+    struct Case {
+        const wchar_t* arguments;  // zembix-cli's for the same inputs
+        const TrainsFields* fields;
+    };
+    const Case cases[] = {
+        {L"table -L 24 -M \"70..72, 127\" --places 4 --best 2 --min 20 --max 60 --clearance 15", &kIndex},
+        {L"table -L 24 -M \"70..72, 127\" --min 20 --max 120 --closest 2 --clearance 15 --pairs 3", &threePairIndex},
+        {L"thread --pitch 1.5,1.75 --leadscrew-tpi 8 --gears 20-60,127 --places 4 --best 2 --clearance 15", &kThreads},
+        {L"thread --pitch 1.5 --leadscrew-tpi 8 --gears 20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100 --closest 3 "
+         L"--pairs 3",
+         &kThreadThreePairs},
+        {L"thread --module 1.25 --leadscrew 3 --min 20 --max 100 --closest 2", &moduleThread},
+        {L"helix --constant 9 --module 2.5 --angle 20 --teeth 30 --min 20 --max 100 --places 6 --best 2", &kHelix},
+    };
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Utf16ToUtf8(c.arguments));
+            const CliRun run = RunCli(std::wstring(c.arguments) + L" --format json", folder / "cli.json");
+            ASSERT_EQ(run.exitCode, 0u) << run.out;
+            const nlohmann::json written = nlohmann::json::parse(run.out);
+            WithTrains(window, true, [&](HWND trains) {
+                Fill(trains, *c.fields);
+                RunWork(trains, IDC_TRAINS_START);
+                ExpectRowsOfJson(trains, written);
+            });
+        }
+    });
+}
+
 TEST_F(TrainsWindowTest, SavesTheBytesZembixCliWritesForTheSameInputsAndLanguage)
 {
     struct Case {
@@ -322,6 +450,56 @@ TEST_F(TrainsWindowTest, SavesTheBytesZembixCliWritesForTheSameInputsAndLanguage
     });
 }
 
+TEST_F(TrainsWindowTest, RemembersTheLastJobsInputsForTheNextStart)
+{
+    Run([&](HWND window) {
+        TypeSearch(window, {L"30", L"71", L"25", L"50", L"6"});
+        // Opened for the first time: zembix-cli's defaults, the index job.
+        WithTrains(window, true, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_PAIRS), L"2");
+            Fill(trains, kThreadThreePairs);
+            PasteInto(trains, IDC_TRAINS_CONSTANT, L"9");
+            ::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_SETCURSEL, 2, 0);
+            PasteInto(trains, IDC_TRAINS_SIZES, L"1.25");
+            RunWork(trains, IDC_TRAINS_START);
+        }, true);
+        WithTrains(window, false, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_THREAD));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_THREAD));
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(trains, IDC_TRAINS_SIZES)));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 2);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 1);
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_SIZES, L"1.25"}, {IDC_TRAINS_LEADSCREW, L"8"},
+                                           {IDC_TRAINS_GEARS, kFives}, {IDC_TRAINS_PAIRS, L"3"},
+                                           {IDC_TRAINS_CLOSEST, L"3"}, {IDC_TRAINS_CONSTANT, L"9"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_OWNED));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLOSEST));
+            EXPECT_FALSE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
+            // The main window's inputs stay the main window's.
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_L), L"30");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_MIN), L"25");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_PLACES), L"6");
+        }, true);
+    });
+    // Values out of their ranges are the defaults'.
+    for (const wchar_t* name : {L"TrainsJob", L"TrainsThreadKind", L"TrainsLeadscrewUnit", L"TrainsGearMode"}) {
+        const DWORD broken = 9;
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_DWORD, &broken, sizeof broken);
+    }
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_INDEX));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_RANGE));
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_SIZES), L"1.25");
+        }, true);
+    });
+}
+
 TEST_F(TrainsWindowTest, WhichGearToBuyRanksTheGearsForTheJobsShown)
 {
     Run([&](HWND window) {
@@ -338,6 +516,75 @@ TEST_F(TrainsWindowTest, WhichGearToBuyRanksTheGearsForTheJobsShown)
             // A helical gear's ratio is irrational: there is nothing to buy for it.
             Fill(trains, kHelix);
             EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(trains, IDC_TRAINS_ADVISE)));
+        });
+    });
+}
+
+TEST_F(TrainsWindowTest, WhichGearToBuyAsksForOneOrTwoGearsFromTheCandidatesAndKeepsTheChoice)
+{
+    const std::wstring isoPitches = L"advise --pitch 0.5,0.7,0.8,1,1.25,1.5,1.75,2,2.5,3 --leadscrew-tpi 8 --gears "
+                                    L"20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100 --places 5";
+    const CliRun cli = RunCli(isoPitches + L" --buy 2 --candidates 100..130 --format csv", folder / "cli.csv");
+    ASSERT_EQ(cli.exitCode, 0u) << cli.out;
+    Run([&](HWND window) {
+        WithTrains(window, false, [&](HWND trains) {
+            Fill(trains, kIsoPitches);
+            // Two gears from 100 to 130.
+            bool asked = false;
+            WhenModalOpens([&](HWND buying) {
+                asked = true;
+                EXPECT_EQ(WindowText(buying), L"Które koło dokupić?");
+                EXPECT_EQ(::GetWindow(buying, GW_OWNER), trains);
+                EXPECT_TRUE(Checked(buying, IDC_ADVICE_ONE));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"20..150");
+                SetChecked(buying, IDC_ADVICE_ONE, false);
+                SetChecked(buying, IDC_ADVICE_TWO, true);
+                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"100..130");
+                ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+            ::SetDlgItemTextW(trains, IDC_TRAINS_STATUS, L"-");
+            Click(trains, IDC_TRAINS_ADVISE);
+            ASSERT_TRUE(asked);
+            ASSERT_TRUE(HandleMessagesUntil([trains] { return !Running(trains) && ControlText(trains, IDC_TRAINS_STATUS) != L"-"; }));
+            const std::string saved = folder / "advise.csv";
+            fileDialog.Choose(saved);
+            Click(trains, IDC_TRAINS_SAVE_CSV);
+            EXPECT_EQ(ReadFileBytes(saved), cli.out);
+            const Cells shown = ListCells(trains, IDC_TRAINS_LIST);
+
+            // Asked again with the last choice; candidates from high to low are refused there, and Cancel runs nothing.
+            int boxes = 0;
+            WhenModalOpens([&](HWND buying) {
+                EXPECT_TRUE(Checked(buying, IDC_ADVICE_TWO));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"100..130");
+                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"130..100");
+                WhenModalOpens([&](HWND box) {
+                    ++boxes;
+                    EXPECT_EQ(WindowText(box), kAppName);
+                    EXPECT_EQ(MessageBoxText(box), L"zakres '130..100' biegnie od większej do mniejszej liczby");
+                    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                });
+                ::SendMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                EXPECT_EQ(boxes, 1);
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(buying, IDC_ADVICE_CANDIDATES));
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"130..100");
+                ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            });
+            Click(trains, IDC_TRAINS_ADVISE);
+            EXPECT_EQ(boxes, 1);
+            EXPECT_FALSE(Running(trains));
+            EXPECT_EQ(ListCells(trains, IDC_TRAINS_LIST), shown);
+
+            // A fault in the jobs is told before anything is asked, with the focus in its field.
+            PasteInto(trains, IDC_TRAINS_LEADSCREW, L"0");
+            WhenModalOpens([&](HWND box) {
+                ++boxes;
+                EXPECT_EQ(WindowText(box), kAppName);
+                ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
+            Click(trains, IDC_TRAINS_ADVISE);
+            EXPECT_EQ(boxes, 2);
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_LEADSCREW));
         });
     });
 }
@@ -424,7 +671,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
                            {IDC_TRAINS_MAX, L"200"}, {IDC_TRAINS_PLACES, L"5"}}});
             Click(trains, IDC_TRAINS_START);
             ASSERT_TRUE(Running(trains));
-            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Przerwij");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"P&rzerwij");
             EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, IDC_TRAINS_START));
             ASSERT_TRUE(HandleMessagesUntil(
                 [trains] { return ControlText(trains, IDC_TRAINS_STATUS) != L"Obliczanie: 0 z 100000..."; }));
@@ -434,7 +681,7 @@ TEST_F(TrainsWindowTest, TheStartButtonCancelsTheWorkAndClosingAwaitsIt)
             EXPECT_GT(rows, 0u);
             EXPECT_LT(rows, 100000u);
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_STATUS), L"Przerwano: " + std::to_wstring(rows) + L" z 100000");
-            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"Rozpocznij");
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_START), L"&Rozpocznij");
             // The save of the rows done says that the chart is not whole.
             const std::string csv = folder / "cancelled.csv";
             fileDialog.Choose(csv);
@@ -454,6 +701,32 @@ TEST_F(TrainsWindowTest, F1OpensTheHelpAtTheGearTrainsSection)
     const auto asked = HelpSectionsAsked(
         [&](HWND window) { WithTrains(window, true, [](HWND trains) { ::SendMessageW(trains, WM_HELP, 0, 0); }); });
     EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x20068"});
+}
+
+TEST_F(TrainsWindowTest, WhatToBuyIsAskedWithAnAccessKeyForEachControlAndF1OpensItsSection)
+{
+    const auto asked = HelpSectionsAsked([&](HWND window) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "Polish");
+            WithTrains(window, english, [&](HWND trains) {
+                Fill(trains, kIsoPitches);
+                bool opened = false;
+                WhenModalOpens([&](HWND buying) {
+                    opened = true;
+                    EXPECT_EQ(WindowText(buying), english ? L"Which gear to buy?" : L"Które koło dokupić?");
+                    const std::vector<wchar_t> keys = AccessKeys(buying, {IDC_ADVICE_TWO}, {IDOK, IDCANCEL});
+                    EXPECT_EQ(keys.size(), 3u);
+                    EXPECT_EQ(std::count(keys.begin(), keys.end(), L'\0'), 0);
+                    EXPECT_FALSE(AnyKeyTwice(keys)) << "an access key used twice";
+                    if (english) ::SendMessageW(buying, WM_HELP, 0, 0);
+                    ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                });
+                Click(trains, IDC_TRAINS_ADVISE);
+                EXPECT_TRUE(opened);
+            });
+        }
+    });
+    EXPECT_EQ(asked, std::vector<std::wstring>{L"context-0x2006a"});
 }
 
 TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextStart)
@@ -512,24 +785,62 @@ TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextSt
     });
 }
 
-TEST_F(TrainsWindowTest, EveryAccessKeyIsTheWindowsOnlyOneInBothLanguages)
+TEST_F(TrainsWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyThatReachesItAmongThoseEnabledWithIt)
 {
+    // The fields of one job: only they may share a key with another field
+    // enabled with them, as there are more such controls than letters.
+    const std::set<int> jobFields{IDC_TRAINS_L,     IDC_TRAINS_M,        IDC_TRAINS_KIND,     IDC_TRAINS_SIZES,
+                                  IDC_TRAINS_LEADSCREW, IDC_TRAINS_UNIT, IDC_TRAINS_FIXED,    IDC_TRAINS_LENGTH,
+                                  IDC_TRAINS_CONSTANT, IDC_TRAINS_MODULE, IDC_TRAINS_ANGLE, IDC_TRAINS_TEETH};
+    const auto id = [](HWND control) { return ::GetDlgCtrlID(control); };
+    const std::initializer_list<int> laterRadios{IDC_TRAINS_THREAD, IDC_TRAINS_HELIX, IDC_TRAINS_OWNED};
     Run([&](HWND window) {
         for (const bool english : {false, true}) {
             SCOPED_TRACE(english ? "English" : "Polish");
             WithTrains(window, english, [&](HWND trains) {
-                std::set<wchar_t> keys;
-                for (const HWND child : Children(trains)) {
-                    const std::wstring text = WindowText(child);
-                    const std::size_t mark = text.find(L'&');
-                    if (mark == std::wstring::npos || mark + 1 >= text.size()) continue;
-                    const wchar_t key = static_cast<wchar_t>(std::towlower(text[mark + 1]));
-                    EXPECT_TRUE(keys.insert(key).second) << "'" << static_cast<char>(key) << "' twice";
-                }
-                EXPECT_GE(keys.size(), 20u);
-                // The access key of the thread's choice chooses it, and its fields take input.
-                ::PostMessageW(::GetFocus(), WM_SYSCHAR, english ? L't' : L'g', 0x20000000);
-                EXPECT_TRUE(HandleMessagesUntil([trains] { return ::IsWindowEnabled(::GetDlgItem(trains, IDC_TRAINS_SIZES)) != FALSE; }));
+                // Rows shown: Copy and the saves take the focus too.
+                Fill(trains, kIndex);
+                RunWork(trains, IDC_TRAINS_START);
+                for (const int job : {IDC_TRAINS_INDEX, IDC_TRAINS_THREAD, IDC_TRAINS_HELIX})
+                    for (const bool owned : {false, true})
+                        for (const bool useClosest : {false, true}) {
+                            SCOPED_TRACE(testing::Message() << "job " << job << (owned ? ", owned" : ", range")
+                                                            << (useClosest ? ", closest" : ", places"));
+                            Choose(trains, job, owned, useClosest);
+                            // A label's key reaches its field only with the field: the
+                            // dialog manager skips disabled labels, not fields.
+                            for (const AccessKey& key : AccessKeysOf(trains, laterRadios, false)) {
+                                if (key.label == nullptr) continue;
+                                EXPECT_EQ(::IsWindowEnabled(key.label), ::IsWindowEnabled(key.control)) << id(key.control);
+                            }
+                            std::map<wchar_t, std::vector<AccessKey>> reaching;
+                            for (const AccessKey& key : AccessKeysOf(trains, laterRadios, true)) {
+                                // A plain letter or digit: Alt with a Polish letter cannot be typed.
+                                EXPECT_TRUE(key.key < 0x80 && std::iswalnum(key.key)) << id(key.control);
+                                reaching[key.key].push_back(key);
+                            }
+                            for (const auto& [key, controls] : reaching) {
+                                SCOPED_TRACE(testing::Message() << "key " << static_cast<char>(key));
+                                if (controls.size() == 1) {
+                                    // A field's key puts the focus in it, wherever the focus was.
+                                    if (controls[0].label == nullptr) continue;
+                                    ::SendMessageW(trains, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(trains, IDCANCEL)), TRUE);
+                                    PressAccessKey(key);
+                                    EXPECT_EQ(::GetFocus(), controls[0].control) << id(controls[0].control);
+                                    continue;
+                                }
+                                // Two fields, one of them a job's: each press reaches the next.
+                                ASSERT_EQ(controls.size(), 2u);
+                                EXPECT_TRUE(controls[0].label != nullptr && controls[1].label != nullptr);
+                                EXPECT_TRUE(jobFields.count(id(controls[0].control)) + jobFields.count(id(controls[1].control)) > 0);
+                                std::set<HWND> reached;
+                                for (int press = 0; press < 2; ++press) {
+                                    PressAccessKey(key);
+                                    reached.insert(::GetFocus());
+                                }
+                                EXPECT_EQ(reached, (std::set<HWND>{controls[0].control, controls[1].control}));
+                            }
+                        }
             });
         }
     });
