@@ -182,8 +182,8 @@ if [ $trains -eq 1 ]; then
   keys Tab
   xdotool type --delay 50 "8"          # the leadscrew,
   keys Tab Down                        # in TPI
-  keys Tab Tab Tab Tab Down            # fixed ratio, starts, length as they are; the gears owned
-  keys Tab Tab Tab                     # past the range to the list
+  keys Tab Tab Tab Tab Down            # fixed ratio, starts, length as they are; the gears owned,
+  keys Tab                             # whose list takes the place of the range
   xdotool type --delay 50 "20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100"
   keys Tab Tab Tab space               # pairs and places as they are; the closest 3
   keys Return
