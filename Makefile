@@ -63,3 +63,13 @@ screenshot-docs: windows
 	scripts/screenshot.sh --english --sorted build/windows/src/app/Zembix.exe docs/table-sorted-en.png
 	scripts/screenshot.sh --finished-search --chart build/windows/src/app/Zembix.exe docs/chart.png
 	scripts/screenshot.sh --english --finished-search --chart build/windows/src/app/Zembix.exe docs/chart-en.png
+	scripts/screenshot.sh --finished-search --chart --dpi 192 build/windows/src/app/Zembix.exe docs/chart-200.png
+	scripts/screenshot.sh --english --finished-search --chart --dpi 192 build/windows/src/app/Zembix.exe docs/chart-en-200.png
+	scripts/screenshot.sh --finished-search --trains build/windows/src/app/Zembix.exe docs/trains.png
+	scripts/screenshot.sh --english --finished-search --trains build/windows/src/app/Zembix.exe docs/trains-en.png
+	scripts/screenshot.sh --finished-search --trains --dpi 192 build/windows/src/app/Zembix.exe docs/trains-200.png
+	scripts/screenshot.sh --english --finished-search --trains --dpi 192 build/windows/src/app/Zembix.exe docs/trains-en-200.png
+	scripts/screenshot.sh --machines build/windows/src/app/Zembix.exe docs/machines.png
+	scripts/screenshot.sh --english --machines build/windows/src/app/Zembix.exe docs/machines-en.png
+	scripts/screenshot.sh --machines --dpi 192 build/windows/src/app/Zembix.exe docs/machines-200.png
+	scripts/screenshot.sh --english --machines --dpi 192 build/windows/src/app/Zembix.exe docs/machines-en-200.png

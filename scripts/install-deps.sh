@@ -16,7 +16,7 @@ packages=(
 # "dist" for the installer of make dist (wixl).
 for group in "$@"; do
   case "$group" in
-    gui) packages+=(xdotool x11-apps imagemagick) ;;
+    gui) packages+=(xdotool x11-apps x11-utils imagemagick) ;;
     images) packages+=(python3-pil fonts-dejavu-core fonts-dejavu-extra) ;;
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     dist) packages+=(wixl msitools) ;;

@@ -49,7 +49,7 @@ constexpr ChartColumn kColumns[] = {
     {"i", {}, 100},
     {"r", {}, 84},
     {nullptr, TextId::ChartSetsHeading, 64},
-    {nullptr, TextId::ChartExactCountHeading, 72},
+    {nullptr, TextId::ChartExactCountHeading, 80},
     {nullptr, TextId::ChartExactHeading, 64},
     {nullptr, TextId::ChartMountHeading, 100},
     {nullptr, TextId::ChartNoteHeading, 560},
