@@ -44,17 +44,6 @@ int Chosen(const CWnd& list)
     return static_cast<int>(::SendMessageW(list.m_hWnd, CB_GETCURSEL, 0, 0));
 }
 
-// A column wide enough for its widest text, at 96 DPI.
-int ColumnWidth(std::size_t characters)
-{
-    return std::clamp(static_cast<int>(characters) * 6 + 16, 36, 480);
-}
-
-std::size_t Characters(const std::string& text)
-{
-    return Utf8ToUtf16(text).size();
-}
-
 }  // namespace
 
 CTrainsDialog::CTrainsDialog(CWnd* parent, TrainsStart start)
@@ -571,12 +560,17 @@ MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPAR
     return CDialog::DefaultProcessing(message, wParam, lParam);
 }
 
-void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings, const std::vector<int>& widths)
+void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings)
 {
     while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
-    m_columnWidths = widths;
     for (std::size_t column = 0; column < headings.size(); ++column)
-        m_list.InsertColumn(static_cast<int>(column), headings[column], LVCFMT_LEFT, ScaleForDpi(widths[column], Dpi()));
+        m_list.InsertColumn(static_cast<int>(column), headings[column], LVCFMT_LEFT, 0);
+}
+
+void CTrainsDialog::FitColumns()
+{
+    // Each column as wide as its heading and its widest cell in the list's own font, at its DPI.
+    for (int column = 0; column < m_list.GetColumnCount(); ++column) m_list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void CTrainsDialog::ShowWork()
@@ -584,14 +578,7 @@ void CTrainsDialog::ShowWork()
     // As the main window's table shows numbers: with the locale's separator.
     const WorkSheet sheet = PeoplesSheet(*m_work, m_language, std::localeconv()->decimal_point[0]);
     const GroupedTable& table = sheet.table;
-    std::vector<std::size_t> characters;
-    for (const std::string& heading : table.headings) characters.push_back(Characters(heading));
-    for (const GroupedTable::Line& line : table.lines)
-        for (std::size_t cell = 0; cell < line.cells.size() && cell < characters.size(); ++cell)
-            characters[cell] = std::max(characters[cell], Characters(line.cells[cell]));
-    std::vector<int> widths;
-    for (const std::size_t count : characters) widths.push_back(ColumnWidth(count));
-    ShowColumns(table.headings, widths);
+    ShowColumns(table.headings);
     m_list.SendMessage(WM_SETREDRAW, FALSE);
     int index = 0;
     for (const GroupedTable::Line& line : table.lines) {
@@ -604,17 +591,17 @@ void CTrainsDialog::ShowWork()
             m_list.SetItemText(item, static_cast<int>(cell), text(cell));
         ++index;
     }
+    FitColumns();
     m_list.SendMessage(WM_SETREDRAW, TRUE);
     ::InvalidateRect(m_list.m_hWnd, nullptr, TRUE);
     std::string notes;
-    for (const std::string& note : sheet.notes) notes += (notes.empty() ? "" : "\n") + note;
+    for (const std::string& note : sheet.notes) notes += (notes.empty() ? "" : "\r\n") + note;
     m_notes.SetWindowText(notes);
 }
 
 void CTrainsDialog::OnDpiChanged()
 {
-    for (std::size_t column = 0; column < m_columnWidths.size(); ++column)
-        m_list.SetColumnWidth(static_cast<int>(column), ScaleForDpi(m_columnWidths[column], Dpi()));
+    FitColumns();
 }
 
 void CTrainsDialog::CopyRows()

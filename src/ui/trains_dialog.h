@@ -81,7 +81,8 @@ private:
     void Reject(const std::string& message, CWnd& field);
     void Run(TrainsWork work);
     void ShowWork();
-    void ShowColumns(const std::vector<std::string>& headings, const std::vector<int>& widths);
+    void ShowColumns(const std::vector<std::string>& headings);
+    void FitColumns();
     void CopyRows();
     void SaveCsv();
     void SaveHtml();
@@ -106,9 +107,9 @@ private:
     CButton m_useClosest, m_useClearance;
     CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
     CListCtrl m_list;
-    CStatic m_notes, m_status;
+    CEdit m_notes;
+    CStatic m_status;
     CProgressCtrl m_progress;
-    std::vector<int> m_columnWidths;  // at 96 DPI
     ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};
     bool m_running = false;
     // The work shown, for the saves.

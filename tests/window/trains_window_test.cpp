@@ -152,7 +152,8 @@ PeoplesText ListAsText(HWND trains)
         row.erase(std::remove(row.begin(), row.end(), L""), row.end());
         shown.lines.push_back(row);
     }
-    shown.notes = ControlText(trains, IDC_TRAINS_NOTES);
+    for (const wchar_t letter : ControlText(trains, IDC_TRAINS_NOTES))
+        if (letter != L'\r') shown.notes += letter;
     return shown;
 }
 
@@ -394,6 +395,24 @@ TEST_F(TrainsWindowTest, EachJobsRowsAreTheSetsZembixClisJsonGivesForTheSameInpu
                 ExpectRowsOfJson(trains, written);
             });
         }
+    });
+}
+
+TEST_F(TrainsWindowTest, TheNotesOfManyJobsScrollToTheirLastLine)
+{
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            // Ten pitches, none exact without a gear of 127: a note for each.
+            Fill(trains, kIsoPitches);
+            RunWork(trains, IDC_TRAINS_START);
+            const HWND notes = ::GetDlgItem(trains, IDC_TRAINS_NOTES);
+            EXPECT_EQ(::SendMessageW(notes, EM_GETLINECOUNT, 0, 0), 10);
+            EXPECT_NE(::GetWindowLongW(notes, GWL_STYLE) & WS_VSCROLL, 0);
+            ::SendMessageW(notes, EM_LINESCROLL, 0, 10);
+            EXPECT_GT(::SendMessageW(notes, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+            const std::wstring text = ControlText(trains, IDC_TRAINS_NOTES);
+            EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), 9);
+        });
     });
 }
 
