@@ -563,14 +563,25 @@ MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPAR
 void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings)
 {
     while (m_list.GetColumnCount() > 0) m_list.SendMessage(LVM_DELETECOLUMN, 0);
+    m_headings = headings;
     for (std::size_t column = 0; column < headings.size(); ++column)
         m_list.InsertColumn(static_cast<int>(column), headings[column], LVCFMT_LEFT, 0);
 }
 
 void CTrainsDialog::FitColumns()
 {
-    // Each column as wide as its heading and its widest cell in the list's own font, at its DPI.
-    for (int column = 0; column < m_list.GetColumnCount(); ++column) m_list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+    // Each column as wide as its heading (with room for the sort arrow) and its
+    // widest cell, measured in the list's own font at its DPI.
+    const auto width = [this](const std::string& text) {
+        return static_cast<int>(m_list.SendMessage(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(text).c_str())));
+    };
+    const int rows = m_list.GetItemCount();
+    for (std::size_t column = 0; column < m_headings.size(); ++column) {
+        int widest = width(m_headings[column]) + ScaleForDpi(24, Dpi());
+        for (int row = 0; row < rows; ++row)
+            widest = std::max(widest, width(m_list.GetItemText(row, static_cast<int>(column))) + ScaleForDpi(14, Dpi()));
+        m_list.SetColumnWidth(static_cast<int>(column), widest);
+    }
 }
 
 void CTrainsDialog::ShowWork()

@@ -107,6 +107,7 @@ private:
     CButton m_useClosest, m_useClearance;
     CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
     CListCtrl m_list;
+    std::vector<std::string> m_headings;  // of the list's columns
     CEdit m_notes;
     CStatic m_status;
     CProgressCtrl m_progress;
