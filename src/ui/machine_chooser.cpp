@@ -81,7 +81,7 @@ const Machine* MachineChooser::OnEditMachines(CWnd& owner)
     }
     m_machines = dialog.Machines();
     // The machine chosen stays chosen under a new name, and is remembered so.
-    const std::string nameNow = chosenName.empty() ? std::string() : dialog.PickedNameNow();
+    const std::string nameNow = dialog.PickedNameNow();
     Fill(nameNow);
     if (nameNow != chosenName) WriteUserText(m_settingName, nameNow);
     return Chosen();

@@ -238,7 +238,7 @@ void CTrainsDialog::ShowSettings(const TrainsSettings& settings)
     m_ownedChoice.SetCheck(settings.ownedGears);
     m_useClosest.SetCheck(settings.useClosest);
     m_useClearance.SetCheck(settings.useClearance);
-    ChooseJob(settings.job == 1 ? Job::Thread : settings.job == 2 ? Job::Helix : Job::Index);
+    ChooseJob(static_cast<Job>(settings.job));
 }
 
 void CTrainsDialog::RememberSettings()
@@ -250,8 +250,7 @@ void CTrainsDialog::RememberSettings()
     settings.ownedGears = m_ownedChoice.IsChecked();
     settings.useClosest = m_useClosest.IsChecked();
     settings.useClearance = m_useClearance.IsChecked();
-    const Job job = ChosenJob();
-    settings.job = job == Job::Thread ? 1 : job == Job::Helix ? 2 : 0;
+    settings.job = static_cast<int>(ChosenJob());
     SaveTrainsSettings(settings);
 }
 

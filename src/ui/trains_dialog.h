@@ -46,7 +46,8 @@ protected:
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    enum class Job { Index, Thread, Helix };
+    // Remembered by number: the order is kept.
+    enum class Job { Index = 0, Thread = 1, Helix = 2 };
 
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
