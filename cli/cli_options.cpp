@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 
+#include "closest_sets.h"
 #include "denominator_list.h"
 #include "exact_decimal_text.h"
 #include "gear_list.h"
@@ -314,6 +315,8 @@ std::optional<UsageError> CheckTables(const CliOptions& options)
     const std::int64_t distinct = gears.DistinctTeethCount();
     if (options.pairs == 3 && !TrainIndex::Fits(gears))
         return Error(counts, ThreePairTablesWords(distinct, Language::English));
+    if (options.closest && !ClosestSetsFit(*options.closest, options.pairs))
+        return Error(OptionId::Closest, ClosestSetsWords(*options.closest, options.pairs, Language::English));
     if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
         return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
                                  " tooth counts, got " + std::to_string(distinct));

@@ -63,6 +63,7 @@ struct UsageError {
     std::string message;
     std::string polishMessage;        // empty: the English one in every language
     std::optional<Language> language;  // as --lang asked, when it was read
+    bool interrupted = false;          // not a refusal: an interrupt stopped the reading
 
     const std::string& MessageIn(Language chosen) const
     {

@@ -10,6 +10,13 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOutOfMemory = 1;
 inline constexpr int kExitCancelled = 130;  // as a shell reports a process ended by Ctrl+C
 
+// An interrupt that stopped a command before it ran: said, with the status.
+inline int ReportInterrupted(std::ostream& err)
+{
+    err << "zembix-cli: cancelled\n";
+    return kExitCancelled;
+}
+
 // Where a command writes.
 struct CommandStreams {
     std::ostream& out;      // the sets, in the chosen format

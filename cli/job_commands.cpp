@@ -25,6 +25,7 @@ const char* CommandWord(JobCommand command)
 // In English unless the refusal has its Polish words and Polish is chosen.
 int Usage(JobCommand command, const UsageError& error, const CommandStreams& streams)
 {
+    if (error.interrupted) return ReportInterrupted(streams.err);
     const bool polish = error.language == Language::Polish && !error.polishMessage.empty();
     const Language language = polish ? Language::Polish : Language::English;
     streams.err << "zembix-cli: " << error.MessageIn(language) << ' ' << JobSeeHelpText(CommandWord(command), language)

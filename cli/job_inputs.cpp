@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "environment.h"
+#include "interrupts.h"
 #include "job_input_texts.h"
 #include "job_texts.h"
 #include "machine_choice.h"
@@ -125,10 +126,16 @@ std::variant<std::vector<Machine>, UsageError> ReadMachinesFile(const JobArgumen
         return Refused(JobOption::Machines, "the file name is empty");
     const std::optional<std::string> path = MachinesFilePath(arguments);
     if (!path) return std::vector<Machine>{};
-    auto machines = LoadMachines(*path);
-    if (const auto* problem = std::get_if<MachineFileProblem>(&machines))
+    auto machines = LoadMachines(*path, [] { return !InterruptReceived(); });
+    if (const auto* problem = std::get_if<MachineFileProblem>(&machines)) {
+        if (problem->kind == MachineFileProblem::Kind::Stopped) {
+            UsageError stopped{"cancelled"};
+            stopped.interrupted = true;
+            return stopped;
+        }
         return UsageError{DescribeMachineProblem(*problem, *path, Language::English),
                           DescribeMachineProblem(*problem, *path, Language::Polish), language};
+    }
     return std::get<std::vector<Machine>>(std::move(machines));
 }
 

@@ -23,6 +23,7 @@ namespace {
 // In English unless the message has its Polish words and Polish is chosen.
 int Refuse(const UsageError& error, StandardStream& err)
 {
+    if (error.interrupted) return ReportInterrupted(err);
     const Language language = error.language.value_or(UserLanguage());
     const bool polish = language == Language::Polish && !error.polishMessage.empty();
     err << "zembix-cli: " << error.MessageIn(language) << ' ' << SeeHelpText(polish ? Language::Polish : Language::English)

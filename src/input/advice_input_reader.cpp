@@ -52,6 +52,9 @@ std::optional<JobInputProblem> ReadCandidates(const std::string& text, AdviceInp
         ParseInt32(text.substr(dots + 2), highest) != NumberError::None || lowest < 1)
         return JobProblem(JobField::Candidates, Kind::CandidatesMalformed, text);
     if (highest < lowest) return JobProblem(JobField::Candidates, Kind::CandidatesReversed, text);
+    // Told from the width alone: the candidates are never gathered beyond the limit.
+    if (std::int64_t{highest} - lowest + 1 > GearInventory::kMaxDistinctTeeth)
+        return JobProblem(JobField::Candidates, Kind::CandidatesTooMany, text);
     inputs.lowestCandidate = lowest;
     inputs.highestCandidate = highest;
     return std::nullopt;

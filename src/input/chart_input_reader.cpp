@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "closest_sets.h"
 #include "exact_decimal_text.h"
 #include "number_parsing.h"
 #include "train_index.h"
@@ -132,6 +133,12 @@ std::optional<InputProblem> ReadGiven(const ChartInputTexts& texts, ChartInputs&
         InputProblem found = Problem(listed ? InputField::GearList : InputField::Highest, Kind::TablesTooLarge,
                                      listed ? *texts.gearList : *texts.highest);
         found.rangeCounts = inputs.inventory.DistinctTeethCount();
+        return found;
+    }
+    if (inputs.closest && !ClosestSetsFit(*inputs.closest, inputs.pairs)) {
+        InputProblem found = Problem(InputField::Closest, Kind::ClosestTooMany, *texts.closest);
+        found.rangeCounts = *inputs.closest;
+        found.pairs = inputs.pairs;
         return found;
     }
     return std::nullopt;

@@ -27,6 +27,7 @@ struct InputProblem {
         List,             // the list's own problem, in list
         NotTwoOrThree,    // pairs: neither "2" nor "3"
         TablesTooLarge,   // three pairs over more counts than their tables may take
+        ClosestTooMany,   // more closest sets (rangeCounts) of pairs than memory may hold
     };
     InputField field;
     Kind kind;
@@ -35,7 +36,9 @@ struct InputProblem {
     std::string lowestText;        // ReversedRange: the lowest count it lies below
     // RangeTooLarge: the counts from lowest to highest; TablesTooLarge: the
     // distinct counts of the range or list.
+    // ClosestTooMany: the count of closest sets.
     std::int64_t rangeCounts = 0;
+    std::int32_t pairs = 2;  // ClosestTooMany: of so many pairs
 };
 
 // The texts of a chart's inputs as a front end has them; unset: not given.

@@ -1,9 +1,39 @@
 #include "helix_input_reader.h"
 
+#include <cmath>
 #include <utility>
+
+#include "exact_decimal_text.h"
+#include "gear_search.h"
 
 #include "helix_angle_text.h"
 #include "job_number_reader.h"
+
+namespace {
+
+// t is told at the constant, which scales it: one no double holds, and one no
+// set can come near (the closest sets too, which would all be the gears' least
+// or greatest ratio), before any search.
+std::optional<JobInputProblem> ReachProblem(const HelixJobTexts& texts, const HelixChartInputs& inputs)
+{
+    using Kind = JobInputProblem::Kind;
+    const std::string constant = texts.constant.value_or(PlainDecimalText(inputs.job.constant.exact));
+    const double target = HelixTarget(inputs.job).ratio;
+    if (!std::isfinite(target) || !(target > 0.0)) return JobProblem(JobField::Constant, Kind::BeyondArithmetic, constant);
+    const JobSearchSettings& search = inputs.search;
+    const std::optional<RatioSpan> span = RatioSpanOf(search.inventory, search.pairs);
+    if (!span) return std::nullopt;
+    const bool near = search.closest ? target >= span->smallest && target <= span->largest
+                                     : SpanReaches(*span, target, ToleranceForPlaces(ClampDecimalPlaces(search.decimalPlaces)));
+    if (near) return std::nullopt;
+    JobInputProblem problem = JobProblem(JobField::Constant, Kind::OutOfReach, constant);
+    problem.pairs = search.pairs;
+    problem.target = target;
+    problem.span = *span;
+    return problem;
+}
+
+}  // namespace
 
 std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts& texts, const Machine* machine)
 {
@@ -35,5 +65,6 @@ std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts
         job.teeth = teeth;
     }
     if (auto problem = ReadJobSearch(texts.search, machine, inputs.search, true)) return std::move(*problem);
+    if (auto problem = ReachProblem(texts, inputs)) return std::move(*problem);
     return inputs;
 }

@@ -6,6 +6,7 @@
 
 #include "denominator_list.h"
 #include "gear_list.h"
+#include "ratio_span.h"
 
 // The inputs of the shop's jobs (threads, helical gears, which gear to buy) and
 // of their search, as the user gives them: in the window's boxes or as
@@ -43,6 +44,10 @@ struct JobInputProblem {
         BestAndClosest,
         ClosestInAdvice,     // the advice counts jobs within the places
         TablesTooLarge,      // three pairs over so many tooth counts (counts) that their tables pass the memory allowed
+        ClosestTooMany,      // so many closest sets (counts) of pairs that they pass the memory allowed
+        FixedDenominator,    // the fixed ratio's denominator is 0 or less; text: the whole ratio
+        BeyondArithmetic,    // with the other inputs it makes the lead or the ratio 0 or beyond any double
+        OutOfReach,          // t (target) lies where no set of pairs comes near: the gears make span
         AngleMalformed,
         AngleOutside,        // not within (0°, 90°)
         CandidatesMalformed,
@@ -59,5 +64,8 @@ struct JobInputProblem {
     std::int32_t most = 0;
     std::variant<std::monostate, DenominatorListProblem, GearListProblem> list;
     std::string file;                  // UnknownMachine: the machines file
-    std::int64_t counts = 0;           // TablesTooLarge: the distinct tooth counts
+    std::int64_t counts = 0;           // TablesTooLarge: the distinct tooth counts; ClosestTooMany: the sets
+    std::int32_t pairs = 2;            // ClosestTooMany, OutOfReach
+    double target = 0.0;               // OutOfReach: t
+    RatioSpan span{};                  // OutOfReach: the ratios the gears make
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "closest_sets.h"
 #include "job_number_reader.h"
 #include "number_parsing.h"
 #include "train_index.h"
@@ -87,6 +88,12 @@ std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const 
     settings.pairs = machine && machine->pairs ? *machine->pairs : 2;
     if (texts.pairs)
         if (auto problem = ReadWholeNumber(JobField::Pairs, *texts.pairs, 2, 3, settings.pairs)) return problem;
+    if (settings.closest && !ClosestSetsFit(*settings.closest, settings.pairs)) {
+        JobInputProblem problem = JobProblem(JobField::Closest, Kind::ClosestTooMany, *texts.closest);
+        problem.counts = *settings.closest;
+        problem.pairs = settings.pairs;
+        return problem;
+    }
     if (settings.pairs == 3) {
         const JobField gears = texts.gears ? JobField::Gears : texts.highest ? JobField::Highest : JobField::Machine;
         return ThreePairTablesProblem(settings.inventory, gears, texts.gears.value_or(texts.highest.value_or("")));

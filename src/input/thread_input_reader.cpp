@@ -1,12 +1,39 @@
 #include "thread_input_reader.h"
 
+#include <cmath>
 #include <utility>
 
+#include "exact_decimal_text.h"
 #include "job_number_reader.h"
 
 namespace {
 
 using Kind = JobInputProblem::Kind;
+
+bool FiniteAndPositive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+// Numbers each finite and positive can still make a lead, the leadscrew's lead,
+// the fixed ratio or t that a double cannot hold: told at the input to blame,
+// the leadscrew for t, which it divides.
+std::optional<JobInputProblem> ArithmeticProblem(const ThreadTexts& texts, JobField sizeField, const std::string& sizeText,
+                                                 const std::vector<ThreadSize>& sizes, const ThreadDrive& drive)
+{
+    const bool inTpi = drive.leadscrew.inTpi;
+    const JobField leadscrewField = inTpi ? JobField::LeadscrewTpi : JobField::Leadscrew;
+    const std::string leadscrewText = (inTpi ? texts.leadscrewTpi : texts.leadscrew).value_or(PlainDecimalText(drive.leadscrew.value.exact));
+    if (!FiniteAndPositive(LeadscrewLead(drive.leadscrew))) return JobProblem(leadscrewField, Kind::BeyondArithmetic, leadscrewText);
+    if (!FiniteAndPositive(drive.fixedNumerator.value / drive.fixedDenominator.value))
+        return JobProblem(JobField::Fixed, Kind::BeyondArithmetic, texts.fixed.value_or(""));
+    for (const ThreadSize& size : sizes) {
+        if (!FiniteAndPositive(ThreadLead(size, drive.starts))) return JobProblem(sizeField, Kind::BeyondArithmetic, sizeText);
+        if (!FiniteAndPositive(ThreadTarget(size, drive).ratio))
+            return JobProblem(leadscrewField, Kind::BeyondArithmetic, leadscrewText);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -59,10 +86,12 @@ std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machi
         const std::size_t slash = texts.fixed->find('/');
         if (auto problem = ReadPositiveNumber(JobField::Fixed, texts.fixed->substr(0, slash), drive.fixedNumerator)) return problem;
         if (slash != std::string::npos)
-            if (auto problem = ReadPositiveNumber(JobField::Fixed, texts.fixed->substr(slash + 1), drive.fixedDenominator))
+            if (auto problem = ReadPositiveNumber(JobField::Fixed, texts.fixed->substr(slash + 1), drive.fixedDenominator)) {
+                if (problem->kind == Kind::NotPositive) return JobProblem(JobField::Fixed, Kind::FixedDenominator, *texts.fixed);
                 return problem;
+            }
     }
-    return std::nullopt;
+    return ArithmeticProblem(texts, kinds[*chosen].first, listText, sizes, drive);
 }
 
 std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTexts& texts, const Machine* machine)

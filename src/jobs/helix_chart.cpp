@@ -56,7 +56,7 @@ GroupedTable Table(const HelixChartInputs& inputs, const HelixChart& chart, cons
         table.lines.push_back(GroupedTable::Line{
             JobLineCells(line, style, inputs.search.clearance.has_value(),
                          {FormatFixed(chart.target.ratio, 11, std::string(1, style.decimalPoint))},
-                         CutCells(inputs, line, style.decimalPoint, forPeople)),
+                         CutCells(inputs, line, style.decimalPoint, forPeople), extra),
             line.firstOfRow, std::max<std::size_t>(line.row->ListedCount(), 1)});
     return table;
 }

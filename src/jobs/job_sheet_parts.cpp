@@ -10,13 +10,14 @@
 #include "string_printf.h"
 
 std::vector<std::string> JobLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance,
-                                      const std::vector<std::string>& jobCells, const std::vector<std::string>& extra)
+                                      const std::vector<std::string>& jobCells, const std::vector<std::string>& extra,
+                                      std::size_t extraCount)
 {
     std::vector<std::string> chartCells = ChartLineCells(line, style, withClearance);
     std::vector<std::string> cells = jobCells;
     const auto afterR = chartCells.begin() + static_cast<std::ptrdiff_t>(ChartFirstWordCell(line.pairs));
     cells.insert(cells.end(), chartCells.begin() + 1, afterR);
-    if (!line.HasSet()) cells.resize(cells.size() + extra.size(), style.noSet);
+    if (!line.HasSet()) cells.resize(cells.size() + extraCount, style.noSet);
     else cells.insert(cells.end(), extra.begin(), extra.end());
     cells.insert(cells.end(), afterR, chartCells.end());
     return cells;

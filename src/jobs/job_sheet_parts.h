@@ -17,9 +17,11 @@
 // What the jobs' sheets share.
 
 // The cells of a job's line, from the chart's: the job's own cells in place of
-// M, then its counts and set, the cells extra placed after r, and the words.
+// M, then its counts and set, the extraCount cells extra placed after r (the
+// style's mark of no set on a line without one), and the words.
 std::vector<std::string> JobLineCells(const ChartLine& line, const ChartCellStyle& style, bool withClearance,
-                                      const std::vector<std::string>& jobCells, const std::vector<std::string>& extra);
+                                      const std::vector<std::string>& jobCells, const std::vector<std::string>& extra,
+                                      std::size_t extraCount);
 
 // The first cell of the words once the job's cells and extras are in.
 std::size_t JobFirstWordCell(std::size_t jobCells, std::size_t extraCells, std::int32_t pairs);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -80,10 +81,20 @@ struct WrittenMachine {
     std::vector<WrittenField> fields;
 };
 
+// Whether to go on after done machines: asked once every few thousand.
+bool KeepingOn(const KeepReading& keepReading, std::size_t done)
+{
+    constexpr std::size_t kMachinesPerQuestion = 4096;
+    return !keepReading || done % kMachinesPerQuestion != 0 || keepReading();
+}
+
 // Reads {"machines":[{field: scalar, ...}, ...]} event by event, with lines.
 class MachinesReader {
 public:
-    MachinesReader(std::string_view bytes, const std::size_t& lastSeen) : m_bytes(bytes), m_lastSeen(lastSeen) {}
+    MachinesReader(std::string_view bytes, const std::size_t& lastSeen, const KeepReading& keepReading)
+        : m_bytes(bytes), m_lastSeen(lastSeen), m_keepReading(keepReading)
+    {
+    }
 
     bool null() { return Scalar(Json(nullptr), ""); }
     bool boolean(bool value) { return Scalar(Json(value), ""); }
@@ -99,6 +110,7 @@ public:
         case 0: return true;
         case 2:
             if (!m_inMachines) return Fail(Kind::NotMachines, "");
+            if (!KeepingOn(m_machines.size())) return Fail(Kind::Stopped, "");
             m_machines.push_back(WrittenMachine{Line(), {}});
             return true;
         case 3: return Fail(Kind::WrongType, m_field);
@@ -148,6 +160,7 @@ public:
     bool SawMachines() const { return m_inMachines; }
 
 private:
+    bool KeepingOn(std::size_t done) const { return ::KeepingOn(m_keepReading, done); }
     bool Scalar(Json value, std::string typed)
     {
         if (m_depth != 3) return Fail(Kind::NotMachines, m_depth == 1 ? m_field : "");
@@ -159,14 +172,26 @@ private:
         m_problem = MakeProblem(kind, Line(), std::move(field));
         return false;
     }
-    std::size_t LineAt(std::size_t offset) const
+    // Offsets only grow as the file is read: the lines are counted on from the
+    // last offset asked for, so that a file of many machines is read in one pass.
+    std::size_t LineAt(std::size_t offset)
     {
-        return 1 + static_cast<std::size_t>(std::count(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        if (offset < m_countedTo) {
+            m_countedTo = 0;
+            m_linesBefore = 0;
+        }
+        m_linesBefore += static_cast<std::size_t>(std::count(m_bytes.begin() + static_cast<std::ptrdiff_t>(m_countedTo),
+                                                             m_bytes.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        m_countedTo = offset;
+        return 1 + m_linesBefore;
     }
-    std::size_t Line() const { return LineAt(std::min(m_lastSeen, m_bytes.size())); }
+    std::size_t Line() { return LineAt(std::min(m_lastSeen, m_bytes.size())); }
 
     std::string_view m_bytes;
     const std::size_t& m_lastSeen;
+    const KeepReading& m_keepReading;
+    std::size_t m_countedTo = 0;    // the lines before this offset
+    std::size_t m_linesBefore = 0;  // are these
     int m_depth = 0;
     bool m_inMachines = false;
     std::string m_field;
@@ -183,13 +208,18 @@ std::optional<TypedNumber> PositiveNumber(const WrittenField& field)
     return TypedNumber{value, *exact};
 }
 
-std::optional<std::int64_t> WholeNumber(const WrittenField& field, std::int64_t least, std::int64_t most)
+// A whole number of the field, or what rule it breaks: a fraction, or below
+// least or above most.
+enum class WholeFault { None, Fraction, Below, Above };
+
+WholeFault WholeNumber(const WrittenField& field, std::int64_t least, std::int64_t most, std::int64_t& value)
 {
-    if (!field.value.is_number_integer()) return std::nullopt;
-    const std::int64_t value =
-        field.value.is_number_unsigned() && field.value.get<std::uint64_t>() > INT64_MAX ? INT64_MAX : field.value.get<std::int64_t>();
-    if (value < least || value > most) return std::nullopt;
-    return value;
+    if (!field.value.is_number_integer()) return WholeFault::Fraction;
+    value = field.value.is_number_unsigned() && field.value.get<std::uint64_t>() > INT64_MAX ? INT64_MAX
+                                                                                         : field.value.get<std::int64_t>();
+    if (value < least) return WholeFault::Below;
+    if (value > most) return WholeFault::Above;
+    return WholeFault::None;
 }
 
 // The machine the fields describe, or what is wrong with them.
@@ -204,6 +234,18 @@ std::variant<Machine, MachineFileProblem> MachineOf(const WrittenMachine& writte
     // A number of the wrong kind or range is a bad value; anything else, the wrong type.
     auto refused = [&](const WrittenField& field, Takes takes) {
         return problem(field.value.is_number() ? Kind::BadValue : Kind::WrongType, field, takes);
+    };
+    // A whole number's rule that the field breaks: a number with a fraction is
+    // told so, a count out of range as the field's range (above: aboveTakes).
+    auto whole = [&](const WrittenField& field, std::int64_t least, std::int64_t most, Takes takes, Takes aboveTakes,
+                     std::int64_t& value) -> std::optional<MachineFileProblem> {
+        switch (WholeNumber(field, least, most, value)) {
+        case WholeFault::None: return std::nullopt;
+        case WholeFault::Fraction: return refused(field, field.value.is_number() ? Takes::WholeNumber : takes);
+        case WholeFault::Below: return refused(field, takes);
+        case WholeFault::Above: break;
+        }
+        return refused(field, aboveTakes);
     };
     for (const auto& [first, second] : {std::pair{"leadscrewMm", "leadscrewTpi"}, std::pair{"gears", "minTeeth"},
                                         std::pair{"gears", "maxTeeth"}})
@@ -232,16 +274,16 @@ std::variant<Machine, MachineFileProblem> MachineOf(const WrittenMachine& writte
             }
             machine.gears = std::get<GearInventory>(std::move(list));
         } else if (name == "minTeeth" || name == "maxTeeth") {
-            const std::optional<std::int64_t> teeth = WholeNumber(field, 1, INT32_MAX);
-            if (!teeth) return refused(field, Takes::TeethCount);
+            std::int64_t teeth = 0;
+            if (auto fault = whole(field, 1, INT32_MAX, Takes::TeethCount, Takes::TeethCount, teeth)) return *fault;
             (name == "minTeeth" ? lowest : highest) = teeth;
         } else if (name == "pairs") {
-            const std::optional<std::int64_t> pairs = WholeNumber(field, 2, 3);
-            if (!pairs) return refused(field, Takes::Pairs);
-            machine.pairs = static_cast<std::int32_t>(*pairs);
+            std::int64_t pairs = 0;
+            if (auto fault = whole(field, 2, 3, Takes::Pairs, Takes::Pairs, pairs)) return *fault;
+            machine.pairs = static_cast<std::int32_t>(pairs);
         } else if (name == "clearance") {
-            const std::optional<std::int64_t> clearance = WholeNumber(field, 0, INT32_MAX);
-            if (!clearance) return refused(field, Takes::Clearance);
+            std::int64_t clearance = 0;
+            if (auto fault = whole(field, 0, INT32_MAX, Takes::Clearance, Takes::AtMostLargest, clearance)) return *fault;
             machine.clearance = clearance;
         } else {
             return problem(Kind::UnknownField, field, Takes::Nothing);
@@ -253,7 +295,7 @@ std::variant<Machine, MachineFileProblem> MachineOf(const WrittenMachine& writte
                                    : problem(Kind::NoName, *name->second, Takes::Text);
     }
     if (lowest.has_value() != highest.has_value())
-        return problem(Kind::Conflict, *given[lowest ? "minTeeth" : "maxTeeth"], Takes::Nothing,
+        return problem(Kind::WithoutPartner, *given[lowest ? "minTeeth" : "maxTeeth"], Takes::Nothing,
                        lowest ? "maxTeeth" : "minTeeth");
     if (lowest) {
         if (*highest < *lowest) return problem(Kind::BadValue, *given["maxTeeth"], Takes::AtLeastMinTeeth);
@@ -266,20 +308,22 @@ std::variant<Machine, MachineFileProblem> MachineOf(const WrittenMachine& writte
 
 }  // namespace
 
-std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string_view bytes)
+std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string_view bytes, const KeepReading& keepReading)
 {
     std::size_t lastSeen = 0;
-    MachinesReader reader(bytes, lastSeen);
+    MachinesReader reader(bytes, lastSeen, keepReading);
     const bool read = Json::sax_parse(TrackingIterator(bytes.data(), bytes.data(), &lastSeen),
                                       TrackingIterator(bytes.data() + bytes.size(), bytes.data(), &lastSeen), &reader);
     if (reader.Problem()) return *reader.Problem();
     if (!read || !reader.SawMachines()) return MakeProblem(Kind::NotMachines, 0, "");
     std::vector<Machine> machines;
+    std::unordered_set<std::string> names;
     for (const WrittenMachine& written : reader.Machines()) {
+        if (!KeepingOn(keepReading, machines.size())) return MakeProblem(Kind::Stopped, 0, "");
         auto machine = MachineOf(written);
         if (auto* problem = std::get_if<MachineFileProblem>(&machine)) return std::move(*problem);
         Machine& made = std::get<Machine>(machine);
-        if (FindMachine(machines, made.name) != nullptr) {
+        if (!names.insert(made.name).second) {
             const auto name = std::find_if(written.fields.begin(), written.fields.end(),
                                            [](const WrittenField& field) { return field.name == "name"; });
             return MakeProblem(Kind::SameName, name->line, "name", Takes::Nothing, made.name);
@@ -316,7 +360,7 @@ const Machine* FindMachine(const std::vector<Machine>& machines, std::string_vie
     return nullptr;
 }
 
-std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path)
+std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path, const KeepReading& keepReading)
 {
     const FileReadOutcome file = ReadWholeFile(path);
     switch (file.result) {
@@ -325,5 +369,5 @@ std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::s
         return MakeProblem(Kind::Unreadable, 0, "", Takes::Nothing, file.cause);
     case FileReadResult::Read: break;
     }
-    return ParseMachines(file.bytes);
+    return ParseMachines(file.bytes, keepReading);
 }

@@ -39,6 +39,8 @@ struct MachineFileProblem {
         NoName,         // a machine without a name
         SameName,       // detail: the name given to two machines
         Conflict,       // detail: the other field, which cannot go with this one
+        WithoutPartner, // detail: the field that must come with this one
+        Stopped,        // the reading was stopped before its end
     };
     // What a field takes.
     enum class Takes {
@@ -51,6 +53,8 @@ struct MachineFileProblem {
         FewTeethCounts,   // maxTeeth: at most GearInventory::kMaxDistinctTeeth counts
         Pairs,            // 2 or 3
         Clearance,        // 0 or more
+        WholeNumber,      // a number with a fraction where a whole one belongs
+        AtMostLargest,    // clearance: at most 2147483647
     };
     Kind kind;
     std::size_t line = 0;
@@ -60,8 +64,13 @@ struct MachineFileProblem {
     std::optional<GearListProblem> list;
 };
 
-// Reads a machines file's bytes (UTF-8 JSON): the machines in the file's order.
-std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string_view bytes);
+// Asked now and then while a file is read; false stops the reading (Kind::Stopped).
+using KeepReading = std::function<bool()>;
+
+// Reads a machines file's bytes (UTF-8 JSON): the machines in the file's order,
+// in time that grows as the file.
+std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string_view bytes,
+                                                                     const KeepReading& keepReading = {});
 
 // Where the machines file is by default: %APPDATA%\Zembix\machines.json on
 // Windows; $XDG_CONFIG_HOME/zembix/machines.json, else
@@ -75,4 +84,5 @@ const Machine* FindMachine(const std::vector<Machine>& machines, std::string_vie
 
 // Reads the machines file at path (UTF-8); a missing file is no machines. The
 // file is only read, never written.
-std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path);
+std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path,
+                                                                    const KeepReading& keepReading = {});

@@ -45,6 +45,8 @@ std::string InputsLine(const ThreadChartInputs& inputs, const JobWords& words, c
 }
 
 // The lead cut and its error, as the line's extra cells.
+constexpr std::size_t kCutCells = 2;
+
 std::vector<std::string> CutCells(const ThreadChartInputs& inputs, const ThreadSize& size, const ChartLine& line,
                                   char point)
 {
@@ -60,12 +62,12 @@ GroupedTable Table(const ThreadChartInputs& inputs, const ThreadChart& chart, co
     const bool withClearance = inputs.search.clearance.has_value();
     GroupedTable table;
     table.groupCells = jobCellCount + 2;
-    table.firstWordColumn = JobFirstWordCell(jobCellCount, 2, inputs.search.pairs);
+    table.firstWordColumn = JobFirstWordCell(jobCellCount, kCutCells, inputs.search.pairs);
     for (const ChartLine& line : ChartLines(chart.chart)) {
         const std::size_t row = static_cast<std::size_t>(line.row - chart.chart.rows.data());
         table.lines.push_back(GroupedTable::Line{
             JobLineCells(line, style, withClearance, jobCells(row),
-                         CutCells(inputs, inputs.sizes[row], line, style.decimalPoint)),
+                         CutCells(inputs, inputs.sizes[row], line, style.decimalPoint), kCutCells),
             line.firstOfRow, std::max<std::size_t>(line.row->ListedCount(), 1)});
     }
     return table;

@@ -9,6 +9,7 @@
 #include "quoted.h"
 #include "string_printf.h"
 #include "text_table.h"
+#include "closest_sets.h"
 #include "train_index.h"
 
 namespace {
@@ -67,9 +68,11 @@ enum class WordsId {
     PairsWindow,       // the chart window's message, no argument
     TablesWindow,      // likewise; %s: the tooth counts, %s: the limit's megabytes
     ValueMissing,
+    ClosestTooMany,    // %s: the count, %s: the megabytes they need, %s: the limit's
+    ClosestWindow,     // likewise, the window's sentence
 };
 
-constexpr std::array<NamedText<WordsId>, 18> kWords{{
+constexpr std::array<NamedText<WordsId>, 20> kWords{{
     {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
     {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
     {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
@@ -93,6 +96,10 @@ constexpr std::array<NamedText<WordsId>, 18> kWords{{
     {WordsId::TablesWindow, "Trzy pary przy %s liczbach zębów przekraczają dozwolone %s MB pamięci: podaj mniej liczb zębów",
      "Three pairs over %s tooth counts pass the %s MB of memory allowed: give fewer tooth counts"},
     {WordsId::ValueMissing, "brak wartości", "a value is missing"},
+    {WordsId::ClosestTooMany, "%s najbliższych zestawów wymaga %s MB, więcej niż dozwolone %s MB",
+     "%s closest sets need %s MB, more than the %s MB allowed"},
+    {WordsId::ClosestWindow, "%s najbliższych zestawów wymaga %s MB pamięci, więcej niż dozwolone %s MB: podaj mniej zestawów",
+     "%s closest sets need %s MB of memory, more than the %s MB allowed: give fewer sets"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -159,8 +166,26 @@ std::string ListProblemWords(const GearListProblem& problem, Language language)
     return ListWords(problem, language);
 }
 
+namespace {
+
+std::string ClosestWords(WordsId id, std::int64_t count, int pairs, Language language)
+{
+    // Whole megabytes, rounded up: never less than the sets take.
+    const std::string megabytes = std::to_string((ClosestSetsBytes(count, pairs) + (std::uint64_t{1} << 20) - 1) >> 20);
+    return StringPrintf(Words(id, language), std::to_string(count).c_str(), megabytes.c_str(), LimitMegabytes().c_str());
+}
+
+}  // namespace
+
+std::string ClosestSetsWords(std::int64_t count, int pairs, Language language)
+{
+    return ClosestWords(WordsId::ClosestTooMany, count, pairs, language);
+}
+
 std::string ChartFieldMessage(const InputProblem& problem, Language language)
 {
+    if (problem.kind == Kind::ClosestTooMany)
+        return ClosestWords(WordsId::ClosestWindow, problem.rangeCounts, problem.pairs, language);
     if (problem.kind == Kind::TablesTooLarge)
         return StringPrintf(Words(WordsId::TablesWindow, language), std::to_string(problem.rangeCounts).c_str(),
                             LimitMegabytes().c_str());
@@ -230,6 +255,8 @@ std::string OptionProblemWords(const InputProblem& problem, Language language)
         return StringPrintf(Words(WordsId::NotTwoOrThree, language), quoted.c_str());
     case Kind::TablesTooLarge:
         return ThreePairTablesWords(problem.rangeCounts, language);
+    case Kind::ClosestTooMany:
+        return ClosestSetsWords(problem.rangeCounts, problem.pairs, language);
     }
     return {};
 }

@@ -24,6 +24,10 @@ std::string ListProblemWords(const GearListProblem& problem, Language language);
 // would pass TrainIndex::kMaxTableBytes (lower case, without the option's name).
 std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language);
 
+// Why count closest sets are refused: they would pass TrainIndex::kMaxTableBytes
+// (ClosestSetsFit; lower case, without the option's name).
+std::string ClosestSetsWords(std::int64_t count, int pairs, Language language);
+
 // Said after an option's name when its value is not there.
 const char* ValueMissingText(Language language);
 

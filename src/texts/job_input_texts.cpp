@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "fixed_decimal.h"
 #include "gear_inventory.h"
 #include "input_problem_texts.h"
 #include "job_texts.h"
@@ -50,9 +51,13 @@ enum class WordsId {
     CandidatesReversed,
     CandidatesTooMany,    // %s: the most
     SeeHelp,              // %s: the command
+    FixedDenominator,     // %s: the value
+    BeyondArithmetic,
+    OutOfReachTwoPairs,   // %s: t, %s, %s: the least and the greatest ratio
+    OutOfReachThreePairs,
 };
 
-constexpr std::array<NamedText<WordsId>, 34> kWords{{
+constexpr std::array<NamedText<WordsId>, 38> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -101,6 +106,15 @@ constexpr std::array<NamedText<WordsId>, 34> kWords{{
     {WordsId::CandidatesTooMany, "posiadane koła i koła do wyboru dają więcej niż %s liczb zębów",
      "the gears owned and the candidates make more than %s tooth counts"},
     {WordsId::SeeHelp, "(zobacz zembix-cli %s --help)", "(see zembix-cli %s --help)"},
+    {WordsId::FixedDenominator, "mianownik musi być większy od 0, a podano %s", "the denominator must be greater than 0, got %s"},
+    {WordsId::BeyondArithmetic, "daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano %s",
+     "makes a lead or a ratio of 0 or beyond any number, got %s"},
+    {WordsId::OutOfReachTwoPairs,
+     "daje t = %s, do którego nie zbliży się żaden zestaw dwóch par: koła dają przełożenia od %s do %s",
+     "makes t = %s, which no set of two pairs can come near: the gears make ratios from %s to %s"},
+    {WordsId::OutOfReachThreePairs,
+     "daje t = %s, do którego nie zbliży się żaden zestaw trzech par: koła dają przełożenia od %s do %s",
+     "makes t = %s, which no train of three pairs can come near: the gears make ratios from %s to %s"},
 }};
 static_assert(EveryTextInBothLanguages(kWords));
 
@@ -166,6 +180,13 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
     case Kind::BestAndClosest: return named(WordsId::BestAndClosest, JobField::Closest);
     case Kind::ClosestInAdvice: return named(WordsId::ClosestInAdvice, JobField::Places);
     case Kind::TablesTooLarge: return ThreePairTablesWords(problem.counts, language);
+    case Kind::ClosestTooMany: return ClosestSetsWords(problem.counts, problem.pairs, language);
+    case Kind::FixedDenominator: return with(WordsId::FixedDenominator);
+    case Kind::BeyondArithmetic: return with(WordsId::BeyondArithmetic);
+    case Kind::OutOfReach:
+        return StringPrintf(Words(problem.pairs == 3 ? WordsId::OutOfReachThreePairs : WordsId::OutOfReachTwoPairs, language),
+                            FormatFixed(problem.target, 11).c_str(), FormatFixed(problem.span.smallest, 11).c_str(),
+                            FormatFixed(problem.span.largest, 11).c_str());
     case Kind::AngleMalformed: return with(WordsId::AngleMalformed);
     case Kind::AngleOutside: return with(WordsId::AngleOutside);
     case Kind::CandidatesMalformed: return with(WordsId::CandidatesMalformed);

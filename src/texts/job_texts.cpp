@@ -102,6 +102,8 @@ const char* Takes(MachineFileProblem::Takes takes, bool english)
         return english ? "at most 1999 above minTeeth (2000 tooth counts)" : "najwyżej o 1999 większe od minTeeth (2000 liczb zębów)";
     case T::Pairs: return english ? "2 or 3" : "2 lub 3";
     case T::Clearance: return english ? "a whole number of 0 or more" : "liczbą całkowitą nie mniejszą od 0";
+    case T::WholeNumber: return english ? "a whole number, without a fraction" : "liczbą całkowitą, bez części ułamkowej";
+    case T::AtMostLargest: return english ? "at most 2147483647" : "co najwyżej 2147483647";
     case T::Nothing: break;
     }
     return english ? "something else" : "czymś innym";
@@ -138,6 +140,11 @@ std::string DescribeMachineProblem(const MachineFileProblem& problem, const std:
         return where + (english ? ": every machine needs a name" : ": każda maszyna musi mieć nazwę");
     case K::SameName:
         return where + (english ? ": two machines are named \"" : ": dwie maszyny mają nazwę \"") + problem.detail + "\"";
+    case K::WithoutPartner:
+        return where + (english ? ": needs \"" : ": wymaga pola \"") + problem.detail + "\"" +
+               (english ? " too (give both or neither)" : " (podaj oba albo żadne)");
+    case K::Stopped:
+        return where + (english ? ": reading stopped" : ": czytanie przerwane");
     case K::Conflict:
         break;
     }

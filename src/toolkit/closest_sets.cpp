@@ -49,6 +49,15 @@ Closest<Found> Widen(const GearInventory& inventory, int pairs, double target, s
 
 }  // namespace
 
+std::uint64_t ClosestSetsBytes(std::int64_t count, int pairs)
+{
+    // The heap's entries hold a deviation beside each set; at its last doubling
+    // it holds twice the count, and the sets in order are one more copy.
+    const std::uint64_t each = pairs == 3 ? 2 * (sizeof(FoundTrain) + sizeof(double)) + sizeof(FoundTrain)
+                                          : 2 * (sizeof(FoundSet) + sizeof(double)) + sizeof(FoundSet);
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0)) * each;
+}
+
 Closest<FoundSet> ClosestSets(const RatioIndex& index, const GearInventory& inventory, double target,
                               std::int32_t count, const SetAppraiser& appraiser, const KeepGoing& keepGoing)
 {

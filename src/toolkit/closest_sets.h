@@ -20,6 +20,16 @@ struct Closest {
     bool complete = true;     // false: stopped by keepGoing
 };
 
+// The closest sets are all held until the last is found, in a heap that grows
+// by doubling and then in order: the bytes that count of them may take. A count
+// past what the three-pair tables may take (TrainIndex::kMaxTableBytes) is
+// refused before any search.
+std::uint64_t ClosestSetsBytes(std::int64_t count, int pairs);
+inline bool ClosestSetsFit(std::int64_t count, int pairs)
+{
+    return ClosestSetsBytes(count, pairs) <= TrainIndex::kMaxTableBytes;
+}
+
 // Two pairs, from the index of the inventory's pairs of counts.
 Closest<FoundSet> ClosestSets(const RatioIndex& index, const GearInventory& inventory, double target,
                               std::int32_t count, const SetAppraiser& appraiser, const KeepGoing& keepGoing = {});
