@@ -251,11 +251,17 @@ Advice AdviseGears(const AdviceInputs& inputs, const ChartProgress& progress)
         auto better = [](const Candidate& x, const Candidate& y) {
             return x.exactCount != y.exactCount ? x.exactCount > y.exactCount : x.acceptedCount > y.acceptedCount;
         };
-        for (std::size_t x = 0; x < count; ++x)
+        for (std::size_t x = 0; x < count; ++x) {
+            // Two thousand candidates make two million pairs, each weighed against every job.
+            if (progress && !progress(jobCount == 0 ? 0 : jobCount - 1, jobCount)) {
+                advice.complete = false;
+                return advice;
+            }
             for (std::size_t y = x; y < count; ++y) {
                 Candidate pair = evaluate(x, y, true);
                 if (better(pair, singles[x]) && better(pair, singles[y])) ranked.push_back(std::move(pair));
             }
+        }
     }
     const std::size_t kept = std::min(ranked.size(), kAdvisedCandidates);
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(), RankedBefore);

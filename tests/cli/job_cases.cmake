@@ -63,7 +63,7 @@ zembix_cli_case(job_pitch_not_positive ARGS "thread|--pitch|1.5,0|--leadscrew|3|
 zembix_cli_case(job_leadscrew_missing ARGS "thread|--pitch|1.5|--min|20|--max|40|--places|4" ${no_output}
   STDERR_REGEX "^zembix-cli: missing option --leadscrew or --leadscrew-tpi [^\n]*\n$")
 zembix_cli_case(job_fixed_ratio ARGS "thread|--pitch|1.5|--leadscrew|3|--fixed|2/0|--min|20|--max|40|--places|4"
-  ${no_output} STDERR_REGEX "^zembix-cli: --fixed: must be greater than 0, got '0' [^\n]*\n$")
+  ${no_output} STDERR_REGEX "^zembix-cli: --fixed: the denominator must be greater than 0, got .2/0. [^\n]*\n$")
 zembix_cli_case(job_angle_outside ARGS "helix|--constant|9|--module|2|--angle|90|--min|20|--max|40|--places|4"
   ${no_output} STDERR_REGEX "^zembix-cli: --angle: must lie between 0 and 90 degrees[^\n]*\n$")
 zembix_cli_case(job_angle_malformed ARGS "helix|--constant|9|--module|2|--angle|20°75'|--min|20|--max|40|--places|4"

@@ -189,3 +189,26 @@ TEST(ChartInputReader, SaysAGivenInputIsWrongBeforeAnotherIsMissing)
     EXPECT_EQ(OptionProblemText(ProblemOf(texts), "--places", Language::English), "missing option --places");
     EXPECT_EQ(OptionProblemText(ProblemOf(texts), "--places", Language::Polish), "brak opcji --places");
 }
+
+// The closest K sets of a row are held together: a K they pass the memory with
+// is refused in the window's words and the option's, and one within is taken.
+TEST(ChartInputReader, RefusesMoreClosestSetsThanMemoryHolds)
+{
+    for (const char* pairs : {"2", "3"}) {
+        ChartInputTexts texts = GoodTexts();
+        texts.places.reset();
+        texts.pairs = pairs;
+        texts.closest = "2147483647";
+        const InputProblem problem = ProblemOf(texts);
+        EXPECT_EQ(problem.field, InputField::Closest);
+        EXPECT_EQ(problem.kind, Kind::ClosestTooMany);
+        const std::string window = ChartFieldMessage(problem, Language::English);
+        EXPECT_TRUE(window.starts_with("2147483647 closest sets need ")) << window;
+        EXPECT_TRUE(window.ends_with(" MB of memory, more than the 512 MB allowed: give fewer sets")) << window;
+        EXPECT_TRUE(ChartFieldMessage(problem, Language::Polish).ends_with(": podaj mniej zestawów"));
+        const std::string option = OptionProblemText(problem, "--closest", Language::English);
+        EXPECT_TRUE(option.starts_with("--closest: 2147483647 closest sets need ")) << option;
+        texts.closest = "100000";
+        EXPECT_TRUE(std::holds_alternative<ChartInputs>(ReadChartInputs(texts))) << pairs;
+    }
+}

@@ -246,8 +246,23 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          "--leadscrew-tpi: nie może iść z --leadscrew: podaj śrubę pociągową raz"},
         {[](T& t) { t.threads.leadscrewTpi = "eight"; }, JobField::LeadscrewTpi, Kind::NotANumber,
          "--leadscrew-tpi: 'eight' is not a number", "--leadscrew-tpi: 'eight' nie jest liczbą"},
-        {[](T& t) { t.threads.fixed = "2/0"; }, JobField::Fixed, Kind::NotPositive, "--fixed: must be greater than 0, got '0'",
+        {[](T& t) { t.threads.fixed = "2/0"; }, JobField::Fixed, Kind::FixedDenominator,
+         "--fixed: the denominator must be greater than 0, got '2/0'", "--fixed: mianownik musi być większy od 0, a podano '2/0'"},
+        {[](T& t) { t.threads.fixed = "0/2"; }, JobField::Fixed, Kind::NotPositive, "--fixed: must be greater than 0, got '0'",
          "--fixed: musi być większe od 0, a podano '0'"},
+        // Each number finite and positive, what they make together is not.
+        {[](T& t) { t.threads.leadscrewTpi = "1e-320"; }, JobField::LeadscrewTpi, Kind::BeyondArithmetic,
+         "--leadscrew-tpi: makes a lead or a ratio of 0 or beyond any number, got '1e-320'",
+         "--leadscrew-tpi: daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano '1e-320'"},
+        {[](T& t) { t.threads.leadscrewTpi.reset(); t.threads.leadscrew = "1e-320"; }, JobField::Leadscrew,
+         Kind::BeyondArithmetic, "--leadscrew: makes a lead or a ratio of 0 or beyond any number, got '1e-320'",
+         "--leadscrew: daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano '1e-320'"},
+        {[](T& t) { t.threads.fixed = "1e300/1e-300"; }, JobField::Fixed, Kind::BeyondArithmetic,
+         "--fixed: makes a lead or a ratio of 0 or beyond any number, got '1e300/1e-300'",
+         "--fixed: daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano '1e300/1e-300'"},
+        {[](T& t) { t.threads.pitch.reset(); t.threads.tpi = "8, 1e-320"; }, JobField::Tpi, Kind::BeyondArithmetic,
+         "--tpi: makes a lead or a ratio of 0 or beyond any number, got '8, 1e-320'",
+         "--tpi: daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano '8, 1e-320'"},
         {[](T& t) { t.threads.fixed = "1e999"; }, JobField::Fixed, Kind::BeyondDouble,
          "--fixed: '1e999' is out of the range of a double", "--fixed: '1e999' przekracza zakres liczb zmiennoprzecinkowych"},
         {[](T& t) { t.threads.fixed = "inf"; }, JobField::Fixed, Kind::NotFinite,
@@ -311,6 +326,29 @@ TEST(JobInputReader, NamesTheFieldOfEachHelixProblemInBothLanguages)
         {[](H& h) { h.angle = "20°75'"; }, JobField::Angle, Kind::AngleMalformed,
          "--angle: give degrees as a decimal, or as 20°30'15\" or \"20 30 15\", got '20°75''",
          "--angle: podaj stopnie jako liczbę dziesiętną albo jako 20°30'15\" lub \"20 30 15\", a podano '20°75''"},
+        {[](H& h) { h.angle = "20°°"; }, JobField::Angle, Kind::AngleMalformed,
+         "--angle: give degrees as a decimal, or as 20°30'15\" or \"20 30 15\", got '20°°'",
+         "--angle: podaj stopnie jako liczbę dziesiętną albo jako 20°30'15\" lub \"20 30 15\", a podano '20°°'"},
+        {[](H& h) { h.angle = "1e400"; }, JobField::Angle, Kind::AngleOutside,
+         "--angle: must lie between 0 and 90 degrees (both excluded), got '1e400'",
+         "--angle: musi leżeć między 0 a 90 stopni (bez obu końców), a podano '1e400'"},
+        {[](H& h) { h.angle = "-0°30'"; }, JobField::Angle, Kind::AngleOutside,
+         "--angle: must lie between 0 and 90 degrees (both excluded), got '-0°30''",
+         "--angle: musi leżeć między 0 a 90 stopni (bez obu końców), a podano '-0°30''"},
+        // Told before a search that would end with the gears' greatest ratio, far from t.
+        {[](H& h) { h.constant = "1e9"; }, JobField::Constant, Kind::OutOfReach,
+         "--constant: makes t = 140110198.82287257910, which no set of two pairs can come near: the gears make ratios "
+         "from 0.04000000000 to 25.00000000000",
+         "--constant: daje t = 140110198.82287257910, do którego nie zbliży się żaden zestaw dwóch par: koła dają "
+         "przełożenia od 0.04000000000 do 25.00000000000"},
+        {[](H& h) { h.constant = "0.001"; h.search.pairs = "3"; }, JobField::Constant, Kind::OutOfReach,
+         "--constant: makes t = 0.00014011020, which no train of three pairs can come near: the gears make ratios "
+         "from 0.00800000000 to 125.00000000000",
+         "--constant: daje t = 0.00014011020, do którego nie zbliży się żaden zestaw trzech par: koła dają "
+         "przełożenia od 0.00800000000 do 125.00000000000"},
+        {[](H& h) { h.constant = "1e308"; h.module = "1e-300"; }, JobField::Constant, Kind::BeyondArithmetic,
+         "--constant: makes a lead or a ratio of 0 or beyond any number, got '1e308'",
+         "--constant: daje skok albo przełożenie równe 0 albo poza zakresem liczb, a podano '1e308'"},
         {[](H& h) { h.angle = "90"; }, JobField::Angle, Kind::AngleOutside,
          "--angle: must lie between 0 and 90 degrees (both excluded), got '90'",
          "--angle: musi leżeć między 0 a 90 stopni (bez obu końców), a podano '90'"},
@@ -358,11 +396,34 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
         {[](A& a) { a.owned.pairs = "3"; a.candidates = "20..900"; }, JobField::Candidates, Kind::TablesTooLarge,
          "--candidates: three pairs over 881 tooth counts need tables of 5235 MB, more than the 512 MB allowed",
          "--candidates: trzy pary przy 881 liczbach zębów wymagają tablic o rozmiarze 5235 MB, więcej niż dozwolone 512 MB"},
+        // Told from the range's width: gathering every candidate first took gigabytes.
+        {[](A& a) { a.candidates = "1..2147483647"; }, JobField::Candidates, Kind::CandidatesTooMany,
+         "--candidates: the gears owned and the candidates make more than 2000 tooth counts",
+         "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
         {[](A& a) { a.candidates = "1..3000"; }, JobField::Candidates, Kind::CandidatesTooMany,
          "--candidates: the gears owned and the candidates make more than 2000 tooth counts",
          "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
     };
     ExpectEach(cases, GoodAdvice, ReadAdviceJob);
+}
+
+// K closest sets are held together: a K whose sets pass the memory the tables
+// may take is refused before the search grows to it, and one within is taken.
+TEST(JobInputReader, RefusesMoreClosestSetsThanMemoryHolds)
+{
+    for (const char* pairs : {"2", "3"}) {
+        HelixJobTexts texts = GoodHelix();
+        texts.search.pairs = pairs;
+        texts.search.closest = "2147483647";
+        const Said said = SaidOf(ReadHelixJob(texts, nullptr));
+        EXPECT_EQ(said.field, JobField::Closest);
+        EXPECT_EQ(said.kind, Kind::ClosestTooMany);
+        EXPECT_TRUE(said.optionEnglish.starts_with("--closest: 2147483647 closest sets need ")) << said.optionEnglish;
+        EXPECT_TRUE(said.optionEnglish.ends_with(" MB, more than the 512 MB allowed")) << said.optionEnglish;
+        EXPECT_TRUE(said.optionPolish.starts_with("--closest: 2147483647 najbliższych zestawów wymaga ")) << said.optionPolish;
+        texts.search.closest = "100000";
+        EXPECT_TRUE(std::holds_alternative<HelixChartInputs>(ReadHelixJob(texts, nullptr))) << pairs;
+    }
 }
 
 // A window marks the empty field and asks for it.

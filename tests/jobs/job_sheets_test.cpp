@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <regex>
 
 #include "advice_sheet.h"
@@ -206,4 +207,48 @@ TEST(JobSheets, ThreePairTrainsShowEAndF)
     const std::string tsv = HelixChartDelimited(helix, trains, '\t');
     EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
               "targetRatio\tfoundCount\texactCount\ta\tb\tc\td\te\tf\ti\tr\thelixAngle\tangleError\tleadCut\tleadError\texact");
+}
+
+// A spreadsheet shifts every later column of a short row: each line of a thread
+// or helix job, with a set or without one, has a field for every heading.
+TEST(JobSheets, EveryDelimitedLineHasAFieldForEachHeading)
+{
+    const auto fieldCounts = [](const std::string& text, char separator) {
+        std::vector<std::size_t> counts;
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+            counts.push_back(static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                                 text.begin() + static_cast<std::ptrdiff_t>(end), separator)));
+        return counts;
+    };
+    const auto expectWhole = [&](const std::string& text, char separator, const std::string& what) {
+        const std::vector<std::size_t> counts = fieldCounts(text, separator);
+        ASSERT_GE(counts.size(), 2u) << what;
+        for (std::size_t line = 1; line < counts.size(); ++line) EXPECT_EQ(counts[line], counts[0]) << what << " line " << line;
+    };
+    for (const std::int32_t pairs : {2, 3})
+        for (const auto clearance : {std::optional<std::int64_t>(), std::optional<std::int64_t>(1)})
+            for (const char separator : {',', '\t'}) {
+                // 1.5 mm has sets, 12.34567 mm none: its primes divide no count and ten places ask too much.
+                ThreadChartInputs thread = ThreadInputs(clearance);
+                thread.sizes = {ThreadSize{ThreadKind::Pitch, Typed("1.5")}, ThreadSize{ThreadKind::Pitch, Typed("12.34567")}};
+                thread.drive.leadscrew = Leadscrew{false, Typed("6")};
+                thread.search.inventory = GearInventory::Range(20, 40);
+                thread.search.decimalPlaces = 10;
+                thread.search.pairs = pairs;
+                const ThreadChart threads = BuildThreadChart(thread);
+                ASSERT_EQ(threads.chart.rows[1].foundCount, 0);
+                expectWhole(ThreadChartDelimited(thread, threads, separator), separator, "thread");
+                for (const std::optional<std::int64_t> teeth : {std::optional<std::int64_t>(), std::optional<std::int64_t>(14)}) {
+                    HelixChartInputs helix;
+                    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, teeth};
+                    helix.search.inventory = GearInventory::Range(20, 40);
+                    helix.search.decimalPlaces = 10;
+                    helix.search.clearance = clearance;
+                    helix.search.pairs = pairs;
+                    const HelixChart chart = BuildHelixChart(helix);
+                    ASSERT_EQ(chart.chart.rows[0].foundCount, 0);
+                    expectWhole(HelixChartDelimited(helix, chart, separator), separator, "helix");
+                }
+            }
 }

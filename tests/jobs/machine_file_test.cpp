@@ -94,12 +94,15 @@ TEST(MachineFile, NamesTheLineAndFieldAtFault)
         {"{\"machines\":[{\"name\":\"A\",\"leadscrewMm\":0}]}", Kind::BadValue, 1, "leadscrewMm", Takes::PositiveNumber, ""},
         {"{\"machines\":[{\"name\":\"A\",\n\"gears\":[20,30]}]}", Kind::WrongType, 2, "gears", Takes::Nothing, ""},
         {"{\"machines\":[{\"name\":\"A\",\n\"gears\":\"20-x\"}]}", Kind::BadValue, 2, "gears", Takes::GearList, ""},
-        {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":20}]}", Kind::Conflict, 1, "minTeeth", Takes::Nothing, "maxTeeth"},
+        {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":20}]}", Kind::WithoutPartner, 1, "minTeeth", Takes::Nothing, "maxTeeth"},
+        {"{\"machines\":[{\"name\":\"A\",\"maxTeeth\":20}]}", Kind::WithoutPartner, 1, "maxTeeth", Takes::Nothing, "minTeeth"},
         {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":20,\n\"maxTeeth\":10}]}", Kind::BadValue, 2, "maxTeeth",
          Takes::AtLeastMinTeeth, ""},
         {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":1,\"maxTeeth\":5000}]}", Kind::BadValue, 1, "maxTeeth",
          Takes::FewTeethCounts, ""},
         {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":20.5,\"maxTeeth\":30}]}", Kind::BadValue, 1, "minTeeth",
+         Takes::WholeNumber, ""},
+        {"{\"machines\":[{\"name\":\"A\",\"minTeeth\":20,\"maxTeeth\":2147483648}]}", Kind::BadValue, 1, "maxTeeth",
          Takes::TeethCount, ""},
         {"{\"machines\":[{\"name\":\"A\",\"gears\":\"20\",\n\"minTeeth\":20,\"maxTeeth\":30}]}", Kind::Conflict, 2,
          "minTeeth", Takes::Nothing, "gears"},
@@ -108,6 +111,10 @@ TEST(MachineFile, NamesTheLineAndFieldAtFault)
         {"{\"machines\":[{\"name\":\"A\",\"pairs\":4}]}", Kind::BadValue, 1, "pairs", Takes::Pairs, ""},
         {"{\"machines\":[{\"name\":\"A\",\"clearance\":-1}]}", Kind::BadValue, 1, "clearance", Takes::Clearance, ""},
         {"{\"machines\":[{\"name\":\"A\",\"clearance\":true}]}", Kind::WrongType, 1, "clearance", Takes::Clearance, ""},
+        {"{\"machines\":[{\"name\":\"A\",\"clearance\":15.0}]}", Kind::BadValue, 1, "clearance", Takes::WholeNumber, ""},
+        {"{\"machines\":[{\"name\":\"A\",\"clearance\":2147483648}]}", Kind::BadValue, 1, "clearance",
+         Takes::AtMostLargest, ""},
+        {"{\"machines\":[{\"name\":\"A\",\"pairs\":2.0}]}", Kind::BadValue, 1, "pairs", Takes::WholeNumber, ""},
         {"{\"machines\":[\n{\"indexConstant\":24}]}", Kind::NoName, 2, "name", Takes::Nothing, ""},
         {"{\"machines\":[{\"name\":\"\"}]}", Kind::NoName, 1, "name", Takes::Text, ""},
         {"{\"machines\":[{\"name\":7}]}", Kind::WrongType, 1, "name", Takes::Text, ""},
@@ -171,4 +178,34 @@ TEST(MachineFile, TheDefaultPlaceFollowsTheEnvironment)
         };
         EXPECT_EQ(DefaultMachinesFile(lookup, c.windows), c.path);
     }
+}
+
+// A shop's file of many machines is read in one pass: a name given twice is
+// found at its line at the end of 60,000 machines (counting lines and names from
+// the start for each field took minutes), and the reading stops when asked.
+TEST(MachineFile, ManyMachinesAreReadInOnePassAndTheReadingStopsWhenAsked)
+{
+    constexpr std::size_t kMachines = 60000;
+    std::string machines;
+    for (std::size_t at = 0; at < kMachines; ++at)
+        machines += "{\n\"name\": \"M" + std::to_string(at) + "\",\n\"minTeeth\": 20,\n\"maxTeeth\": 120\n},\n";
+    const std::string text = "{\"machines\":[\n" + machines + "{\n\"name\": \"M7\"\n}\n]}\n";
+    const std::string distinct = "{\"machines\":[\n" + machines + "{\n\"name\": \"Last\"\n}\n]}\n";
+    const MachineFileProblem twice = ProblemOf(text);
+    EXPECT_EQ(twice.kind, Kind::SameName);
+    EXPECT_EQ(twice.line, 2 + 5 * kMachines + 1);
+    EXPECT_EQ(twice.detail, "M7");
+
+    std::size_t asked = 0;
+    auto whole = ParseMachines(distinct, [&] { return ++asked > 0; });
+    ASSERT_TRUE(std::holds_alternative<std::vector<Machine>>(whole));
+    EXPECT_EQ(std::get<std::vector<Machine>>(whole).size(), kMachines + 1);
+    EXPECT_GT(asked, kMachines / 5000);
+    EXPECT_LT(asked, kMachines / 1000);
+
+    std::size_t answered = 0;
+    auto stopped = ParseMachines(text, [&] { return ++answered < 3; });
+    ASSERT_TRUE(std::holds_alternative<MachineFileProblem>(stopped));
+    EXPECT_EQ(std::get<MachineFileProblem>(stopped).kind, Kind::Stopped);
+    EXPECT_EQ(answered, 3u);
 }
