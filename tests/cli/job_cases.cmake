@@ -164,3 +164,44 @@ zembix_cli_case(search_on_a_three_pair_machine
 zembix_cli_case(helix_on_a_three_pair_machine
   ARGS "helix|--machine|Hobber 3|--machines|${machines}/three_pairs.json|--module|2.5|--angle|20|--closest|1|--lang|pl" STATUS 0
   STDOUT_REGEX "; trzy pary kół; najbliższe zestawy: 1; koła: 20..60 [^\n]*\n\n[^\n]*   e   f [^\n]*\n[ 0-9.]+  23  26  43  33  47  44 ")
+
+# A row without a set has a field under every heading, or a spreadsheet shifts the later columns.
+string(REPEAT "[^,\n]*," 13 fourteen_fields)
+set(fourteen_fields "${fourteen_fields}[^,\n]*\n")
+string(REPEAT ",[^,\n]*" 9 nine_more)
+zembix_cli_case(thread_no_set_row_csv
+  ARGS "thread|--dp|12|--leadscrew|6|--min|20|--max|22|--places|10|--format|csv" STATUS 0
+  STDOUT_REGEX "^${fourteen_fields}dp,12,1.10828407502,0,0${nine_more}\n$")
+zembix_cli_case(helix_no_set_row_csv
+  ARGS "helix|--constant|9|--module|2.5|--angle|20|--teeth|14|--min|20|--max|30|--places|10|--format|csv" STATUS 0
+  STDOUT_REGEX "^${fourteen_fields}1.23127251597,0,0${nine_more},[^,\n]*,[^,\n]*\n$")
+# Minutes are minutes: 45' is three quarters of a degree.
+zembix_cli_case(helix_angle_in_minutes
+  ARGS "helix|--constant|500|--module|2.5|--angle|45'|--min|20|--max|40|--places|3|--format|json" STATUS 0
+  STDOUT_REGEX "^{\"differentialConstant\":500,\"normalModule\":2.5,\"helixAngle\":0.75,")
+zembix_cli_case(job_angle_mark_repeated ARGS "helix|--constant|9|--module|2|--angle|20°°|--min|20|--max|40|--places|4|--lang|en"
+  ${no_output} STDERR_REGEX "^zembix-cli: --angle: give degrees as a decimal[^\n]*got '20°°' [^\n]*\n$")
+
+# Refused before any search: what no memory holds, no number reaches, no set comes near.
+zembix_cli_case(job_candidates_too_wide
+  ARGS "advise|-L|24|-M|127|--gears|20-60|--candidates|1..2147483647|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --candidates: the gears owned and the candidates make more than 2000 tooth counts [^\n]*\n$")
+zembix_cli_case(search_closest_beyond_memory
+  ARGS "-L|24|-M|127|--min|20|--max|120|--closest|2147483647|--pairs|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: 2147483647 closest sets need [0-9]+ MB, more than the 512 MB allowed [^\n]*\n$")
+zembix_cli_case(thread_closest_beyond_memory
+  ARGS "thread|--pitch|1|--leadscrew|3|--min|20|--max|120|--closest|2147483647|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: --closest: 2147483647 najbliższych zestawów wymaga [0-9]+ MB, więcej niż dozwolone 512 MB [^\n]*\n$")
+zembix_cli_case(job_leadscrew_beyond_numbers
+  ARGS "thread|--pitch|1|--leadscrew|1e-320|--min|20|--max|40|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --leadscrew: makes a lead or a ratio of 0 or beyond any number, got '1e-320' [^\n]*\n$")
+zembix_cli_case(helix_out_of_reach
+  ARGS "helix|--constant|1e9|--module|2.5|--angle|20|--min|20|--max|40|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: --constant: makes t = [0-9.]+, which no set of two pairs can come near: the gears make ratios from 0.25000000000 to 4.00000000000 [^\n]*\n$")
+
+# A machines file's field says which rule it breaks.
+zembix_cli_case(job_machines_half_a_range ARGS "machines|--machines|${machines}/min_without_max.json|--lang|pl" ${no_output}
+  STDERR_REGEX "^zembix-cli: [^\n]*min_without_max.json, wiersz 3, pole \"minTeeth\": wymaga pola \"maxTeeth\" \\(podaj oba albo żadne\\) [^\n]*\n$")
+zembix_cli_case(job_machines_clearance_with_a_fraction
+  ARGS "thread|--machine|Lathe|--machines|${machines}/clearance_decimal.json|--pitch|1|--places|3|--lang|en" ${no_output}
+  STDERR_REGEX "^zembix-cli: [^\n]*clearance_decimal.json, line 4, field \"clearance\": must be a whole number, without a fraction [^\n]*\n$")
