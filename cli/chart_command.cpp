@@ -6,7 +6,6 @@
 #include "interrupts.h"
 #include "report_language.h"
 #include "toolkit_texts.h"
-#include "train_texts.h"
 
 int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
 {
@@ -16,9 +15,7 @@ int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
     const Chart chart = BuildChart(inputs, [&stop](size_t, size_t) { return !stop.Requested(); });
 
     const Language language = options.language.value_or(UserLanguage());
-    ChartTexts texts = ChartTextsIn(language);
-    // The inputs line says that these are the closest sets, and how many.
-    if (inputs.closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, language);
+    const ChartTexts texts = ChartTextsFor(inputs, language);
     switch (options.format) {
     case OutputFormat::Table:
         // For people, as the search's table: the numbers in the user's locale.

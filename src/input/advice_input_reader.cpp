@@ -27,7 +27,7 @@ std::optional<JobInputProblem> ReadIndexJobs(const AdviceJobTexts& texts, const 
     } else {
         return JobProblem(JobField::Numerator, Kind::Missing);
     }
-    auto list = ParseDenominatorList(*texts.denominators);
+    auto list = ParseDenominatorList(*texts.denominators, texts.lists);
     if (auto* problem = std::get_if<DenominatorListProblem>(&list)) {
         JobInputProblem found = JobProblem(JobField::Denominators, Kind::List, *texts.denominators);
         found.list = std::move(*problem);

@@ -20,6 +20,7 @@ struct AdviceJobTexts {
     JobSearchTexts owned;                     // the gears owned (required, or the machine's), places, clearance
     std::optional<std::string> buy;           // 1 or 2; unset: 1
     std::optional<std::string> candidates;    // A..B; unset: 20..150
+    ListLocale lists = ListLocale::Point;     // how the list of M separates its items
 };
 
 // The advice's inputs, with the jobs as given.

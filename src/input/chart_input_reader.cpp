@@ -42,10 +42,10 @@ std::variant<std::int32_t, InputProblem> ReadCount(InputField field, const std::
 
 // A list read by parse into read; its problem, with the list's own.
 template <typename Read, typename ListProblem>
-std::optional<InputProblem> ReadList(InputField field, const std::string& text,
-                                     std::variant<Read, ListProblem> (*parse)(std::string_view), Read& read)
+std::optional<InputProblem> ReadList(InputField field, const std::string& text, ListLocale locale,
+                                     std::variant<Read, ListProblem> (*parse)(std::string_view, ListLocale), Read& read)
 {
-    auto list = parse(text);
+    auto list = parse(text, locale);
     if (auto* problem = std::get_if<ListProblem>(&list)) {
         InputProblem found = Problem(field, Kind::List, text);
         found.list = std::move(*problem);
@@ -69,10 +69,10 @@ std::optional<InputProblem> ReadGiven(const ChartInputTexts& texts, ChartInputs&
         inputs.numeratorL.exact = *exact;
     }
     if (texts.denominators)
-        if (auto problem = ReadList(InputField::MList, *texts.denominators, ParseDenominatorList, inputs.denominators))
+        if (auto problem = ReadList(InputField::MList, *texts.denominators, texts.lists, ParseDenominatorList, inputs.denominators))
             return problem;
     if (texts.gearList) {
-        if (auto problem = ReadList(InputField::GearList, *texts.gearList, ParseGearList, inputs.inventory)) return problem;
+        if (auto problem = ReadList(InputField::GearList, *texts.gearList, texts.lists, ParseGearList, inputs.inventory)) return problem;
     } else {
         std::optional<std::int32_t> lowest;
         std::optional<std::int32_t> highest;

@@ -54,6 +54,7 @@ struct ChartInputTexts {
     std::optional<std::string> best;       // unset: 1
     std::optional<std::string> clearance;  // unset: every set, mountable or not
     std::optional<std::string> pairs;      // "2" or "3"; unset: two pairs
+    ListLocale lists = ListLocale::Point;  // how the lists of M and of gears separate their items
 };
 
 // Every check of a chart's inputs, once for the window and zembix-cli: the

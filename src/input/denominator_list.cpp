@@ -1,12 +1,12 @@
 #include "denominator_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "exact_decimal_text.h"
-#include "list_items.h"
 #include "plain_whole.h"
 
 namespace {
@@ -16,8 +16,7 @@ using Kind = DenominatorListProblem::Kind;
 // A decimal as the command line reads its numbers, with '.' only.
 std::variant<TypedNumber, Kind> Number(std::string_view text)
 {
-    std::optional<ExactDecimal> exact;
-    if (text.find(',') == std::string_view::npos) exact = ParseExactDecimal(text);
+    const std::optional<ExactDecimal> exact = ParseExactDecimal(text);
     if (!exact) return Kind::NotANumber;
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
@@ -46,8 +45,13 @@ std::optional<std::pair<std::size_t, std::size_t>> RangeSeparator(std::string_vi
     return std::nullopt;
 }
 
-std::optional<Kind> AddItem(std::string_view item, std::vector<TypedNumber>& denominators)
+// An item is split from its list at separators other than ',', so a comma in it
+// is a decimal comma, read as the point it stands for.
+std::optional<Kind> AddItem(std::string_view typed, std::vector<TypedNumber>& denominators)
 {
+    std::string pointed(typed);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const std::string_view item = pointed;
     const auto separator = RangeSeparator(item);
     if (!separator) {
         const auto number = Number(item);
@@ -73,9 +77,12 @@ std::optional<Kind> AddItem(std::string_view item, std::vector<TypedNumber>& den
 
 }  // namespace
 
-std::variant<std::vector<TypedNumber>, DenominatorListProblem> ParseDenominatorList(std::string_view text)
+std::variant<std::vector<TypedNumber>, DenominatorListProblem> ParseDenominatorList(std::string_view text,
+                                                                                    ListLocale locale)
 {
-    const auto items = SplitListItems(text);
+    if (const std::string_view ambiguous = AmbiguousComma(text, locale); !ambiguous.empty())
+        return DenominatorListProblem{Kind::AmbiguousComma, std::string(ambiguous)};
+    const auto items = SplitListItems(text, locale);
     if (const auto* problem = std::get_if<ListSplitProblem>(&items))
         return DenominatorListProblem{*problem == ListSplitProblem::Empty ? Kind::Empty : Kind::EmptyItem, std::string(text)};
     std::vector<TypedNumber> denominators;

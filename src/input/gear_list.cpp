@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 
-#include "list_items.h"
 #include "plain_whole.h"
 
 namespace {
@@ -59,10 +58,10 @@ std::optional<GearListProblem::Kind> AddItem(std::string_view item, std::map<std
 
 }  // namespace
 
-std::variant<GearInventory, GearListProblem> ParseGearList(std::string_view text)
+std::variant<GearInventory, GearListProblem> ParseGearList(std::string_view text, ListLocale locale)
 {
     using Kind = GearListProblem::Kind;
-    const auto items = SplitListItems(text);
+    const auto items = SplitListItems(text, locale);
     if (const auto* problem = std::get_if<ListSplitProblem>(&items))
         return GearListProblem{*problem == ListSplitProblem::Empty ? Kind::Empty : Kind::EmptyItem, std::string(text)};
     std::map<std::int32_t, std::int64_t> counts;

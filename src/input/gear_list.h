@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "gear_inventory.h"
+#include "list_items.h"
 
 // What is wrong with a list of gears; item is the part at fault, as typed.
 struct GearListProblem {
@@ -24,5 +25,7 @@ struct GearListProblem {
 
 // Reads the gears a shop owns: items separated by commas and/or blanks, each N
 // (one gear of N teeth), NxK (K gears of N teeth) or A-B or A..B (one gear of
-// each count from A to B); repeated counts add up.
-std::variant<GearInventory, GearListProblem> ParseGearList(std::string_view text);
+// each count from A to B); repeated counts add up. Under ListLocale::Comma a
+// list with ';' is split there; tooth counts being whole, a comma never makes a
+// decimal of one.
+std::variant<GearInventory, GearListProblem> ParseGearList(std::string_view text, ListLocale locale = ListLocale::Point);

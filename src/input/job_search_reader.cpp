@@ -16,7 +16,7 @@ std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Mach
     const bool range = texts.lowest || texts.highest;
     if (range && texts.gears) return JobProblem(JobField::Gears, Kind::GearsAndRange, *texts.gears);
     if (texts.gears) {
-        auto list = ParseGearList(*texts.gears);
+        auto list = ParseGearList(*texts.gears, texts.lists);
         if (auto* problem = std::get_if<GearListProblem>(&list)) {
             JobInputProblem found = JobProblem(JobField::Gears, Kind::List, *texts.gears);
             found.list = std::move(*problem);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "job_input_problem.h"
+#include "list_items.h"
 #include "job_search.h"
 #include "machine_file.h"
 
@@ -18,6 +19,7 @@ struct JobSearchTexts {
     std::optional<std::string> best;     // unset: 1
     std::optional<std::string> clearance;
     std::optional<std::string> pairs;    // 2 or 3
+    ListLocale lists = ListLocale::Point;  // how the list of gears separates its items
 };
 
 // With three pairs: the problem of an inventory whose tables would pass the

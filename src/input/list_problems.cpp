@@ -43,6 +43,12 @@ std::string DescribeProblem(const DenominatorListProblem& problem)
         return "every M must be greater than 0, got " + item;
     case DenominatorListProblem::Kind::ReversedRange:
         return item + " is a range from high to low";
+    case DenominatorListProblem::Kind::AmbiguousComma: {
+        const std::size_t comma = problem.item.find(',');
+        const std::string before = problem.item.substr(0, comma), after = problem.item.substr(comma + 1);
+        return item + " could be " + before + "." + after + " or " + before + " and " + after +
+               ": separate the numbers with ';'";
+    }
     case DenominatorListProblem::Kind::TooMany:
         break;
     }

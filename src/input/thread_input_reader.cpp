@@ -56,7 +56,7 @@ std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machi
     if (!chosen) return JobProblem(JobField::Pitch, Kind::Missing);
     const JobField field = kinds[*chosen].first;
     const std::string& listText = **kinds[*chosen].second;
-    auto list = ParseDenominatorList(listText);
+    auto list = ParseDenominatorList(listText, texts.lists);
     if (auto* problem = std::get_if<DenominatorListProblem>(&list)) {
         JobInputProblem found = JobProblem(field, Kind::List, listText);
         found.list = std::move(*problem);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "job_input_problem.h"
+#include "list_items.h"
 #include "job_search_reader.h"
 #include "machine_file.h"
 #include "thread_chart.h"
@@ -21,6 +22,7 @@ struct ThreadTexts {
     std::optional<std::string> leadscrew;     // mm; unset with leadscrewTpi: the machine's
     std::optional<std::string> leadscrewTpi;  // threads per inch
     std::optional<std::string> fixed;   // a decimal or p/q; unset: 1
+    ListLocale lists = ListLocale::Point;  // how the list of threads separates its items
 };
 
 // Reads the threads into sizes and the drive (the leadscrew given, else the

@@ -54,7 +54,7 @@ MachineField FieldOf(InputField field)
 }  // namespace
 
 std::variant<Machine, MachineFieldProblem> ReadMachineFields(const std::string& name, const MachineFieldTexts& texts,
-                                                             const std::vector<std::string>& takenNames)
+                                                             const std::vector<std::string>& takenNames, ListLocale lists)
 {
     Machine machine;
     machine.name = Trimmed(name);
@@ -86,9 +86,12 @@ std::variant<Machine, MachineFieldProblem> ReadMachineFields(const std::string& 
     chart.numeratorL = "1";
     chart.denominators = "1";
     chart.places = "1";
+    chart.lists = lists;
     const bool owned = texts.ownedGears.value_or(false);
     const std::optional<std::string> lowest = Given(texts.lowest), highest = Given(texts.highest), list = Given(texts.gearList);
     const bool gears = owned ? list.has_value() : lowest || highest;
+    if (!gears && (owned ? lowest || highest : list.has_value()))
+        return Problem(owned ? MachineField::GearList : MachineField::Lowest, Kind::ChosenGearsEmpty, "");
     if (gears && owned) {
         chart.gearList = list;
     } else if (gears) {

@@ -19,6 +19,7 @@ struct MachineFieldProblem {
         NameTaken,           // another machine has the name
         NotPositiveNumber,   // a constant or the leadscrew
         NotPairs,            // neither 2 nor 3
+        ChosenGearsEmpty,    // the gears chosen (range or list) blank while the others are typed
         Chart,               // the gears or the clearance, refused as the chart refuses them: chart
     };
     MachineField field;
@@ -32,6 +33,9 @@ struct MachineFieldProblem {
 // gears (a range, or the list owned when ownedGears) and the clearance checked
 // as the chart checks them, so that machines.json takes what the chart takes;
 // pairs 2 or 3. A blank field (a range with both ends blank) is not given; the
-// blanks around a text are not part of it. One field at fault is the problem.
+// blanks around a text are not part of it, but the gears chosen blank while the
+// others are typed are refused, as the machine would lose them. One field at
+// fault is the problem. The list of gears separates its items as lists does.
 std::variant<Machine, MachineFieldProblem> ReadMachineFields(const std::string& name, const MachineFieldTexts& texts,
-                                                             const std::vector<std::string>& takenNames);
+                                                             const std::vector<std::string>& takenNames,
+                                                             ListLocale lists = ListLocale::Point);

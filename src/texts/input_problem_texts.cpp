@@ -27,6 +27,7 @@ TextId DenominatorsMessage(DenominatorListProblem::Kind kind)
     case ListKind::NotPositive: return TextId::DenominatorsNotPositive;
     case ListKind::ReversedRange: return TextId::DenominatorsReversed;
     case ListKind::TooMany: return TextId::DenominatorsTooMany;
+    case ListKind::AmbiguousComma: break;  // told in the list's own words, which show both readings
     }
     return TextId::DenominatorsNotANumber;
 }
@@ -120,6 +121,12 @@ std::string PolishListWords(const DenominatorListProblem& problem)
     case ListKind::OutOfRange: return item + " przekracza zakres liczb zmiennoprzecinkowych";
     case ListKind::NotPositive: return "każde M musi być większe od 0, a podano " + item;
     case ListKind::ReversedRange: return item + " jest zakresem od większej do mniejszej liczby";
+    case ListKind::AmbiguousComma: {
+        const std::size_t comma = problem.item.find(',');
+        const std::string before = problem.item.substr(0, comma), after = problem.item.substr(comma + 1);
+        return item + " może oznaczać " + problem.item + " albo " + before + " i " + after +
+               ": rozdziel liczby znakiem ';'";
+    }
     case ListKind::TooMany: break;
     }
     return item + " daje więcej niż " + std::to_string(kMaxDenominators) + " wierszy";
@@ -194,6 +201,7 @@ std::string ChartFieldMessage(const InputProblem& problem, Language language)
         return Text(TextId::NumeratorRejected, language);
     case InputField::MList: {
         const auto& list = std::get<DenominatorListProblem>(problem.list);
+        if (list.kind == DenominatorListProblem::Kind::AmbiguousComma) return ListProblemWords(list, language);
         return StringPrintf(Text(DenominatorsMessage(list.kind), language), list.item.c_str());
     }
     case InputField::GearList: {

@@ -48,6 +48,12 @@ constexpr std::array<NamedText<MachinesTextId>, kMachinesTextCount> kMachinesTex
      "Please enter a number greater than 0 into 'Leadscrew', or leave it empty"},
     {MachinesTextId::PairsRejected, "Wprowadź w pole 'Pary kół' 2 albo 3 albo zostaw je puste",
      "Please enter 2 or 3 into 'Pairs of gears', or leave it empty"},
+    {MachinesTextId::OwnedGearsEmpty,
+     "Wybrano 'Posiadane koła', a pole 'Lista' jest puste: wpisz w nie koła albo wybierz 'Zakres zębów'",
+     "'Owned gears' is chosen, but 'List' is empty: please list the gears there, or choose 'Range of teeth'"},
+    {MachinesTextId::RangeEmpty,
+     "Wybrano 'Zakres zębów', a pola 'od' i 'do' są puste: wpisz w nie zakres albo wybierz 'Posiadane koła'",
+     "'Range of teeth' is chosen, but 'from' and 'up to' are empty: please enter the range there, or choose 'Owned gears'"},
     {MachinesTextId::FileBroken, "Pliku maszyn nie można odczytać, więc pozostaje bez zmian: %s",
      "The machines file cannot be read, so it is left as it is: %s"},
     {MachinesTextId::NoMachinesFolder, "Nie wiadomo, gdzie trzymać plik maszyn: zmienna APPDATA nie jest ustawiona",
@@ -71,6 +77,9 @@ std::string MachineFieldMessage(const MachineFieldProblem& problem, Language lan
     case Kind::NameMissing: return MachinesText(MachinesTextId::NameMissing, language);
     case Kind::NameTaken: return StringPrintf(MachinesText(MachinesTextId::NameTaken, language), problem.text.c_str());
     case Kind::NotPairs: return MachinesText(MachinesTextId::PairsRejected, language);
+    case Kind::ChosenGearsEmpty:
+        return MachinesText(problem.field == MachineField::GearList ? MachinesTextId::OwnedGearsEmpty : MachinesTextId::RangeEmpty,
+                            language);
     case Kind::Chart: return ChartFieldMessage(*problem.chart, language);
     case Kind::NotPositiveNumber: break;
     }

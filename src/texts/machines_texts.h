@@ -43,6 +43,8 @@ enum class MachinesTextId {
     DifferentialConstantRejected,
     LeadscrewRejected,
     PairsRejected,
+    OwnedGearsEmpty,
+    RangeEmpty,
     FileBroken,             // %s: what is wrong, where
     NoMachinesFolder,
     CannotSave,             // %s: the file; %s: the system's words

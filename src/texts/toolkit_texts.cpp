@@ -4,6 +4,7 @@
 
 #include "string_printf.h"
 #include "text_table.h"
+#include "train_texts.h"
 
 namespace {
 
@@ -76,4 +77,11 @@ ChartTexts ChartTextsIn(Language language)
                       text(ToolkitTextId::ChartMountHeading),
                       text(ToolkitTextId::Yes),
                       text(ToolkitTextId::ChartCancelled)};
+}
+
+ChartTexts ChartTextsFor(const ChartInputs& inputs, Language language)
+{
+    ChartTexts texts = ChartTextsIn(language);
+    if (inputs.closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, language);
+    return texts;
 }

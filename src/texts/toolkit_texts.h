@@ -48,3 +48,7 @@ std::string NoExactSetReason(const std::vector<std::uint64_t>& primes, Language 
 // A chart's texts in the given language, with the decimal point of that language
 // for the printable chart.
 ChartTexts ChartTextsIn(Language language);
+
+// The texts of the chart of inputs, as every front end writes it: its inputs
+// line tells how many closest sets each M has when it has them, else the places.
+ChartTexts ChartTextsFor(const ChartInputs& inputs, Language language);

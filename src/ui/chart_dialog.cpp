@@ -13,8 +13,8 @@
 #include "chart_input_reader.h"
 #include "chart_window_texts.h"
 #include "gear_list.h"
+#include "list_items.h"
 #include "toolkit_texts.h"
-#include "train_texts.h"
 #include "chart_writers.h"
 #include "dpi.h"
 #include "exact_ratio.h"
@@ -302,6 +302,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     ChartInputTexts texts;
     texts.numeratorL = Trimmed(m_numerator.GetWindowText());
     texts.denominators = m_denominators.GetWindowText();
+    texts.lists = UserListLocale();
     const std::string gearList = m_gearList.GetWindowText();
     if (settings.ownedGears) {
         texts.gearList = gearList;
@@ -329,7 +330,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     ChartInputs inputs = std::move(std::get<ChartInputs>(read));
     // What is remembered for the next time: every field that reads, used or not.
     settings.denominators = *texts.denominators;
-    if (std::holds_alternative<GearInventory>(ParseGearList(gearList))) settings.gearList = gearList;
+    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) settings.gearList = gearList;
     if (!inputs.closest) settings.bestCount = inputs.bestCount;
     std::int32_t closestCount = 0;
     if (inputs.closest) settings.closestCount = *inputs.closest;
@@ -455,10 +456,7 @@ void CChartDialog::SaveHtml()
 {
     if (m_running || !m_inputs) return;
     SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter), [this] {
-        ChartTexts texts = ChartTextsIn(WindowLanguage());
-        // The inputs line says that these are the closest sets, and how many, as zembix-cli table says it.
-        if (m_inputs->closest) texts.placesFormat = TrainText(TrainTextId::ChartClosest, WindowLanguage());
-        return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, texts));
+        return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsFor(*m_inputs, WindowLanguage())));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "denominator_list.h"
 #include "gear_inventory.h"
 #include "gear_list.h"
+#include "list_items.h"
 #include "user_settings.h"
 
 namespace {
@@ -38,9 +39,9 @@ ChartSettings LoadChartSettings()
     if (const auto mode = NumberWithin(kGearMode, 0, 1)) settings.ownedGears = *mode == 1;
     // A list the window would refuse is no list to start from.
     if (const auto list = ReadUserText(kDenominators, kLongestList))
-        if (std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(*list))) settings.denominators = *list;
+        if (std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(*list, UserListLocale()))) settings.denominators = *list;
     if (const auto list = ReadUserText(kGearList, kLongestList))
-        if (std::holds_alternative<GearInventory>(ParseGearList(*list))) settings.gearList = *list;
+        if (std::holds_alternative<GearInventory>(ParseGearList(*list, UserListLocale()))) settings.gearList = *list;
     if (const auto best = NumberWithin(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
     if (const auto use = NumberWithin(kUseClosest, 0, 1)) settings.useClosest = *use == 1;
     if (const auto count = NumberWithin(kClosestCount, 1, std::numeric_limits<std::int32_t>::max()))

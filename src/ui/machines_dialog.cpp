@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "job_texts.h"
+#include "list_items.h"
 #include "interface_texts.h"
 #include "machine_field_texts.h"
 #include "machine_file_writer.h"
@@ -178,7 +179,7 @@ bool CMachinesDialog::KeepShown()
     std::vector<std::string> otherNames;
     for (std::size_t at = 0; at < m_machines.size(); ++at)
         if (static_cast<int>(at) != m_shown) otherNames.push_back(m_machines[at].name);
-    auto read = ReadMachineFields(m_name.GetWindowText(), texts, otherNames);
+    auto read = ReadMachineFields(m_name.GetWindowText(), texts, otherNames, UserListLocale());
     if (const auto* problem = std::get_if<MachineFieldProblem>(&read)) {
         m_list.SetCurSel(m_shown);
         AfxMessageBox(MachineFieldMessage(*problem, WindowLanguage()), MB_OK | MB_ICONEXCLAMATION);

@@ -9,6 +9,7 @@
 #include "helix_input_reader.h"
 #include "input_problem_texts.h"
 #include "job_input_texts.h"
+#include "list_items.h"
 #include "number_parsing.h"
 #include "thread_input_reader.h"
 
@@ -51,6 +52,7 @@ JobSearchTexts SearchOf(const TrainsSearchTexts& search)
     if (!search.useClosest) texts.best = search.best;
     if (search.useClearance) texts.clearance = search.clearance;
     texts.pairs = search.pairs;
+    texts.lists = UserListLocale();
     return texts;
 }
 
@@ -66,6 +68,7 @@ ThreadTexts ThreadsOf(const TrainsThreadTexts& job)
     texts.starts = job.starts;
     (job.leadscrewTpi ? texts.leadscrewTpi : texts.leadscrew) = job.leadscrew;
     texts.fixed = job.fixed;
+    texts.lists = UserListLocale();
     return texts;
 }
 
@@ -93,9 +96,9 @@ ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearc
                                   const TrainsFieldNames& names)
 {
     const JobSearchTexts settings = SearchOf(search);
-    const ChartInputTexts texts{job.numerator,      job.denominators, settings.lowest, settings.highest,
+    const ChartInputTexts texts{job.numerator,      job.denominators, settings.lowest,  settings.highest,
                                 settings.gears,     settings.places,  settings.closest, settings.best,
-                                settings.clearance, settings.pairs};
+                                settings.clearance, settings.pairs,   settings.lists};
     auto read = ReadChartInputs(texts);
     if (const auto* problem = std::get_if<InputProblem>(&read))
         return TrainsFieldProblem{FieldOf(problem->field), ChartFieldMessage(*problem, language)};
@@ -142,6 +145,7 @@ ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSe
     AdviceJobTexts texts;
     texts.numerator = job.numerator;
     texts.denominators = job.denominators;
+    texts.lists = UserListLocale();
     texts.threads.starts = job.starts;
     return ReadAdvice(texts, search, buying, language, names);
 }

@@ -60,9 +60,9 @@ TEST(MachineFieldReader, ReadsEveryFieldAndLeavesBlankOnesOut)
     const Machine& nothing = std::get<Machine>(bare);
     EXPECT_FALSE(nothing.indexConstant || nothing.differentialConstant || nothing.leadscrew || nothing.gears ||
                  nothing.pairs || nothing.clearance);
+    // Owned gears chosen with nothing typed anywhere: no gears, nothing lost.
     MachineFieldTexts owned = Blank();
     owned.ownedGears = true;
-    owned.lowest = "20";
     auto ownedNone = ReadMachineFields("Bare", owned, {});
     ASSERT_TRUE(std::holds_alternative<Machine>(ownedNone));
     EXPECT_FALSE(std::get<Machine>(ownedNone).gears.has_value());
@@ -109,6 +109,15 @@ TEST(MachineFieldReader, RefusesEachBadFieldAndSaysSoInBothLanguages)
          Kind::Chart, "30-20", "30-20"},
         {"A", with([](MachineFieldTexts& t) { t.clearance = "-1"; }), MachineField::Clearance, Kind::Chart,
          "mounting clearance", "luz montażowy"},
+        // The gears chosen left blank while the others hold a range or a list, which the machine would lose.
+        {"A", with([](MachineFieldTexts& t) { t.ownedGears = true; t.lowest = "20"; t.highest = "120"; }),
+         MachineField::GearList, Kind::ChosenGearsEmpty, "'Owned gears' is chosen, but 'List' is empty",
+         "Wybrano 'Posiadane koła', a pole 'Lista' jest puste"},
+        {"A", with([](MachineFieldTexts& t) { t.ownedGears = true; t.gearList = " "; t.highest = "120"; }),
+         MachineField::GearList, Kind::ChosenGearsEmpty, "'Owned gears'", "'Posiadane koła'"},
+        {"A", with([](MachineFieldTexts& t) { t.gearList = "20-24, 127"; }), MachineField::Lowest,
+         Kind::ChosenGearsEmpty, "'Range of teeth' is chosen, but 'from' and 'up to' are empty",
+         "Wybrano 'Zakres zębów', a pola 'od' i 'do' są puste"},
     };
     for (const Case& c : cases) {
         auto read = ReadMachineFields(c.name, c.texts, {"Lathe", "Hobber"});

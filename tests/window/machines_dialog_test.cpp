@@ -300,6 +300,58 @@ TEST_F(MachinesDialogTest, BadFieldsAreRefusedWithTheFocusInTheFieldAndNothingLo
     EXPECT_EQ(ReadFileBytes(MachinesPath()), kShopFile);
 }
 
+TEST_F(MachinesDialogTest, TheGearsChosenLeftEmptyAreRefusedAtOkAndTheOthersKept)
+{
+    struct Case {
+        const char* name;
+        bool english;
+        int machine;  // in the list: the Hobber has a range, the Lathe a list
+        int chosen;
+        int other;
+        int field;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"owned gears with no list", false, 0, IDC_MACHINES_OWNED, IDC_MACHINES_RANGE, IDC_MACHINES_GEARS,
+         L"Wybrano 'Posiadane koła', a pole 'Lista' jest puste: wpisz w nie koła albo wybierz 'Zakres zębów'"},
+        {"a range with no ends", true, 1, IDC_MACHINES_RANGE, IDC_MACHINES_OWNED, IDC_MACHINES_MIN,
+         L"'Range of teeth' is chosen, but 'from' and 'up to' are empty: please enter the range there, or choose "
+         L"'Owned gears'"},
+    };
+    WriteMachines(kShopFile);
+    Run([&](HWND window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if ((g_english == 1) != c.english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                WithMachines(chart, [&](HWND machines) {
+                    PickItem(machines, IDC_MACHINES_LIST, c.machine);
+                    SetChecked(machines, c.other, false);
+                    SetChecked(machines, c.chosen, true);
+                    const int fields[] = {IDC_MACHINES_MIN, IDC_MACHINES_MAX, IDC_MACHINES_GEARS};
+                    std::vector<std::wstring> typed;
+                    for (const int field : fields) typed.push_back(ControlText(machines, field));
+                    int boxes = 0;
+                    WhenModalOpens([&](HWND box) {
+                        ++boxes;
+                        EXPECT_EQ(WindowText(box), kAppName);
+                        EXPECT_EQ(MessageBoxText(box), c.message);
+                        ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                    });
+                    Click(machines, IDOK);
+                    EXPECT_EQ(boxes, 1);
+                    ASSERT_TRUE(::IsWindowVisible(machines));
+                    EXPECT_EQ(::GetFocus(), ::GetDlgItem(machines, c.field));
+                    EXPECT_TRUE(Checked(machines, c.chosen));
+                    for (std::size_t at = 0; at < typed.size(); ++at) EXPECT_EQ(ControlText(machines, fields[at]), typed[at]);
+                    Click(machines, IDCANCEL);
+                });
+            });
+        }
+    });
+    EXPECT_EQ(ReadFileBytes(MachinesPath()), kShopFile);
+}
+
 TEST_F(MachinesDialogTest, ABrokenFileIsReportedOnceAndLeftUntouched)
 {
     constexpr const char* kBroken = "{\"machines\":[\n  {\"name\":\"Lathe\",\n   \"pairs\":4}\n]}\n";

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cwctype>
 #include <functional>
@@ -295,6 +296,9 @@ protected:
     // No machines file but the test's own.
     ConfigFolder config{folder / "appdata"};
 };
+
+// Under Polish regional settings: a decimal comma.
+class PolishTrainsWindowTest : public TrainsWindowTest {};
 
 }  // namespace
 
@@ -617,7 +621,7 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
         {"no leadscrew", true, thread({{IDC_TRAINS_LEADSCREW, L""}}), L"'' is not a number",
          IDC_TRAINS_LEADSCREW},
         {"a fixed ratio over 0", false, thread({{IDC_TRAINS_FIXED, L"2/0"}}),
-         L"musi być większe od 0, a podano '0'", IDC_TRAINS_FIXED},
+         L"mianownik musi być większy od 0, a podano '2/0'", IDC_TRAINS_FIXED},
         {"a length of -1", true, thread({{IDC_TRAINS_LENGTH, L"-1"}}),
          L"must be greater than 0, got '-1'", IDC_TRAINS_LENGTH},
         {"no starts", false, thread({{IDC_TRAINS_STARTS, L"0"}}),
@@ -633,6 +637,11 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
          L"musi być większe od 0, a podano '0'", IDC_TRAINS_CONSTANT},
         {"teeth not a number", true, helix({{IDC_TRAINS_TEETH, L"3o"}}),
          L"'3o' has characters after the number", IDC_TRAINS_TEETH},
+        // Refused before any search, as zembix-cli helix refuses it.
+        {"a target out of reach", false, helix({{IDC_TRAINS_CONSTANT, L"1000"}, {IDC_TRAINS_ANGLE, L"30"}}),
+         L"daje t = 250.00000000000, do którego nie zbliży się żaden zestaw dwóch par: koła dają przełożenia od "
+         L"0.11111111111 do 9.00000000000",
+         IDC_TRAINS_CONSTANT},
         {"L of the index job", false,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24x"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"20"}, {IDC_TRAINS_MAX, L"60"},
                              {IDC_TRAINS_PLACES, L"4"}}},
@@ -842,6 +851,74 @@ TEST_F(TrainsWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyThatReachesI
                                 EXPECT_EQ(reached, (std::set<HWND>{controls[0].control, controls[1].control}));
                             }
                         }
+            });
+        }
+    });
+}
+
+TEST_F(PolishTrainsWindowTest, ListsTakeDecimalCommasBetweenSemicolonsAndRefuseACommaBetweenDigits)
+{
+    if (std::localeconv()->decimal_point[0] != ',') GTEST_SKIP() << "needs Polish regional settings";
+    const auto thread = [](const wchar_t* sizes) {
+        return TrainsFields{IDC_TRAINS_THREAD,
+                            {{IDC_TRAINS_SIZES, sizes}, {IDC_TRAINS_LEADSCREW, L"6"}, {IDC_TRAINS_MIN, L"20"},
+                             {IDC_TRAINS_MAX, L"60"}, {IDC_TRAINS_PLACES, L"4"}},
+                            0, 0};
+    };
+    const auto index = [](const wchar_t* denominators) {
+        return TrainsFields{IDC_TRAINS_INDEX,
+                            {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, denominators}, {IDC_TRAINS_MIN, L"20"},
+                             {IDC_TRAINS_MAX, L"60"}, {IDC_TRAINS_PLACES, L"4"}}};
+    };
+    struct Refused {
+        bool english;
+        TrainsFields fields;
+        int field;
+        const wchar_t* message;
+    };
+    const Refused refused[] = {
+        {false, thread(L"1, 1,25, 1,5"), IDC_TRAINS_SIZES, L"'1,25' może oznaczać 1,25 albo 1 i 25: rozdziel liczby znakiem ';'"},
+        {true, index(L"61,5"), IDC_TRAINS_M, L"'61,5' could be 61.5 or 61 and 5: separate the numbers with ';'"},
+    };
+    struct Read {
+        TrainsFields fields;
+        const wchar_t* arguments;  // zembix-cli's for the numbers read
+    };
+    const Read read[] = {
+        {thread(L"1; 1,25; 1,5"), L"thread --pitch 1,1.25,1.5 --leadscrew 6 --min 20 --max 60 --places 4"},
+        {index(L"61;5"), L"table -L 24 -M 61,5 --min 20 --max 60 --places 4"},
+        {index(L"1, 2, 3"), L"table -L 24 -M 1,2,3 --min 20 --max 60 --places 4"},
+    };
+    Run([&](HWND window) {
+        for (const Refused& c : refused) {
+            SCOPED_TRACE(Utf16ToUtf8(c.message));
+            WithTrains(window, c.english, [&](HWND trains) {
+                Fill(trains, c.fields);
+                int boxes = 0;
+                WhenModalOpens([&](HWND box) {
+                    ++boxes;
+                    EXPECT_EQ(MessageBoxText(box), c.message);
+                    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                });
+                const std::wstring typed = ControlText(trains, c.field);
+                Click(trains, IDC_TRAINS_START);
+                EXPECT_EQ(boxes, 1);
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(trains, c.field));
+                EXPECT_EQ(ControlText(trains, c.field), typed);
+                EXPECT_EQ(ListCells(trains, IDC_TRAINS_LIST).size(), 0u);
+            });
+        }
+        for (const Read& c : read) {
+            SCOPED_TRACE(Utf16ToUtf8(c.arguments));
+            const CliRun cli = RunCli(std::wstring(c.arguments) + L" --format csv", folder / "cli.csv");
+            ASSERT_EQ(cli.exitCode, 0u) << cli.out;
+            WithTrains(window, true, [&](HWND trains) {
+                Fill(trains, c.fields);
+                RunWork(trains, IDC_TRAINS_START);
+                const std::string saved = folder / "trains.csv";
+                fileDialog.Choose(saved);
+                Click(trains, IDC_TRAINS_SAVE_CSV);
+                EXPECT_EQ(ReadFileBytes(saved), cli.out);
             });
         }
     });
