@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make python3
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine64 fonts-wine xvfb xauth
+  wine64 fonts-wine fonts-dejavu-core xvfb xauth
   googletest libbenchmark-dev locales
   groff-base nlohmann-json3-dev
 )

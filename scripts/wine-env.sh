@@ -17,16 +17,25 @@ dpi_suffix=
 export WINEPREFIX=${ZEMBIX_WINEPREFIX:-$repo_root/build/wine/${ZEMBIX_WINE_LOCALE%%.*}$dpi_suffix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine sees only the fonts the install script installs, whatever else the machine has.
+export FONTCONFIG_FILE=$repo_root/scripts/wine-fonts.conf
 
-# Creates the prefix once, with the null graphics driver.
+# Creates the prefix once, with the null graphics driver, and again when the fonts
+# file changes: Wine reads the font list only when it makes a prefix.
 wine_prefix_ready() {
-  [ -f "$WINEPREFIX/.zembix-ready" ] && return 0
+  local fonts
+  fonts=$(cksum <"$FONTCONFIG_FILE")
+  [ "$(cat "$WINEPREFIX/.zembix-ready" 2>/dev/null)" = "$fonts" ] && return 0
+  if [ -f "$WINEPREFIX/.zembix-ready" ]; then
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+  fi
   mkdir -p "$WINEPREFIX"
   "$WINE" wineboot -i >/dev/null 2>&1 || true
   "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
   wine_set_dpi
   "$WINESERVER" -w
-  touch "$WINEPREFIX/.zembix-ready"
+  echo "$fonts" >"$WINEPREFIX/.zembix-ready"
 }
 
 # Sets the prefix's screen DPI; Wine's own default is 96.

@@ -79,7 +79,7 @@ std::string AdviceText(const AdviceInputs& inputs, const Advice& advice, const s
                        const JobWords& words)
 {
     std::string text = std::string(words.text(JobWord::AdviceTitle)) + "\n" + InputsLine(inputs, words) + "\n";
-    if (!advice.complete) text += std::string(words.chart.cancelled) + "\n";
+    if (!advice.complete) text += std::string(words.text(JobWord::AdviceCancelled)) + "\n";
     text += OwnedLine(inputs, advice, words) + "\n\n";
     if (!advice.best.empty()) text += GroupedTableText(PeoplesTable(advice, labels, words));
     const std::string closing = Closing(advice, words);
@@ -135,7 +135,7 @@ std::string AdviceHtml(const AdviceInputs& inputs, const Advice& advice, const s
 {
     std::string html = PrintablePageStart(words.chart.htmlLanguage, words.text(JobWord::AdviceTitle),
                                           InputsLine(inputs, words)) +
-                       (advice.complete ? "" : CancelledParagraph(words.chart.cancelled)) + "<p>" +
+                       (advice.complete ? "" : CancelledParagraph(words.text(JobWord::AdviceCancelled))) + "<p>" +
                        HtmlEscaped(OwnedLine(inputs, advice, words)) + "</p>\n";
     if (!advice.best.empty()) html += GroupedTableHtml(PeoplesTable(advice, labels, words));
     const std::string closing = Closing(advice, words);

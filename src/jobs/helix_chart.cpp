@@ -91,7 +91,7 @@ std::vector<std::string> Notes(const HelixChartInputs& inputs, const HelixChart&
 
 JobSheet Sheet(const HelixChartInputs& inputs, const HelixChart& chart, const JobWords& words, char point)
 {
-    return JobSheet{JobWord::HelixTitle, InputsLine(inputs, words, point), chart.chart.complete,
+    return JobSheet{JobWord::HelixTitle, InputsLine(inputs, words, point), chart.chart.complete, JobWord::HelixCancelled,
                     Notes(inputs, chart, words)};
 }
 

@@ -196,7 +196,7 @@ std::string JobSettingsLine(const JobSearchSettings& settings, const JobWords& w
 std::string JobSheetText(const JobSheet& sheet, const GroupedTable& table, const JobWords& words)
 {
     std::string text = std::string(words.text(sheet.title)) + "\n" + sheet.inputsLine + "\n";
-    if (!sheet.complete) text += std::string(words.chart.cancelled) + "\n";
+    if (!sheet.complete) text += std::string(words.text(sheet.cancelled)) + "\n";
     text += "\n";
     text += GroupedTableText(table);
     if (!sheet.notes.empty()) text += "\n";
@@ -209,7 +209,7 @@ std::string JobSheetHtml(const JobSheet& sheet, const GroupedTable& table, const
     std::string notes;
     for (const std::string& note : sheet.notes) notes += "<p>" + HtmlEscaped(note) + "</p>\n";
     return PrintablePageStart(words.chart.htmlLanguage, words.text(sheet.title), sheet.inputsLine) +
-           (sheet.complete ? "" : CancelledParagraph(words.chart.cancelled)) + GroupedTableHtml(table) + notes +
+           (sheet.complete ? "" : CancelledParagraph(words.text(sheet.cancelled))) + GroupedTableHtml(table) + notes +
            PrintablePageEnd();
 }
 

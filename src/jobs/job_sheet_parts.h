@@ -49,6 +49,7 @@ struct JobSheet {
     JobWord title;
     std::string inputsLine;
     bool complete;                   // false: stopped, which the sheet says
+    JobWord cancelled;               // what a stopped sheet lacks
     std::vector<std::string> notes;  // a line each, after the table
 };
 // The sheet as text (the table aligned in columns) and as a printable page.

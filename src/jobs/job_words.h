@@ -50,6 +50,9 @@ enum class JobWord {
     ClosestPerThread,   // %s: how many closest sets each thread has
     ClosestSets,        // %s: how many closest sets the helix has
     ThreePairs,         // the trains have three pairs of gears
+    ThreadsCancelled,   // a thread job stopped before its last thread
+    HelixCancelled,     // a helix job stopped before its search's end
+    AdviceCancelled,    // the advice stopped before it weighed every candidate
 };
 
 // The words in one language, with the chart's (places, gears, clearance, the

@@ -107,7 +107,7 @@ std::vector<std::string> Notes(const ThreadChartInputs& inputs, const ThreadChar
 
 JobSheet Sheet(const ThreadChartInputs& inputs, const ThreadChart& chart, const JobWords& words, char point)
 {
-    return JobSheet{JobWord::ThreadTitle, InputsLine(inputs, words, point), chart.chart.complete,
+    return JobSheet{JobWord::ThreadTitle, InputsLine(inputs, words, point), chart.chart.complete, JobWord::ThreadsCancelled,
                     Notes(inputs, chart, words, point)};
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::ThreePairs) + 1;
+constexpr std::size_t kJobWords = static_cast<std::size_t>(JobWord::AdviceCancelled) + 1;
 
 constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::ThreadTitle, "Koła zmianowe do gwintów", "Change gears for threads"},
@@ -60,6 +60,11 @@ constexpr std::array<NamedText<JobWord>, kJobWords> kJobTexts{{
     {JobWord::ClosestPerThread, "najbliższe zestawy na każdy gwint: %s", "closest sets per thread: %s"},
     {JobWord::ClosestSets, "najbliższe zestawy: %s", "closest sets: %s"},
     {JobWord::ThreePairs, "trzy pary kół", "three pairs of gears"},
+    {JobWord::ThreadsCancelled, "Przerwano: tabela nie obejmuje wszystkich gwintów",
+     "Cancelled: the chart does not cover every thread"},
+    {JobWord::HelixCancelled, "Przerwano: nie przeszukano wszystkich zestawów", "Cancelled: not every set was searched"},
+    {JobWord::AdviceCancelled, "Przerwano: nie sprawdzono wszystkich kół do wyboru",
+     "Cancelled: not every candidate was weighed"},
 }};
 static_assert(EveryTextInBothLanguages(kJobTexts));
 

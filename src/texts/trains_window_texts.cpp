@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kTrainsTexts = static_cast<std::size_t>(TrainsText::HelixChartCancelled) + 1;
+constexpr std::size_t kTrainsTexts = static_cast<std::size_t>(TrainsText::StatusAdviceCancelled) + 1;
 
 // Every control that takes the focus has an access key. Too many controls are
 // enabled together for a letter each: a button's key is its own among the
@@ -67,9 +67,6 @@ constexpr std::array<NamedText<TrainsText>, kTrainsTexts> kTexts{{
     {TrainsText::StatusCancelled, "Przerwano: %d z %d", "Cancelled: %d of %d"},
     {TrainsText::StatusAdviceDone, "Koła do dokupienia: %d", "Gears to buy: %d"},
     {TrainsText::StatusAdviceCancelled, "Przerwano wybór kół do dokupienia", "The choice of gears to buy was cancelled"},
-    {TrainsText::ThreadChartCancelled, "Przerwano: tabela nie obejmuje wszystkich gwintów",
-     "Cancelled: the chart does not cover every thread"},
-    {TrainsText::HelixChartCancelled, "Przerwano: nie przeszukano wszystkich zestawów", "Cancelled: not every set was searched"},
 }};
 static_assert(EveryTextInBothLanguages(kTexts));
 

@@ -56,8 +56,6 @@ enum class TrainsText {
     StatusCancelled,   // %d: jobs done, %d: jobs in all
     StatusAdviceDone,  // %d: candidates listed
     StatusAdviceCancelled,
-    ThreadChartCancelled,  // the printable sheet of a thread job stopped before its last thread
-    HelixChartCancelled,   // of a helix job stopped before its search's end
 };
 
 const char* TrainsWindowText(TrainsText text, Language language);

@@ -10,7 +10,6 @@
 #include "job_texts.h"
 #include "number_text.h"
 #include "toolkit_texts.h"
-#include "trains_window_texts.h"
 
 namespace {
 
@@ -32,14 +31,6 @@ std::vector<std::string> IndexNotes(const IndexWork& work, const JobWords& words
         if (!reason.empty()) notes.push_back("M " + ShortestNumber(m.value, point) + ": " + reason);
     }
     return notes;
-}
-
-// The words of a thread or helix job's printable sheet: stopped, it says what it
-// lacks in words of its own, where zembix-cli keeps the chart's words of M.
-JobWords SheetWords(JobWords words, TrainsText cancelled, Language language)
-{
-    words.chart.cancelled = TrainsWindowText(cancelled, language);
-    return words;
 }
 
 }  // namespace
@@ -147,14 +138,8 @@ std::string WorkHtml(const TrainsWork& work, Language language)
     const JobWords words = JobWordsIn(language);
     return std::visit(Overloaded{
                           [&](const IndexWork& index) { return ChartHtml(index.inputs, index.chart, ChartTextsFor(index.inputs, language)); },
-                          [&](const ThreadWork& thread) {
-                              return ThreadChartHtml(thread.inputs, thread.chart,
-                                                     SheetWords(words, TrainsText::ThreadChartCancelled, language));
-                          },
-                          [&](const HelixWork& helix) {
-                              return HelixChartHtml(helix.inputs, helix.chart,
-                                                    SheetWords(words, TrainsText::HelixChartCancelled, language));
-                          },
+                          [&](const ThreadWork& thread) { return ThreadChartHtml(thread.inputs, thread.chart, words); },
+                          [&](const HelixWork& helix) { return HelixChartHtml(helix.inputs, helix.chart, words); },
                           [&](const AdviceWork& advice) {
                               const auto labels = AdviceJobLabels(advice.denominators, advice.threads, words,
                                                                   words.chart.decimalPoint);

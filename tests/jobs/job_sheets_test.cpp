@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <cstring>
 #include <regex>
 
 #include "advice_sheet.h"
+#include "exact_decimal_text.h"
 #include "gear_list.h"
 #include "helix_chart.h"
 #include "job_test_numbers.h"
@@ -112,12 +114,37 @@ TEST(JobSheets, EveryFormatSaysWhenStopped)
     const ThreadChartInputs inputs = ThreadInputs(std::nullopt);
     const ThreadChart stopped = BuildThreadChart(inputs, [](std::size_t done, std::size_t) { return done < 1; });
     ASSERT_FALSE(stopped.chart.complete);
-    for (const Language language : {Language::Polish, Language::English}) {
-        const JobWords words = JobWordsIn(language);
-        const std::string cancelled = words.chart.cancelled;
-        EXPECT_NE(ThreadChartText(inputs, stopped, words, '.').find(cancelled), std::string::npos);
-        EXPECT_NE(ThreadChartHtml(inputs, stopped, words).find(cancelled), std::string::npos);
+    HelixChartInputs helix;
+    helix.job = HelixJob{Typed("9"), Typed("2.5"), HelixAngle{20, false}, 1, std::nullopt};
+    helix.search.inventory = GearInventory::Range(20, 60);
+    helix.search.decimalPlaces = 4;
+    const HelixChart helixStopped = BuildHelixChart(helix, [](std::size_t, std::size_t) { return false; });
+    ASSERT_FALSE(helixStopped.chart.complete);
+    // Each job says what it lacks: a thread job has no M.
+    const struct {
+        Language language;
+        const char* threads;
+        const char* helix;
+    } cases[] = {
+        {Language::Polish, "Przerwano: tabela nie obejmuje wszystkich gwintów\n", "Przerwano: nie przeszukano wszystkich zestawów\n"},
+        {Language::English, "Cancelled: the chart does not cover every thread\n", "Cancelled: not every set was searched\n"},
+    };
+    for (const auto& c : cases) {
+        const JobWords words = JobWordsIn(c.language);
+        EXPECT_NE(ThreadChartText(inputs, stopped, words, '.').find(c.threads), std::string::npos);
+        EXPECT_NE(ThreadChartHtml(inputs, stopped, words).find(std::string(c.threads, std::strlen(c.threads) - 1) + "</p>"),
+                  std::string::npos);
+        EXPECT_NE(HelixChartText(helix, helixStopped, words, '.').find(c.helix), std::string::npos);
     }
+    AdviceInputs advice;
+    advice.jobs = {FractionTarget(*ParseExactDecimal("24"), *ParseExactDecimal("127"))};
+    advice.owned.inventory = GearInventory::Range(20, 60);
+    const Advice adviceStopped = AdviseGears(advice, [](std::size_t, std::size_t) { return false; });
+    ASSERT_FALSE(adviceStopped.complete);
+    const JobWords english = JobWordsIn(Language::English);
+    const auto labels = AdviceJobLabels({127}, {}, english, '.');
+    EXPECT_NE(AdviceText(advice, adviceStopped, labels, english).find("\nCancelled: not every candidate was weighed\n"),
+              std::string::npos);
     EXPECT_NE(ThreadChartJson(inputs, stopped).find("\"outcome\":\"cancelled\""), std::string::npos);
     const std::string csv = ThreadChartDelimited(inputs, stopped, ',');
     EXPECT_EQ(csv.substr(csv.size() - 11), "\ncancelled\n");
