@@ -346,8 +346,8 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
 void CChartDialog::StartOrCancel()
 {
     if (m_running) {
-        // The window changes when the worker reports its end.
-        m_worker.RequestStop();
+        // The window changes when the run reports its end.
+        m_run.RequestStop();
         return;
     }
     ChartSettings settings = LoadChartSettings();
@@ -356,7 +356,8 @@ void CChartDialog::StartOrCancel()
     SaveChartSettings(settings);
     // As the main window does: the field shows the places the chart uses.
     if (!inputs->closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
-    if (!m_worker.Start(m_hWnd, *inputs)) return;
+    if (!m_run.Start(m_hWnd, [chart = *inputs](const ChartProgress& progress) { return BuildChart(chart, progress); }))
+        return;
     m_inputs = std::move(inputs);
     m_chart = Chart{};
     m_list.DeleteAllItems();
@@ -373,14 +374,14 @@ void CChartDialog::StartOrCancel()
 
 MessageResult CChartDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CHART_PROGRESS && m_running) {
+    if (message == WM_RUN_PROGRESS && m_running) {
         m_progress.SetPos(static_cast<int>(wParam));
         m_status.SetWindowText(StringPrintf(Text(TextId::ChartStatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
-        m_worker.ProgressShown();
+        m_run.ProgressShown();
         return 0;
     }
-    if (message == WM_CHART_DONE && m_running) {
-        m_chart = m_worker.Finish();
+    if (message == WM_RUN_DONE && m_running) {
+        m_chart = m_run.Finish();
         const auto rows = static_cast<int>(m_chart.rows.size());
         const auto all = static_cast<int>(m_inputs->denominators.size());
         m_status.SetWindowText(m_chart.complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
@@ -474,8 +475,8 @@ MessageResult CChartDialog::OnListKey(WPARAM, LPARAM notice)
 
 MessageResult CChartDialog::OnDestroy(WPARAM, LPARAM)
 {
-    // The worker only posts to the window, so it ends without the window's help.
-    m_worker.RequestStop();
-    if (m_worker.Running()) m_worker.Finish();
+    // The run only posts to the window, so it ends without the window's help.
+    m_run.RequestStop();
+    if (m_run.Running()) m_run.Finish();
     return std::nullopt;
 }

@@ -9,7 +9,7 @@
 
 #include "chart_input_reader.h"
 #include "chart_settings.h"
-#include "chart_worker.h"
+#include "background_run.h"
 #include "controls.h"
 #include "dialog.h"
 #include "gear_chart.h"
@@ -42,7 +42,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnDpiChanged() override;
-    // The worker's messages.
+    // The background run's messages.
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -91,5 +91,5 @@ private:
     // The chart shown and its inputs, for the saves.
     std::optional<ChartInputs> m_inputs;
     Chart m_chart;
-    ChartWorker m_worker;
+    BackgroundRun<Chart> m_run;
 };

@@ -480,8 +480,8 @@ std::optional<TrainsWork> CTrainsDialog::ReadJob()
 void CTrainsDialog::StartOrCancel()
 {
     if (m_running) {
-        // The window changes when the worker reports its end.
-        m_worker.RequestStop();
+        // The window changes when the run reports its end.
+        m_run.RequestStop();
         return;
     }
     std::optional<TrainsWork> work = ReadJob();
@@ -518,7 +518,11 @@ void CTrainsDialog::Advise()
 void CTrainsDialog::Run(TrainsWork work)
 {
     const auto steps = static_cast<int>(WorkSteps(work));
-    if (!m_worker.Start(m_hWnd, std::move(work))) return;
+    const bool started = m_run.Start(m_hWnd, [work = std::move(work)](const ChartProgress& progress) mutable {
+        RunWork(work, progress);
+        return std::move(work);
+    });
+    if (!started) return;
     m_work.reset();
     m_list.DeleteAllItems();
     m_notes.SetWindowText("");
@@ -534,14 +538,14 @@ void CTrainsDialog::Run(TrainsWork work)
 
 MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TRAINS_PROGRESS && m_running) {
+    if (message == WM_RUN_PROGRESS && m_running) {
         m_progress.SetPos(static_cast<int>(wParam));
         m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
-        m_worker.ProgressShown();
+        m_run.ProgressShown();
         return 0;
     }
-    if (message == WM_TRAINS_DONE && m_running) {
-        m_work = m_worker.Finish();
+    if (message == WM_RUN_DONE && m_running) {
+        m_work = m_run.Finish();
         const auto done = static_cast<int>(WorkDone(*m_work));
         const auto steps = static_cast<int>(WorkSteps(*m_work));
         const bool complete = WorkComplete(*m_work);
@@ -647,8 +651,8 @@ MessageResult CTrainsDialog::OnListKey(WPARAM, LPARAM notice)
 
 MessageResult CTrainsDialog::OnDestroy(WPARAM, LPARAM)
 {
-    // The worker only posts to the window, so it ends without the window's help.
-    m_worker.RequestStop();
-    if (m_worker.Running()) m_worker.Finish();
+    // The run only posts to the window, so it ends without the window's help.
+    m_run.RequestStop();
+    if (m_run.Running()) m_run.Finish();
     return std::nullopt;
 }

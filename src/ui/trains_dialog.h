@@ -16,7 +16,7 @@
 #include "trains_job.h"
 #include "trains_settings.h"
 #include "trains_window_texts.h"
-#include "trains_worker.h"
+#include "background_run.h"
 
 // What the gear-trains window takes from the main window: its fields as typed.
 struct TrainsStart {
@@ -42,7 +42,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnDpiChanged() override;
-    // The worker's messages.
+    // The background run's messages.
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -116,6 +116,6 @@ private:
     bool m_running = false;
     // The work shown, for the saves.
     std::optional<TrainsWork> m_work;
-    TrainsWorker m_worker;
+    BackgroundRun<TrainsWork> m_run;
     MachineChooser m_machineChooser{"TrainsMachine"};
 };
