@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "job_words.h"
-#include "machine_file.h"
+#include "machine.h"
 
 // The machines of a file for people: the file, then one aligned line each.
 std::string MachinesText(const std::vector<Machine>& machines, const std::string& path, const JobWords& words,

@@ -1,5 +1,7 @@
 #pragma once
 
+// The machines file, machines.json: where it is, and reading it.
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,22 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "gear_chart.h"
-#include "gear_inventory.h"
 #include "gear_list.h"
-#include "thread_job.h"
-
-// A machine of the shop, as the user describes it in machines.json; every field
-// but the name may be left out.
-struct Machine {
-    std::string name;
-    std::optional<TypedNumber> indexConstant;         // L per hob start
-    std::optional<TypedNumber> differentialConstant;  // C of the helix train
-    std::optional<Leadscrew> leadscrew;
-    std::optional<GearInventory> gears;               // an owned list or a range
-    std::optional<std::int32_t> pairs;                // 2 or 3
-    std::optional<std::int64_t> clearance;            // in teeth
-};
+#include "machine.h"
 
 // What is wrong with a machines file, where: line (from 1; 0 when the whole
 // file is at fault) and field (empty when none can be named).
@@ -78,9 +66,6 @@ std::variant<std::vector<Machine>, MachineFileProblem> ParseMachines(std::string
 // names no folder.
 std::optional<std::string> DefaultMachinesFile(const std::function<std::optional<std::string>(const char*)>& environment,
                                                bool windows);
-
-// The machine of that name (names compare exactly), or nullptr.
-const Machine* FindMachine(const std::vector<Machine>& machines, std::string_view name);
 
 // Reads the machines file at path (UTF-8); a missing file is no machines. The
 // file is only read, never written.

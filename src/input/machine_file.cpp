@@ -353,13 +353,6 @@ std::optional<std::string> DefaultMachinesFile(const std::function<std::optional
     return std::nullopt;
 }
 
-const Machine* FindMachine(const std::vector<Machine>& machines, std::string_view name)
-{
-    for (const Machine& machine : machines)
-        if (machine.name == name) return &machine;
-    return nullptr;
-}
-
 std::variant<std::vector<Machine>, MachineFileProblem> LoadMachines(const std::string& path, const KeepReading& keepReading)
 {
     const FileReadOutcome file = ReadWholeFile(path);
