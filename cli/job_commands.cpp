@@ -2,10 +2,10 @@
 
 #include <clocale>
 
-#include "advice_sheet.h"
 #include "interrupts.h"
 #include "job_input_texts.h"
 #include "job_inputs.h"
+#include "job_work.h"
 #include "job_texts.h"
 #include "machine_sheet.h"
 
@@ -53,55 +53,12 @@ int Finish(const CommandStreams& streams, bool complete)
     return kExitCancelled;
 }
 
-int RunThread(const ThreadChartInputs& inputs, OutputFormat format, const JobWords& words, const CommandStreams& streams)
+// Runs the work read from the options and writes its result, as the windows do.
+int RunWorkCommand(TrainsWork work, OutputFormat format, Language language, const CommandStreams& streams)
 {
-    const ThreadChart chart = BuildThreadChart(inputs, KeepGoing);
-    switch (format) {
-    case OutputFormat::Table: streams.out << ThreadChartText(inputs, chart, words, LocalePoint()); break;
-    case OutputFormat::Tsv: streams.out << ThreadChartDelimited(inputs, chart, '\t'); break;
-    case OutputFormat::Csv: streams.out << ThreadChartDelimited(inputs, chart, ','); break;
-    case OutputFormat::Json: streams.out << ThreadChartJson(inputs, chart); break;
-    case OutputFormat::Html: streams.out << ThreadChartHtml(inputs, chart, words); break;
-    }
-    return Finish(streams, chart.chart.complete);
-}
-
-int RunHelix(const HelixChartInputs& inputs, OutputFormat format, const JobWords& words, const CommandStreams& streams)
-{
-    const HelixChart chart = BuildHelixChart(inputs, KeepGoing);
-    switch (format) {
-    case OutputFormat::Table: streams.out << HelixChartText(inputs, chart, words, LocalePoint()); break;
-    case OutputFormat::Tsv: streams.out << HelixChartDelimited(inputs, chart, '\t'); break;
-    case OutputFormat::Csv: streams.out << HelixChartDelimited(inputs, chart, ','); break;
-    case OutputFormat::Json: streams.out << HelixChartJson(inputs, chart); break;
-    case OutputFormat::Html: streams.out << HelixChartHtml(inputs, chart, words); break;
-    }
-    return Finish(streams, chart.chart.complete);
-}
-
-// Each job as the reader of a format knows it: "M 71", "1.5 mm", "8 TPI".
-std::vector<std::string> AdviceLabels(const AdviceRequest& request, const JobWords& words, char point)
-{
-    return AdviceJobLabels(request.denominators, request.threads, words, point);
-}
-
-int RunAdvice(const AdviceRequest& request, OutputFormat format, const JobWords& words, const CommandStreams& streams)
-{
-    const Advice advice = AdviseGears(request.inputs, KeepGoing);
-    const AdviceInputs& inputs = request.inputs;
-    const std::vector<std::string> forPrograms = AdviceLabels(request, JobWordsIn(Language::English), '.');
-    switch (format) {
-    case OutputFormat::Table:
-        streams.out << AdviceText(inputs, advice, AdviceLabels(request, words, LocalePoint()), words);
-        break;
-    case OutputFormat::Tsv: streams.out << AdviceDelimited(inputs, advice, forPrograms, '\t'); break;
-    case OutputFormat::Csv: streams.out << AdviceDelimited(inputs, advice, forPrograms, ','); break;
-    case OutputFormat::Json: streams.out << AdviceJson(inputs, advice, forPrograms); break;
-    case OutputFormat::Html:
-        streams.out << AdviceHtml(inputs, advice, AdviceLabels(request, words, words.chart.decimalPoint), words);
-        break;
-    }
-    return Finish(streams, advice.complete);
+    RunWork(work, KeepGoing);
+    streams.out << WriteWork(work, format, language, LocalePoint());
+    return Finish(streams, WorkComplete(work));
 }
 
 }  // namespace
@@ -137,12 +94,14 @@ int RunJobCommand(JobCommand command, const std::vector<std::string_view>& optio
     case JobCommand::Thread: {
         const auto inputs = ReadThreadInputs(arguments, chosen, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
-        return RunThread(std::get<ThreadChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
+        return RunWorkCommand(ThreadWork{std::get<ThreadChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
+                              std::get<Language>(language), streams);
     }
     case JobCommand::Helix: {
         const auto inputs = ReadHelixInputs(arguments, chosen, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
-        return RunHelix(std::get<HelixChartInputs>(inputs), std::get<OutputFormat>(format), words, streams);
+        return RunWorkCommand(HelixWork{std::get<HelixChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
+                              std::get<Language>(language), streams);
     }
     case JobCommand::Advise:
     case JobCommand::Machines:
@@ -150,5 +109,7 @@ int RunJobCommand(JobCommand command, const std::vector<std::string_view>& optio
     }
     const auto request = ReadAdviceInputs(arguments, chosen, std::get<Language>(language));
     if (const auto* error = std::get_if<UsageError>(&request)) return Usage(command, *error, streams);
-    return RunAdvice(std::get<AdviceRequest>(request), std::get<OutputFormat>(format), words, streams);
+    const AdviceRequest& advice = std::get<AdviceRequest>(request);
+    return RunWorkCommand(AdviceWork{advice.inputs, advice.denominators, advice.threads, {}}, std::get<OutputFormat>(format),
+                          std::get<Language>(language), streams);
 }

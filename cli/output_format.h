@@ -10,12 +10,12 @@
 #include "gear_inventory.h"
 #include "ratio_span.h"
 #include "gear_search.h"
+#include "job_format.h"
 #include "report.h"
 #include "search_params.h"
 #include "table_rows.h"
 #include "train_rows.h"
 
-enum class OutputFormat { Table, Tsv, Csv, Json, Html };  // html: charts only
 
 // What a search ends with, beside its outcome.
 struct SearchSummary {

@@ -13,7 +13,7 @@
 #include "list_view_tools.h"
 #include "machine_chooser.h"
 #include "trains_inputs.h"
-#include "trains_job.h"
+#include "job_work.h"
 #include "trains_settings.h"
 #include "trains_window_texts.h"
 #include "background_run.h"

@@ -7,7 +7,7 @@
 #include "job_input_problem.h"
 #include "language.h"
 #include "thread_job.h"
-#include "trains_job.h"
+#include "job_work.h"
 
 // The gear-trains window's inputs as typed, and each job read from them by the
 // readers zembix-cli uses; a refusal names the field at fault and says why in

@@ -8,9 +8,9 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["platform", "search", "results", "toolkit", "jobs", "input", "texts", "framework", "ui", "app"]
+LAYERS = ["platform", "search", "results", "toolkit", "jobs", "input", "texts", "operations", "framework", "ui", "app"]
 # What zembix-cli may use: the portable layers, never the dialogs.
-CLI_LAYERS = LAYERS[: LAYERS.index("texts") + 1]
+CLI_LAYERS = LAYERS[: LAYERS.index("operations") + 1]
 
 root = pathlib.Path(sys.argv[1])
 owner = {}  # header name -> its folder

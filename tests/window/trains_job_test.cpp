@@ -12,7 +12,7 @@
 #include "line_ends.h"
 #include "temp_folder.h"
 #include "trains_inputs.h"
-#include "trains_job.h"
+#include "job_work.h"
 #include "utf16.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "trains_job.h"
+#include "job_work.h"
 
 #include <type_traits>
 
@@ -117,34 +117,66 @@ WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point)
                       work);
 }
 
+std::string WriteWork(const TrainsWork& work, OutputFormat format, Language language, char point)
+{
+    const JobWords words = JobWordsIn(language);
+    const char separator = format == OutputFormat::Tsv ? '\t' : ',';
+    const auto index = [&](const IndexWork& index) {
+        const ChartTexts texts = ChartTextsFor(index.inputs, language);
+        switch (format) {
+        case OutputFormat::Table: return ChartTable(index.inputs, index.chart, texts, point);
+        case OutputFormat::Tsv:
+        case OutputFormat::Csv: return ChartDelimited(index.inputs, index.chart, separator);
+        case OutputFormat::Json: return ChartJson(index.inputs, index.chart);
+        case OutputFormat::Html: break;
+        }
+        return ChartHtml(index.inputs, index.chart, texts);
+    };
+    const auto thread = [&](const ThreadWork& thread) {
+        switch (format) {
+        case OutputFormat::Table: return ThreadChartText(thread.inputs, thread.chart, words, point);
+        case OutputFormat::Tsv:
+        case OutputFormat::Csv: return ThreadChartDelimited(thread.inputs, thread.chart, separator);
+        case OutputFormat::Json: return ThreadChartJson(thread.inputs, thread.chart);
+        case OutputFormat::Html: break;
+        }
+        return ThreadChartHtml(thread.inputs, thread.chart, words);
+    };
+    const auto helix = [&](const HelixWork& helix) {
+        switch (format) {
+        case OutputFormat::Table: return HelixChartText(helix.inputs, helix.chart, words, point);
+        case OutputFormat::Tsv:
+        case OutputFormat::Csv: return HelixChartDelimited(helix.inputs, helix.chart, separator);
+        case OutputFormat::Json: return HelixChartJson(helix.inputs, helix.chart);
+        case OutputFormat::Html: break;
+        }
+        return HelixChartHtml(helix.inputs, helix.chart, words);
+    };
+    const auto advice = [&](const AdviceWork& advice) {
+        // Each job as the reader of the format knows it: "M 71", "1.5 mm", "8 TPI";
+        // for programs in English with '.'.
+        const auto labels = [&](const JobWords& in, char decimalPoint) {
+            return AdviceJobLabels(advice.denominators, advice.threads, in, decimalPoint);
+        };
+        switch (format) {
+        case OutputFormat::Table: return AdviceText(advice.inputs, advice.advice, labels(words, point), words);
+        case OutputFormat::Tsv:
+        case OutputFormat::Csv:
+            return AdviceDelimited(advice.inputs, advice.advice, labels(JobWordsIn(Language::English), '.'), separator);
+        case OutputFormat::Json: return AdviceJson(advice.inputs, advice.advice, labels(JobWordsIn(Language::English), '.'));
+        case OutputFormat::Html: break;
+        }
+        return AdviceHtml(advice.inputs, advice.advice, labels(words, words.chart.decimalPoint), words);
+    };
+    return std::visit(Overloaded{index, thread, helix, advice}, work);
+}
+
 std::string WorkCsv(const TrainsWork& work)
 {
-    return std::visit(Overloaded{
-                          [](const IndexWork& index) { return ChartDelimited(index.inputs, index.chart, ','); },
-                          [](const ThreadWork& thread) { return ThreadChartDelimited(thread.inputs, thread.chart, ','); },
-                          [](const HelixWork& helix) { return HelixChartDelimited(helix.inputs, helix.chart, ','); },
-                          [](const AdviceWork& advice) {
-                              // For programs the jobs are named in English with '.', as zembix-cli names them.
-                              const auto labels = AdviceJobLabels(advice.denominators, advice.threads,
-                                                                  JobWordsIn(Language::English), '.');
-                              return AdviceDelimited(advice.inputs, advice.advice, labels, ',');
-                          },
-                      },
-                      work);
+    return WriteWork(work, OutputFormat::Csv, Language::English, '.');
 }
 
 std::string WorkHtml(const TrainsWork& work, Language language)
 {
-    const JobWords words = JobWordsIn(language);
-    return std::visit(Overloaded{
-                          [&](const IndexWork& index) { return ChartHtml(index.inputs, index.chart, ChartTextsFor(index.inputs, language)); },
-                          [&](const ThreadWork& thread) { return ThreadChartHtml(thread.inputs, thread.chart, words); },
-                          [&](const HelixWork& helix) { return HelixChartHtml(helix.inputs, helix.chart, words); },
-                          [&](const AdviceWork& advice) {
-                              const auto labels = AdviceJobLabels(advice.denominators, advice.threads, words,
-                                                                  words.chart.decimalPoint);
-                              return AdviceHtml(advice.inputs, advice.advice, labels, words);
-                          },
-                      },
-                      work);
+    return WriteWork(work, OutputFormat::Html, language, '.');
 }

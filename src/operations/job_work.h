@@ -11,11 +11,14 @@
 #include "gear_chart.h"
 #include "grouped_table.h"
 #include "helix_chart.h"
+#include "job_format.h"
 #include "language.h"
 #include "thread_chart.h"
 
-// What the gear-trains window computes: one job list at a time, as zembix-cli
-// computes it for the same inputs, and what it makes of it.
+// A job's request, run and result, as every front end has it computed: the
+// hobber's index chart, a thread chart, a helical gear, the gears to buy. Its
+// inputs are read by the readers below; Run and the writers are the same for
+// zembix-cli and the windows, so that both write the same bytes.
 
 // The hobber's index chart, zembix-cli table: L per hob start times the starts
 // over each M of the list.
@@ -71,5 +74,9 @@ WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point);
 
 // The bytes zembix-cli writes for the work with --format csv and --format html
 // (--lang language), with LF line ends.
+// The work's result in format: for people in language with numbers written with
+// point (the page to print has its language's own), for programs in English with '.'.
+std::string WriteWork(const TrainsWork& work, OutputFormat format, Language language, char point);
+// The window's saves: zembix-cli's --format csv and --format html.
 std::string WorkCsv(const TrainsWork& work);
 std::string WorkHtml(const TrainsWork& work, Language language);
