@@ -11,7 +11,7 @@ namespace {
 
 using Kind = JobInputProblem::Kind;
 
-std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Machine* machine, GearInventory& inventory)
+std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, GearInventory& inventory)
 {
     const bool range = texts.lowest || texts.highest;
     if (range && texts.gears) return JobProblem(JobField::Gears, Kind::GearsAndRange, *texts.gears);
@@ -35,8 +35,6 @@ std::optional<JobInputProblem> ReadGears(const JobSearchTexts& texts, const Mach
             return problem;
         }
         inventory = GearInventory::Range(lowest, highest);
-    } else if (machine && machine->gears) {
-        inventory = *machine->gears;
     } else {
         return JobProblem(JobField::Gears, Kind::Missing);
     }
@@ -58,10 +56,9 @@ std::optional<JobInputProblem> ThreePairTablesProblem(const GearInventory& inven
     return problem;
 }
 
-std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const Machine* machine,
-                                             JobSearchSettings& settings, bool placesRequired)
+std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, JobSearchSettings& settings, bool placesRequired)
 {
-    if (auto problem = ReadGears(texts, machine, settings.inventory)) return problem;
+    if (auto problem = ReadGears(texts, settings.inventory)) return problem;
     if (texts.places && texts.closest) return JobProblem(JobField::Closest, Kind::PlacesAndClosest, *texts.closest);
     if (texts.places) {
         std::int32_t places = 0;
@@ -82,10 +79,8 @@ std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const 
         std::int32_t teeth = 0;
         if (auto problem = ReadWholeNumber(JobField::Clearance, *texts.clearance, 0, INT32_MAX, teeth)) return problem;
         settings.clearance = teeth;
-    } else if (machine && machine->clearance) {
-        settings.clearance = machine->clearance;
     }
-    settings.pairs = machine && machine->pairs ? *machine->pairs : 2;
+    settings.pairs = 2;
     if (texts.pairs)
         if (auto problem = ReadWholeNumber(JobField::Pairs, *texts.pairs, 2, 3, settings.pairs)) return problem;
     if (settings.closest && !ClosestSetsFit(*settings.closest, settings.pairs)) {
@@ -95,7 +90,7 @@ std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const 
         return problem;
     }
     if (settings.pairs == 3) {
-        const JobField gears = texts.gears ? JobField::Gears : texts.highest ? JobField::Highest : JobField::Machine;
+        const JobField gears = texts.gears ? JobField::Gears : JobField::Highest;
         return ThreePairTablesProblem(settings.inventory, gears, texts.gears.value_or(texts.highest.value_or("")));
     }
     return std::nullopt;

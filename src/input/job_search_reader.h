@@ -6,10 +6,10 @@
 #include "job_input_problem.h"
 #include "list_items.h"
 #include "job_search.h"
-#include "machine_file.h"
+#include "gear_inventory.h"
 
 // The texts of a job's search settings as a front end has them; unset: not
-// given, and then the machine's value where it has one.
+// given.
 struct JobSearchTexts {
     std::optional<std::string> gears;    // the gears owned, in place of lowest and highest
     std::optional<std::string> lowest;
@@ -27,9 +27,7 @@ struct JobSearchTexts {
 std::optional<JobInputProblem> ThreePairTablesProblem(const GearInventory& inventory, JobField field,
                                                       const std::string& text);
 
-// Reads the settings into settings: the gears (given, else the machine's),
-// places (required unless closest is given, or placesRequired is false), best,
-// clearance and pairs (given, else the machine's; three when the tables fit).
-// The first problem, if any.
-std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, const Machine* machine,
-                                             JobSearchSettings& settings, bool placesRequired);
+// Reads the settings into settings: the gears, places (required unless closest
+// is given, or placesRequired is false), best, clearance and pairs (three when
+// the tables fit). The first problem, if any.
+std::optional<JobInputProblem> ReadJobSearch(const JobSearchTexts& texts, JobSearchSettings& settings, bool placesRequired);

@@ -9,6 +9,7 @@
 #include "helix_input_reader.h"
 #include "input_problem_texts.h"
 #include "job_input_texts.h"
+#include "job_target.h"
 #include "list_items.h"
 #include "number_parsing.h"
 #include "thread_input_reader.h"
@@ -84,7 +85,7 @@ ReadWork<AdviceWork> ReadAdvice(AdviceJobTexts texts, const TrainsSearchTexts& s
         texts.owned.lowest.reset();
         texts.owned.highest.reset();
     }
-    auto read = ReadAdviceJob(texts, nullptr);
+    auto read = ReadAdviceJob(texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     AdviceRequest& request = std::get<AdviceRequest>(read);
     return AdviceWork{std::move(request.inputs), std::move(request.denominators), std::move(request.threads), {}};
@@ -123,7 +124,7 @@ ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearc
 ReadWork<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
                                     const TrainsFieldNames& names)
 {
-    auto read = ReadThreadJob(ThreadJobTexts{ThreadsOf(job), job.length, SearchOf(search)}, nullptr);
+    auto read = ReadThreadJob(ThreadJobTexts{ThreadsOf(job), job.length, SearchOf(search)});
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     return ThreadWork{std::get<ThreadChartInputs>(std::move(read)), {}};
 }
@@ -134,7 +135,7 @@ ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearc
     HelixJobTexts texts{job.constant, job.module, job.angle, job.starts, std::nullopt, SearchOf(search)};
     // No teeth: no lead.
     if (!job.teeth.empty()) texts.teeth = job.teeth;
-    auto read = ReadHelixJob(texts, nullptr);
+    auto read = ReadHelixJob(texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     return HelixWork{std::get<HelixChartInputs>(std::move(read)), {}};
 }

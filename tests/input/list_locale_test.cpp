@@ -134,14 +134,14 @@ TEST(ListLocale, TheWindowsReadersTakeTheLocaleAndSayBothReadingsOfAnAmbiguousCo
     thread.search.gears = "20;25;30";
     thread.search.lists = ListLocale::Comma;
     thread.search.places = "4";
-    const auto threads = ReadThreadJob(thread, nullptr);
+    const auto threads = ReadThreadJob(thread);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(threads));
     std::vector<double> pitches;
     for (const ThreadSize& size : std::get<ThreadChartInputs>(threads).sizes) pitches.push_back(size.value.value);
     EXPECT_EQ(pitches, (std::vector<double>{1, 1.25, 1.5}));
     EXPECT_EQ(std::get<ThreadChartInputs>(threads).search.inventory.Describe(), "20, 25, 30");
     thread.threads.pitch = "1, 1,25, 1,5";
-    const auto ambiguous = ReadThreadJob(thread, nullptr);
+    const auto ambiguous = ReadThreadJob(thread);
     ASSERT_TRUE(std::holds_alternative<JobInputProblem>(ambiguous));
     EXPECT_EQ(std::get<DenominatorListProblem>(std::get<JobInputProblem>(ambiguous).list).item, "1,25");
 }
