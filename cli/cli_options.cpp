@@ -8,6 +8,7 @@
 #include "exact_decimal_text.h"
 #include "gear_list.h"
 #include "input_problem_texts.h"
+#include "job_inputs.h"
 #include "list_items.h"
 #include "list_problems.h"
 #include "machine_options.h"
@@ -123,32 +124,11 @@ std::optional<std::string>* ChartTextOf(Option option, ChartInputTexts& texts)
     }
 }
 
-Option OptionOf(InputField field)
-{
-    switch (field) {
-    case InputField::L: return Option::Numerator;
-    case InputField::MList: return Option::Denominator;
-    case InputField::Lowest: return Option::Min;
-    case InputField::Highest: return Option::Max;
-    case InputField::GearList: return Option::Gears;
-    case InputField::Places: return Option::Places;
-    case InputField::Closest: return Option::Closest;
-    case InputField::Best: return Option::Best;
-    case InputField::Pairs: return Option::Pairs;
-    case InputField::Clearance: break;
-    }
-    return Option::Clearance;
-}
-
 // A chart's inputs, read all at once by the reader the chart window uses.
-std::optional<UsageError> ReadChart(const ChartInputTexts& texts, CliOptions& options)
+std::optional<UsageError> ReadChart(const ChartInputTexts& texts, const CommandLine& line, CliOptions& options)
 {
     auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<InputProblem>(&read)) {
-        const char* name = ShownName(OptionOf(problem->field));
-        return UsageError{OptionProblemText(*problem, name, Language::English),
-                          OptionProblemText(*problem, name, Language::Polish), options.language};
-    }
+    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return InputRefusal(*problem, line, options.language);
     options.chart = std::move(std::get<ChartInputs>(read));
     return std::nullopt;
 }
@@ -260,7 +240,7 @@ std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInpu
             return Error(Option::Closest, "give either --places or --closest, not both");
         if (given(Option::Best) && given(Option::Closest))
             return Error(Option::Best, "cannot go with --closest, which keeps the closest sets already");
-        return ReadChart(chartTexts, options);
+        return ReadChart(chartTexts, line, options);
     }
     if (options.action == CliAction::Check) {
         if (auto missing = Missing(line, {Option::Numerator, Option::Denominator, Option::Set})) return missing;

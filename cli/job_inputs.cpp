@@ -49,9 +49,9 @@ Option OptionOf(JobField field)
     return Option::Machine;
 }
 
-// The refusal in both languages, to be told in language; what the machine gave
-// is named by --machine.
-UsageError Refused(const JobInputProblem& problem, const CommandLine& line, Language language)
+}  // namespace
+
+UsageError InputRefusal(const JobInputProblem& problem, const CommandLine& line, std::optional<Language> language)
 {
     const auto names = [&line](JobField field) {
         const Option option = OptionOf(field);
@@ -61,6 +61,8 @@ UsageError Refused(const JobInputProblem& problem, const CommandLine& line, Lang
     return UsageError{JobOptionProblemText(problem, names, Language::English),
                       JobOptionProblemText(problem, names, Language::Polish), language};
 }
+
+namespace {
 
 std::optional<std::string> Text(const CommandLine& line, Option option)
 {
@@ -107,7 +109,7 @@ template <class Inputs>
 std::variant<Inputs, UsageError> Worded(std::variant<Inputs, JobInputProblem> read, const CommandLine& line,
                                         Language language)
 {
-    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, line, language);
+    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return InputRefusal(*problem, line, language);
     return std::get<Inputs>(std::move(read));
 }
 

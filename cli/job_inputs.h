@@ -16,6 +16,10 @@
 // chosen has filled what they leave out (TakeChosenMachine); what is wrong is a
 // UsageError that names the option, or --machine for what the machine gave.
 
+// A reader's problem as the option that gave it says it, in both languages, to
+// be told in language; what the machine gave is named by --machine.
+UsageError InputRefusal(const JobInputProblem& problem, const CommandLine& line, std::optional<Language> language);
+
 // Each job's options as its reader reads them; a refusal in language.
 std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const CommandLine& line, Language language);
 std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const CommandLine& line, Language language);

@@ -74,7 +74,7 @@ std::variant<AdviceRequest, JobInputProblem> ReadAdviceJob(const AdviceJobTexts&
     // A machine gives its range as the gears owned.
     if (!texts.owned.gears && !texts.owned.lowest) return JobProblem(JobField::Gears, Kind::MissingOwned);
     if (texts.owned.closest) return JobProblem(JobField::Closest, Kind::ClosestInAdvice, *texts.owned.closest);
-    if (auto problem = ReadJobSearch(texts.owned, inputs.owned, false)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.owned, inputs.owned, false)) return std::move(*problem);
     if (texts.buy) {
         if (auto problem = ReadWholeNumber(JobField::Buy, *texts.buy, 1, 2, inputs.buy)) return std::move(*problem);
     }

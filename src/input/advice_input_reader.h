@@ -7,7 +7,7 @@
 
 #include "gear_advice.h"
 #include "job_input_problem.h"
-#include "job_search_reader.h"
+#include "search_settings_reader.h"
 #include "thread_input_reader.h"
 
 // The texts of the advice which gear to buy as a front end has them; unset: not

@@ -62,7 +62,7 @@ std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts
         if (auto problem = ReadWholeNumber(JobField::Teeth, *texts.teeth, 1, INT32_MAX, teeth)) return std::move(*problem);
         job.teeth = teeth;
     }
-    if (auto problem = ReadJobSearch(texts.search, inputs.search, true)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.search, inputs.search, true)) return std::move(*problem);
     if (auto problem = ReachProblem(texts, inputs)) return std::move(*problem);
     return inputs;
 }

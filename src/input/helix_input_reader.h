@@ -6,7 +6,7 @@
 
 #include "helix_chart.h"
 #include "job_input_problem.h"
-#include "job_search_reader.h"
+#include "search_settings_reader.h"
 
 // The texts of a helical gear's differential train as a front end has them;
 // unset: not given.

@@ -100,6 +100,6 @@ std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTe
         if (auto problem = ReadPositiveNumber(JobField::Length, *texts.length, length)) return std::move(*problem);
         inputs.length = length.value;
     }
-    if (auto problem = ReadJobSearch(texts.search, inputs.search, true)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.search, inputs.search, true)) return std::move(*problem);
     return inputs;
 }

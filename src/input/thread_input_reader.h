@@ -7,7 +7,7 @@
 
 #include "job_input_problem.h"
 #include "list_items.h"
-#include "job_search_reader.h"
+#include "search_settings_reader.h"
 #include "thread_chart.h"
 
 // The texts of a list of threads and the lathe's drive as a front end has them;

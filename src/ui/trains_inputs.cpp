@@ -16,23 +16,6 @@
 
 namespace {
 
-JobField FieldOf(InputField field)
-{
-    switch (field) {
-    case InputField::L: return JobField::Numerator;
-    case InputField::MList: return JobField::Denominators;
-    case InputField::Lowest: return JobField::Lowest;
-    case InputField::Highest: return JobField::Highest;
-    case InputField::GearList: return JobField::Gears;
-    case InputField::Places: return JobField::Places;
-    case InputField::Closest: return JobField::Closest;
-    case InputField::Best: return JobField::Best;
-    case InputField::Pairs: return JobField::Pairs;
-    case InputField::Clearance: break;
-    }
-    return JobField::Clearance;
-}
-
 TrainsFieldProblem Refused(const JobInputProblem& problem, Language language, const TrainsFieldNames& names)
 {
     return TrainsFieldProblem{problem.field, JobFieldProblemText(problem, names, language)};
@@ -101,8 +84,8 @@ ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearc
                                 settings.gears,     settings.places,  settings.closest, settings.best,
                                 settings.clearance, settings.pairs,   settings.lists};
     auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<InputProblem>(&read))
-        return TrainsFieldProblem{FieldOf(problem->field), ChartFieldMessage(*problem, language)};
+    if (const auto* problem = std::get_if<JobInputProblem>(&read))
+        return TrainsFieldProblem{problem->field, ChartFieldMessage(*problem, language)};
     std::int32_t starts = 0;
     if (ParseInt32(job.starts, starts) != NumberError::None || starts < 1) {
         JobInputProblem problem;

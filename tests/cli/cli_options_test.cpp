@@ -281,7 +281,7 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 71 --min 60 --max 20 --places 5 --lang pl",
          "--max: '20' jest mniejsze od --min '60': podaj zakres od mniejszej do większej liczby zębów", Language::Polish},
         {"table --lang en -L 24 -M 71 --min 20 --max 60 --places 5 --best 11",
-         "--best: tabela podaje od 1 do 10 zestawów na M, a podano 11", Language::English},
+         "--best: musi wynosić od 1 do 10, a podano '11'", Language::English},
         {"table -L 24 -M 10,,5 --min 20 --max 60 --places 5", "-M/--denominator: '10,,5' ma pusty element", std::nullopt},
         {"table -L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' jest zakresem od większej do mniejszej liczby",
          std::nullopt},
@@ -387,19 +387,19 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"table -L 24 -M 10..5 --min 20 --max 120 --places 5", "-M/--denominator: '10..5' is a range from high to low"},
         {"table -L 24 -M 10-5 --min 20 --max 120 --places 5", "-M/--denominator: '10-5' is a range from high to low"},
         // The window's limit: a search's --best is not a chart's.
-        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: a chart keeps 1 to 10 sets per M, got 11"},
+        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: must be from 1 to 10, got '11'"},
         {"table -L 24 -M 71,5 --min 20 --max 120 --places 5 --sort deviation", "--sort: not an option of table"},
         {"table -L 24 -M 71 --min 20 --max 120 --places 5 --report r.txt", "--report: not an option of table"},
-        {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},
-        {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number"},
+        {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: takes at most 2000 tooth counts"},
+        {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number, got 'nan'"},
         {"table -L 24 -M 71 --gears 20-24 --max 120 --places 5", "--gears: give either --gears or --min and --max, not both"},
         // As the chart window: up to below from is refused, not a chart of dashes.
         {"table -L 24 -M 71 --min 60 --max 20 --places 5",
          "--max: '20' is below --min '60': give the range from the lower to the higher count"},
-        {"table -L 24 -M 71 --min 0 --max 20 --places 5", "--min: must be greater than 0, got '0'"},
+        {"table -L 24 -M 71 --min 0 --max 20 --places 5", "--min: must be at least 1, got '0'"},
         {"table -L 24 -M 71 --min 20 --max 60 --places 5 --clearance x", "--clearance: 'x' is not a number"},
         {"table -L 24 -M 71 --min 20 --max 60", "missing option --places"},
-        {"table -L 24 -M 71 --places 5", "missing option --min"},
+        {"table -L 24 -M 71 --places 5", "missing option --gears (or --min and --max, or a --machine with gears)"},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);

@@ -112,9 +112,9 @@ TEST(ListLocale, TheWindowsReadersTakeTheLocaleAndSayBothReadingsOfAnAmbiguousCo
     // A window's under a decimal comma.
     chart.lists = ListLocale::Comma;
     const auto comma = ReadChartInputs(chart);
-    ASSERT_TRUE(std::holds_alternative<InputProblem>(comma));
-    const InputProblem& problem = std::get<InputProblem>(comma);
-    EXPECT_EQ(problem.field, InputField::MList);
+    ASSERT_TRUE(std::holds_alternative<JobInputProblem>(comma));
+    const JobInputProblem& problem = std::get<JobInputProblem>(comma);
+    EXPECT_EQ(problem.field, JobField::Denominators);
     EXPECT_EQ(ChartFieldMessage(problem, Language::English),
               "'61,5' could be 61.5 or 61 and 5: separate the numbers with ';'");
     EXPECT_EQ(ChartFieldMessage(problem, Language::Polish),
