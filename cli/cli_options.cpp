@@ -1,21 +1,16 @@
 #include "cli_options.h"
 
 #include <array>
-#include <cmath>
 
-#include "closest_sets.h"
-#include "denominator_list.h"
-#include "exact_decimal_text.h"
-#include "gear_list.h"
 #include "input_problem_texts.h"
+#include "job_number_reader.h"
 #include "job_inputs.h"
 #include "list_items.h"
-#include "list_problems.h"
-#include "machine_options.h"
 #include "number_parsing.h"
+#include "machine_options.h"
 #include "quoted.h"
 #include "report_language.h"
-#include "train_index.h"
+#include "search_settings_reader.h"
 
 namespace {
 
@@ -30,34 +25,6 @@ unsigned MaskOf(CliAction action)
 UsageError Error(Option option, const std::string& what)
 {
     return UsageError{std::string(ShownName(option)) + ": " + what};
-}
-
-std::optional<UsageError> NumberProblem(Option option, std::string_view text, NumberError error)
-{
-    const std::string quoted = Quoted(text);
-    switch (error) {
-    case NumberError::None:
-        return std::nullopt;
-    case NumberError::NotANumber:
-        return Error(option, quoted + " is not a number");
-    case NumberError::TrailingGarbage:
-        return Error(option, quoted + " has characters after the number");
-    case NumberError::OutOfRange:
-        break;
-    }
-    return Error(option, quoted + (option == Option::Numerator || option == Option::Denominator
-                                       ? " is out of the range of a double"
-                                       : " is outside the 32-bit integer range"));
-}
-
-// A whole number of at least least.
-std::optional<UsageError> ApplyCount(Option option, std::string_view value, std::int32_t least,
-                                     std::int32_t& count)
-{
-    if (auto problem = NumberProblem(option, value, ParseInt32(value, count))) return problem;
-    if (count < least)
-        return Error(option, (least == 0 ? "must be 0 or more, got " : "must be greater than 0, got ") + Quoted(value));
-    return std::nullopt;
 }
 
 std::optional<UsageError> ApplyFormat(Option option, std::string_view value, CliOptions& options)
@@ -106,8 +73,9 @@ std::optional<UsageError> ApplySet(Option option, std::string_view value, CliOpt
     return std::nullopt;
 }
 
-// Where table keeps an option's text for the chart's reader; nullptr: not one of its inputs.
-std::optional<std::string>* ChartTextOf(Option option, ChartInputTexts& texts)
+// Where an input's text waits for the readers of L, M and the search settings;
+// nullptr: not one of them.
+std::optional<std::string>* InputTextOf(Option option, ChartInputTexts& texts)
 {
     switch (option) {
     case Option::Numerator: return &texts.numeratorL;
@@ -124,38 +92,76 @@ std::optional<std::string>* ChartTextOf(Option option, ChartInputTexts& texts)
     }
 }
 
-// A chart's inputs, read all at once by the reader the chart window uses.
-std::optional<UsageError> ReadChart(const ChartInputTexts& texts, const CommandLine& line, CliOptions& options)
+// A search's inputs: L and M as a check reads them, then the settings as every
+// job reads them, but for the plain search's own limits.
+std::optional<JobInputProblem> ReadSearch(const ChartInputTexts& texts, CliOptions& options)
 {
-    auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return InputRefusal(*problem, line, options.language);
-    options.chart = std::move(std::get<ChartInputs>(read));
+    using Kind = JobInputProblem::Kind;
+    TypedNumber numerator, denominator;
+    if (!texts.numeratorL) return JobProblem(JobField::Numerator, Kind::Missing);
+    if (auto problem = ReadFiniteNumber(JobField::Numerator, *texts.numeratorL, numerator)) return problem;
+    if (!texts.denominators) return JobProblem(JobField::Denominators, Kind::Missing);
+    if (auto problem = ReadPositiveNumber(JobField::Denominators, *texts.denominators, denominator)) return problem;
+    options.search.numeratorL = numerator.value;
+    options.exactL = numerator.exact;
+    options.search.denominatorM = denominator.value;
+    options.exactM = denominator.exact;
+    if (options.action == CliAction::Check) return std::nullopt;
+    const JobSearchTexts search{texts.gearList, texts.lowest,    texts.highest, texts.places, texts.closest,
+                                texts.best,     texts.clearance, texts.pairs,   texts.lists};
+    JobSearchSettings settings;
+    if (auto problem = ReadSearchSettings(search, settings, true, SettingsFor::PlainSearch)) return problem;
+    if (texts.gearList) {
+        options.gears = settings.inventory;
+    } else {
+        options.search.minTeeth = settings.inventory.Lowest();
+        options.search.maxTeeth = settings.inventory.Highest();
+    }
+    options.search.decimalPlaces = settings.decimalPlaces;
+    options.closest = settings.closest;
+    if (texts.best) options.best = settings.bestCount;
+    options.clearance = settings.clearance;
+    options.pairs = settings.pairs;
+    return std::nullopt;
+}
+
+// A check's settings, each as a search reads it; five places unless given.
+std::optional<JobInputProblem> ReadCheck(const ChartInputTexts& texts, CliOptions& options)
+{
+    options.search.decimalPlaces = 5;
+    if (texts.places)
+        if (auto problem = ReadPlaces(*texts.places, options.search.decimalPlaces)) return problem;
+    if (texts.clearance)
+        if (auto problem = ReadClearance(*texts.clearance, options.clearance)) return problem;
+    if (texts.pairs)
+        if (auto problem = ReadPairs(*texts.pairs, options.pairs)) return problem;
+    return std::nullopt;
+}
+
+// L, M and the settings of the command, each read by the readers the windows
+// use; a refusal in both languages.
+std::optional<UsageError> ReadInputs(const ChartInputTexts& texts, const CommandLine& line, CliOptions& options)
+{
+    std::optional<JobInputProblem> problem;
+    if (options.action == CliAction::Chart) {
+        auto read = ReadChartInputs(texts);
+        if (auto* chart = std::get_if<ChartInputs>(&read)) options.chart = std::move(*chart);
+        else problem = std::get<JobInputProblem>(std::move(read));
+    } else {
+        problem = ReadSearch(texts, options);
+    }
+    if (!problem && options.action == CliAction::Check) {
+        if (!line.Given(Option::Set)) return UsageError{"missing option --set"};
+        problem = ReadCheck(texts, options);
+    }
+    if (problem) return InputRefusal(*problem, line, options.language);
     return std::nullopt;
 }
 
 // Applies one option's value; an error message when the value is refused.
 std::optional<UsageError> Apply(Option option, std::string_view value, CliOptions& options)
 {
-    SearchParams& search = options.search;
     switch (option) {
-    case Option::Numerator:
-        if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.numeratorL))) return problem;
-        options.exactL = ParseExactDecimal(value);
-        return std::nullopt;
-    case Option::Denominator: {
-        if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.denominatorM))) return problem;
-        // Written so that NaN, which compares false, is refused too.
-        if (!(search.denominatorM > 0.0))
-            return Error(option, "must be greater than 0, got " + Quoted(value));
-        options.exactM = ParseExactDecimal(value);
-        return std::nullopt;
-    }
-    case Option::Min:
-        return ApplyCount(option, value, 1, search.minTeeth);
-    case Option::Max:
-        return NumberProblem(option, value, ParseInt32(value, search.maxTeeth));
-    case Option::Places:
-        return NumberProblem(option, value, ParseInt32(value, search.decimalPlaces));
     case Option::Format:
         return ApplyFormat(option, value, options);
     case Option::Report:
@@ -167,127 +173,52 @@ std::optional<UsageError> Apply(Option option, std::string_view value, CliOption
         else if (value == "en") options.language = Language::English;
         else return Error(option, "unknown language " + Quoted(value) + " (use pl or en)");
         return std::nullopt;
-    case Option::Gears: {
-        auto list = ParseGearList(value);
-        if (const auto* problem = std::get_if<GearListProblem>(&list)) return Error(option, DescribeProblem(*problem));
-        options.gears = std::move(std::get<GearInventory>(list));
-        return std::nullopt;
-    }
     case Option::Sort:
         if (value == "search") options.order = SetOrder::Search;
         else if (value == "deviation") options.order = SetOrder::Deviation;
         else return Error(option, "unknown order " + Quoted(value) + " (use search or deviation)");
         return std::nullopt;
-    case Option::Best:
-    case Option::Closest: {
-        std::int32_t count = 0;
-        if (auto problem = ApplyCount(option, value, 1, count)) return problem;
-        (option == Option::Best ? options.best : options.closest) = count;
-        return std::nullopt;
-    }
-    case Option::Clearance: {
-        std::int32_t clearance = 0;
-        if (auto problem = ApplyCount(option, value, 0, clearance)) return problem;
-        options.clearance = clearance;
-        return std::nullopt;
-    }
     case Option::Set:
         return ApplySet(option, value, options);
-    case Option::Pairs:
-        if (value == "2") options.pairs = 2;
-        else if (value == "3") options.pairs = 3;
-        else return Error(option, "must be 2 or 3, got " + Quoted(value));
-        return std::nullopt;
     default:
-        // The machine's options are read once every value is (TakeChosenMachine).
+        // The machine's options are read once every value is (TakeChosenMachine),
+        // L, M and the settings by their readers (ReadInputs).
         break;
     }
     return std::nullopt;
 }
 
-std::optional<UsageError> Missing(const CommandLine& line, std::initializer_list<Option> required)
-{
-    for (Option option : required)
-        if (!line.Given(option)) return UsageError{"missing option " + std::string(ShownName(option))};
-    return std::nullopt;
-}
-
-// Whether the tables a search over these counts needs stay within their limits:
-// those of three-pair trains, and the pairs of counts of the closest sets.
-std::optional<UsageError> CheckTables(const CliOptions& options)
-{
-    const GearInventory gears = options.Inventory();
-    const Option counts = options.gears ? Option::Gears : Option::Max;
-    const std::int64_t distinct = gears.DistinctTeethCount();
-    if (options.pairs == 3 && !TrainIndex::Fits(gears))
-        return Error(counts, ThreePairTablesWords(distinct, Language::English));
-    if (options.closest && !ClosestSetsFit(*options.closest, options.pairs))
-        return Error(Option::Closest, ClosestSetsWords(*options.closest, options.pairs, Language::English));
-    if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
-        return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
-                                 " tooth counts, got " + std::to_string(distinct));
-    return std::nullopt;
-}
-
 // What the options ask for as a whole, once each has been read.
-std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInputTexts& chartTexts, CliOptions& options)
+std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInputTexts& texts, CliOptions& options)
 {
     auto given = [&](Option option) { return line.Given(option); };
     if (options.action == CliAction::Chart) {
+        // The chart's reader takes the range beside a gear list, as its window has both.
         if (given(Option::Gears) && (given(Option::Min) || given(Option::Max)))
             return Error(Option::Gears, "give either --gears or --min and --max, not both");
-        if (given(Option::Places) && given(Option::Closest))
-            return Error(Option::Closest, "give either --places or --closest, not both");
-        if (given(Option::Best) && given(Option::Closest))
-            return Error(Option::Best, "cannot go with --closest, which keeps the closest sets already");
-        return ReadChart(chartTexts, line, options);
     }
+    if (auto problem = ReadInputs(texts, line, options)) return problem;
+    if (options.action == CliAction::Chart) return std::nullopt;
+    options.pairsGiven = given(Option::Pairs);
     if (options.action == CliAction::Check) {
-        if (auto missing = Missing(line, {Option::Numerator, Option::Denominator, Option::Set})) return missing;
-        if (!given(Option::Places)) options.search.decimalPlaces = 5;
         if (given(Option::Pairs) && (options.pairs == 3) != options.train.has_value())
             return Error(Option::Set, options.pairs == 3 ? "give six tooth counts with --pairs 3"
-                                                           : "give four tooth counts with --pairs 2");
+                                                         : "give four tooth counts with --pairs 2");
         if (options.train) options.pairs = 3;
-    } else {
-        if (auto missing = Missing(line, {Option::Numerator, Option::Denominator})) return missing;
-        if (given(Option::Gears) && (given(Option::Min) || given(Option::Max)))
-            return Error(Option::Gears, "give either --gears or --min and --max, not both");
-        if (!given(Option::Gears))
-            if (auto missing = Missing(line, {Option::Min, Option::Max})) return missing;
-        if (given(Option::Places) && given(Option::Closest))
-            return Error(Option::Closest, "give either --places or --closest, not both");
-        if (!given(Option::Closest))
-            if (auto missing = Missing(line, {Option::Places})) return missing;
-        if (auto problem = CheckTables(options)) return problem;
-    }
-    options.pairsGiven = given(Option::Pairs);
-    if (options.best && options.closest)
-        return Error(Option::Best, "cannot go with --closest, which keeps the closest sets already");
-    if (options.action == CliAction::Search) {
-        // An infinity would search for the target 0 or infinity; checks and charts
-        // refuse it with the same words.
-        if (!std::isfinite(options.search.numeratorL))
-            return Error(Option::Numerator, "must be a finite decimal number");
-        if (!std::isfinite(options.search.denominatorM))
-            return Error(Option::Denominator, "must be a finite decimal number");
-        // The window's report names a range of counts and lists every set in the
-        // search's order: it has no place for these.
-        for (Option id : {Option::Gears, Option::Sort, Option::Best, Option::Clearance, Option::Closest})
-            if (given(Option::Report) && given(id))
-                return Error(Option::Report, "cannot be given with " + std::string(ShownName(id)) +
-                                                   ", which the window's report cannot describe");
-        if (given(Option::Report) && options.pairs == 3)
-            return Error(Option::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
-        if (options.best && given(Option::Sort) && options.order == SetOrder::Search)
-            return Error(Option::Sort, "search order cannot go with --best, which takes the sets of least deviation");
-        // The closest sets, as the best, come by deviation unless --sort says otherwise.
-        if (options.best || (options.closest && !given(Option::Sort))) options.order = SetOrder::Deviation;
         return std::nullopt;
     }
-    // Checks say which sets are exact: L and M must be plain decimals.
-    if (!options.exactL) return Error(Option::Numerator, "must be a finite decimal number");
-    if (!options.exactM) return Error(Option::Denominator, "must be a finite decimal number");
+    // The window's report names a range of counts and lists every set in the
+    // search's order: it has no place for these.
+    for (Option id : {Option::Gears, Option::Sort, Option::Best, Option::Clearance, Option::Closest})
+        if (given(Option::Report) && given(id))
+            return Error(Option::Report, "cannot be given with " + std::string(ShownName(id)) +
+                                             ", which the window's report cannot describe");
+    if (given(Option::Report) && options.pairs == 3)
+        return Error(Option::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
+    if (options.best && given(Option::Sort) && options.order == SetOrder::Search)
+        return Error(Option::Sort, "search order cannot go with --best, which takes the sets of least deviation");
+    // The closest sets, as the best, come by deviation unless --sort says otherwise.
+    if (options.best || (options.closest && !given(Option::Sort))) options.order = SetOrder::Deviation;
     return std::nullopt;
 }
 
@@ -304,26 +235,29 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
     CliOptions options;
     options.action = command == Command::Check ? CliAction::Check : command == Command::Table ? CliAction::Chart
                                                                                                : CliAction::Search;
-    ChartInputTexts chartTexts;
-    // Each value is read as it comes (a chart's all at once by the chart's reader).
-    const auto apply = [&](Option option, std::string_view value) -> std::optional<UsageError> {
-        std::optional<std::string>* chartText = command == Command::Table ? ChartTextOf(option, chartTexts) : nullptr;
-        if (chartText == nullptr) return Apply(option, value, options);
-        *chartText = std::string(value);
-        return std::nullopt;
-    };
-    auto read = ReadCommandLine(command, rest, apply);
+    auto read = ReadCommandLine(command, rest);
     if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
     CommandLine& line = std::get<CommandLine>(read);
     if (line.help || line.version) {
         options.action = line.help ? CliAction::Help : CliAction::Version;
         return options;
     }
+    // Each value in the order given, but L, M and the settings, which wait for
+    // their readers; the machine's after the values typed, in their language.
+    ChartInputTexts texts;
+    const auto apply = [&](std::size_t from, std::size_t to) -> std::optional<UsageError> {
+        for (std::size_t at = from; at < to; ++at) {
+            const auto& [option, value] = line.values[at];
+            if (std::optional<std::string>* text = InputTextOf(option, texts)) *text = value;
+            else if (auto problem = Apply(option, value, options)) return problem;
+        }
+        return std::nullopt;
+    };
     const std::size_t typed = line.values.size();
+    if (auto problem = apply(0, typed)) return *problem;
     if (auto problem = TakeChosenMachine(line, options.language.value_or(UserLanguage()))) return *problem;
-    for (std::size_t at = typed; at < line.values.size(); ++at)
-        if (auto problem = apply(line.values[at].first, line.values[at].second)) return *problem;
-    if (auto problem = CheckTogether(line, chartTexts, options)) return *problem;
+    if (auto problem = apply(typed, line.values.size())) return *problem;
+    if (auto problem = CheckTogether(line, texts, options)) return *problem;
     return options;
 }
 

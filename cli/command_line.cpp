@@ -112,13 +112,13 @@ UsageError Error(const OptionEntry& option, const std::string& what)
 }
 
 // A chart's inputs are refused in the user's language: a missing value too, in
-// the language a --lang before it asked.
+// the language a --lang before it asks.
 UsageError ValueMissing(const OptionEntry& option, const CommandLine& line)
 {
     if (line.command != Command::Table) return Error(option, ValueMissingText(Language::English));
     std::optional<Language> language;
-    if (const std::string* lang = line.Value(Option::Lang))
-        language = *lang == "pl" ? std::optional(Language::Polish) : std::optional(Language::English);
+    if (const std::string* lang = line.Value(Option::Lang); lang && (*lang == "pl" || *lang == "en"))
+        language = *lang == "pl" ? Language::Polish : Language::English;
     const std::string name = std::string(option.shownName) + ": ";
     return UsageError{name + ValueMissingText(Language::English), name + ValueMissingText(Language::Polish), language};
 }
@@ -141,8 +141,7 @@ std::pair<Command, std::vector<std::string_view>> CommandOf(const std::vector<st
     return {Command::Search, arguments};
 }
 
-std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options,
-                                                      const ValueCheck& check)
+std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options)
 {
     CommandLine line;
     line.command = command;
@@ -162,8 +161,6 @@ std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std
             value = options[++at];
         }
         if (line.Given(option->id)) return Error(*option, "given more than once");
-        if (check)
-            if (auto problem = check(option->id, *value)) return std::move(*problem);
         line.values.emplace_back(option->id, std::string(*value));
     }
     return line;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,19 +53,15 @@ struct CommandLine {
     bool Given(Option option) const { return Value(option) != nullptr; }
 };
 
-// Called with each value as it is read; a refusal ends the reading there, so
-// that the first fault of the line is the one told.
-using ValueCheck = std::function<std::optional<UsageError>(Option, std::string_view)>;
-
 // The command the first argument names; the arguments after it (all of them for
 // a search).
 std::pair<Command, std::vector<std::string_view>> CommandOf(const std::vector<std::string_view>& arguments);
 
 // Reads the options that follow the command word: each known to the command,
-// given once, with its value (--name value or --name=value). Help or version
-// ends the reading where it stands.
-std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options,
-                                                      const ValueCheck& check = {});
+// given once, with its value (--name value or --name=value), each value as
+// typed; the command reads them after. Help or version ends the reading where
+// it stands, whatever the values before it.
+std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options);
 
 // How messages name an option ("--leadscrew-tpi", "-L/--numerator").
 const char* ShownName(Option option);

@@ -1,32 +1,14 @@
 #include "chart_input_reader.h"
 
-#include <cmath>
 #include <utility>
 
 #include "denominator_list.h"
-#include "exact_decimal_text.h"
 #include "job_number_reader.h"
-#include "number_parsing.h"
 #include "search_settings_reader.h"
 
 namespace {
 
 using Kind = JobInputProblem::Kind;
-
-std::optional<JobInputProblem> ReadNumerator(const std::string& text, TypedNumber& numerator)
-{
-    switch (ParseDecimal(text, numerator.value)) {
-    case NumberError::None: break;
-    case NumberError::NotANumber: return JobProblem(JobField::Numerator, Kind::NotANumber, text);
-    case NumberError::TrailingGarbage: return JobProblem(JobField::Numerator, Kind::TrailingGarbage, text);
-    case NumberError::OutOfRange: return JobProblem(JobField::Numerator, Kind::BeyondDouble, text);
-    }
-    // An infinity or NaN no exact set can realise.
-    const std::optional<ExactDecimal> exact = ParseExactDecimal(text);
-    if (!exact || !std::isfinite(numerator.value)) return JobProblem(JobField::Numerator, Kind::NotFinite, text);
-    numerator.exact = *exact;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -36,7 +18,7 @@ std::variant<ChartInputs, JobInputProblem> ReadChartInputs(const ChartInputTexts
     // A given input that is wrong is told before one that is missing.
     std::optional<JobInputProblem> missing;
     if (!texts.numeratorL) missing = JobProblem(JobField::Numerator, Kind::Missing);
-    else if (auto problem = ReadNumerator(*texts.numeratorL, inputs.numeratorL)) return std::move(*problem);
+    else if (auto problem = ReadFiniteNumber(JobField::Numerator, *texts.numeratorL, inputs.numeratorL)) return std::move(*problem);
     if (!texts.denominators) {
         if (!missing) missing = JobProblem(JobField::Denominators, Kind::Missing);
     } else {

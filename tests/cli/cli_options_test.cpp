@@ -117,13 +117,15 @@ TEST(ParseCommandLine, SearchRefusesInfinitiesAndNaNAsCheckAndTableDo)
         const std::string l = std::string("-L ") + value + " -M 71 --min 20 --max 40 --places 4";
         const auto parsedL = Parse(l);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsedL)) << l;
-        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number") << l;
+        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number, got '" +
+                                                             std::string(value) + "'") << l;
     }
-    for (const char* value : {"inf", "infinity", "Infinity"}) {
+    for (const char* value : {"inf", "infinity", "Infinity", "nan"}) {
         const std::string m = std::string("-L 30 -M ") + value + " --min 20 --max 40 --places 4";
         const auto parsedM = Parse(m);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsedM)) << m;
-        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number") << m;
+        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number, got '" +
+                                                             std::string(value) + "'") << m;
     }
 }
 
@@ -159,10 +161,9 @@ TEST(ParseCommandLine, RefusesBadInputWithAMessageNamingTheOption)
         {"-L 1e999 -M 71 --min 20 --max 40 --places 4", "-L/--numerator: '1e999' is out of the range of a double"},
         {"-L 30 -M 0 --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got '0'"},
         {"-L 30 -M -71 --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got '-71'"},
-        {"-L 30 -M nan --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got 'nan'"},
         {"-L 30 -M 7.1.2 --min 20 --max 40 --places 4", "-M/--denominator: '7.1.2' has characters after the number"},
-        {"-L 30 -M 71 --min 0 --max 40 --places 4", "--min: must be greater than 0, got '0'"},
-        {"-L 30 -M 71 --min -3 --max 40 --places 4", "--min: must be greater than 0, got '-3'"},
+        {"-L 30 -M 71 --min 0 --max 40 --places 4", "--min: must be at least 1, got '0'"},
+        {"-L 30 -M 71 --min -3 --max 40 --places 4", "--min: must be at least 1, got '-3'"},
         {"-L 30 -M 71 --min 20.5 --max 40 --places 4", "--min: '20.5' has characters after the number"},
         {"-L 30 -M 71 --min 20 --max 2147483648 --places 4", "--max: '2147483648' is outside the 32-bit integer range"},
         {"-L 30 -M 71 --min 20 --max 40 --places many", "--places: 'many' is not a number"},
@@ -194,9 +195,12 @@ TEST(ParseCommandLine, RefusesBadInputWithAMessageNamingTheOption)
 TEST(ParseCommandLine, AMessageStaysOnOneLineWhateverTheArgumentHolds)
 {
     const auto parsed = Parse(std::vector<std::string>{"-L", "3\n0", "-M", "71", "--min", "20", "--max", "40",
-                                                       "--places", "4", "--x\r\x7F"});
+                                                       "--places", "4"});
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
     EXPECT_EQ(std::get<UsageError>(parsed).message, "-L/--numerator: '3\\x0A0' has characters after the number");
+    const auto unknown = Parse(std::vector<std::string>{"-L", "30", "--x\r\x7F"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(unknown));
+    EXPECT_EQ(std::get<UsageError>(unknown).message, "unknown option '--x\\x0D\\x7F'");
 }
 
 TEST(ParseCommandLine, TakesAnyArgumentAfterAnOptionAsItsValue)
@@ -290,7 +294,9 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
          "--max: trzy pary przy 406 liczbach zębów wymagają tablic o rozmiarze 515 MB, więcej niż dozwolone 512 MB", std::nullopt},
         {"table -L 24 -M 71 --gears 20-30", "brak opcji --places", std::nullopt},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "", std::nullopt},
+        // A search's too.
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "--best: musi wynosić co najmniej 1, a podano '0'",
+         Language::Polish},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);
@@ -321,9 +327,9 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
          "--gears: '1-3000' makes more than 2000 different tooth counts or 1000000 gears"},
         {"-L 24 -M 71 --gears 9999999999 --places 5", "--gears: '9999999999' has a number beyond 2147483647"},
         {"-L 24 -M 71 --gears 20-40", "missing option --places"},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0", "--best: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0", "--best: must be at least 1, got '0'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --best x", "--best: 'x' is not a number"},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance -1", "--clearance: must be 0 or more, got '-1'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance -1", "--clearance: must be at least 0, got '-1'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort size", "--sort: unknown order 'size' (use search or deviation)"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort search --best 2",
          "--sort: search order cannot go with --best, which takes the sets of least deviation"},
@@ -350,7 +356,7 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs x", "--pairs: must be 2 or 3, got 'x'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --closest 3", "--closest: give either --places or --closest, not both"},
-        {"-L 24 -M 71 --min 20 --max 40 --closest 0", "--closest: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 0", "--closest: must be at least 1, got '0'"},
         {"-L 24 -M 71 --min 20 --max 40 --closest 9999999999", "--closest: '9999999999' is outside the 32-bit integer range"},
         {"-L 24 -M 71 --min 20 --max 40 --closest 3 --best 2",
          "--best: cannot go with --closest, which keeps the closest sets already"},
@@ -364,7 +370,7 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
          "--gears: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
         {"-L 24 -M 71 --min 1 --max 2147483647 --places 5 --pairs 3",
          "--max: three pairs over 2147483647 tooth counts need tables of far more than the 512 MB allowed"},
-        {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: --closest takes at most 2000 tooth counts, got 2001"},
+        {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: takes at most 2000 tooth counts"},
         // A chart of three pairs: the same words as a search's.
         {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
         {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs=", "--pairs: must be 2 or 3, got ''"},
@@ -379,8 +385,8 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"check -L 24 -M 71", "missing option --set"},
         {"check -L 24 -M 71 --set 1,2,3,4 --min 20", "--min: not an option of check"},
         {"check -L 24 -M 71 --set 1,2,3,4 --format csv", "--format: unknown format 'csv' (use table or json)"},
-        {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number"},
-        {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number"},
+        {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number, got 'inf'"},
+        {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number, got 'inf'"},
         {"table -L 24 -M 10..20 --min 20 --max 120", "missing option --places"},
         {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
         {"table -L 24 -M 10,0 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0'"},
