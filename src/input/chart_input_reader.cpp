@@ -18,7 +18,7 @@ std::variant<ChartInputs, JobInputProblem> ReadChartInputs(const ChartInputTexts
     // A given input that is wrong is told before one that is missing.
     std::optional<JobInputProblem> missing;
     if (!texts.numeratorL) missing = JobProblem(JobField::Numerator, Kind::Missing);
-    else if (auto problem = ReadFiniteNumber(JobField::Numerator, *texts.numeratorL, inputs.numeratorL)) return std::move(*problem);
+    else if (auto problem = ReadPositiveNumber(JobField::Numerator, *texts.numeratorL, inputs.numeratorL)) return std::move(*problem);
     if (!texts.denominators) {
         if (!missing) missing = JobProblem(JobField::Denominators, Kind::Missing);
     } else {

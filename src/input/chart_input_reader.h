@@ -25,7 +25,7 @@ struct ChartInputTexts {
 };
 
 // Every check of a chart's inputs, once for the windows and zembix-cli: L a
-// finite decimal ('.' or ','), the list of M as ParseDenominatorList reads it,
+// finite decimal greater than 0 ('.' or ','), as an index job's L, the list of M as ParseDenominatorList reads it,
 // then the search settings as every job reads them (ReadSearchSettings). The
 // first problem in that order; a given input that is wrong before one missing.
 std::variant<ChartInputs, JobInputProblem> ReadChartInputs(const ChartInputTexts& texts);

@@ -100,6 +100,10 @@ TEST(ChartInputReader, NamesTheFieldOfEachProblemInBothLanguages)
         {[](ChartInputTexts& t) { t.numeratorL.emplace("inf"); }, JobField::Numerator, Kind::NotFinite,
          "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
          "-L: must be a finite decimal number, got 'inf'", "-L: musi być skończoną liczbą dziesiętną, a podano 'inf'"},
+        // L as an index job takes it: no chart for L = 0 or below.
+        {[](ChartInputTexts& t) { t.numeratorL.emplace("0"); }, JobField::Numerator, Kind::NotPositive,
+         "Please enter numeric value into 'Numerator L'", "Wprowadź wartość liczbową w pole 'Licznik L'",
+         "-L: must be greater than 0, got '0'", "-L: musi być większe od 0, a podano '0'"},
         {[](ChartInputTexts& t) { t.denominators.emplace("10..5"); }, JobField::Denominators, Kind::List,
          "The range '10..5' in the list of M is reversed", "Zakres '10..5' na liście M jest odwrócony",
          "-L: '10..5' is a range from high to low", "-L: '10..5' jest zakresem od większej do mniejszej liczby"},
