@@ -141,6 +141,9 @@ TEST(ParseCommandLine, HelpAndVersionNeedNothingElse)
         {"--version", CliAction::Version},
         {"-L 30 --version", CliAction::Version},
         {"-L 30 -M 71 --help --bogus", CliAction::Help},
+        // Whatever the values before them, as in every command.
+        {"-L x -M 0 --min 0 --version", CliAction::Version},
+        {"table -L 0 --best 99 --help", CliAction::Help},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);
@@ -386,6 +389,9 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"check -L 24 -M 71 --set 1,2,3,4 --min 20", "--min: not an option of check"},
         {"check -L 24 -M 71 --set 1,2,3,4 --format csv", "--format: unknown format 'csv' (use table or json)"},
         {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number, got 'inf'"},
+        // One table of options: a check takes no machine, which a search takes.
+        {"check --machine Lathe -L 24 -M 71 --set 1,2,3,4", "--machine: not an option of check"},
+        {"--pitch 1.5 -L 24 -M 71", "unknown option '--pitch'"},
         {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number, got 'inf'"},
         {"table -L 24 -M 10..20 --min 20 --max 120", "missing option --places"},
         {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
