@@ -1,124 +1,33 @@
 #include "cli_options.h"
 
 #include <array>
-#include <bitset>
-#include <cmath>
 
-#include "closest_sets.h"
-#include "denominator_list.h"
-#include "exact_decimal_text.h"
-#include "gear_list.h"
 #include "input_problem_texts.h"
+#include "job_number_reader.h"
+#include "job_inputs.h"
 #include "list_items.h"
-#include "list_problems.h"
 #include "number_parsing.h"
+#include "machine_options.h"
 #include "quoted.h"
-#include "train_index.h"
+#include "report_language.h"
+#include "search_settings_reader.h"
 
 namespace {
 
-enum class OptionId {
-    Numerator, Denominator, Min, Max, Places, Format, Report, Lang,
-    Gears, Sort, Best, Clearance, Set, Pairs, Closest, Help, Version
-};
-
-// Which commands take an option.
-enum CommandMask : unsigned { kSearch = 1, kCheck = 2, kChart = 4, kAll = 7 };
-
-struct OptionEntry {
-    OptionId id;
-    const char* shortName;  // nullptr: long form only
-    const char* longName;
-    const char* shownName;  // how messages name it
-    bool takesValue;
-    unsigned commands;
-};
-
-constexpr std::array<OptionEntry, 17> kOptions{{
-    {OptionId::Numerator, "-L", "--numerator", "-L/--numerator", true, kAll},
-    {OptionId::Denominator, "-M", "--denominator", "-M/--denominator", true, kAll},
-    {OptionId::Min, nullptr, "--min", "--min", true, kSearch | kChart},
-    {OptionId::Max, nullptr, "--max", "--max", true, kSearch | kChart},
-    {OptionId::Places, nullptr, "--places", "--places", true, kAll},
-    {OptionId::Format, nullptr, "--format", "--format", true, kAll},
-    {OptionId::Report, nullptr, "--report", "--report", true, kSearch},
-    {OptionId::Lang, nullptr, "--lang", "--lang", true, kAll},
-    {OptionId::Gears, nullptr, "--gears", "--gears", true, kSearch | kChart},
-    {OptionId::Sort, nullptr, "--sort", "--sort", true, kSearch},
-    {OptionId::Best, nullptr, "--best", "--best", true, kSearch | kChart},
-    {OptionId::Clearance, nullptr, "--clearance", "--clearance", true, kAll},
-    {OptionId::Set, nullptr, "--set", "--set", true, kCheck},
-    {OptionId::Pairs, nullptr, "--pairs", "--pairs", true, kAll},
-    {OptionId::Closest, nullptr, "--closest", "--closest", true, kSearch | kChart},
-    {OptionId::Help, "-h", "--help", "--help", false, kAll},
-    {OptionId::Version, nullptr, "--version", "--version", false, kAll},
-}};
-
-// Options are looked up and marked as seen by their id.
-constexpr bool InIdOrder()
-{
-    for (size_t index = 0; index < kOptions.size(); ++index)
-        if (static_cast<size_t>(kOptions[index].id) != index) return false;
-    return true;
-}
-static_assert(InIdOrder());
-
-using Seen = std::bitset<kOptions.size()>;
-
-const OptionEntry& EntryOf(OptionId id)
-{
-    return kOptions[static_cast<size_t>(id)];
-}
+// Which commands write a format.
+enum FormatMask : unsigned { kSearch = 1, kCheck = 2, kChart = 4, kAll = 7 };
 
 unsigned MaskOf(CliAction action)
 {
     return action == CliAction::Check ? kCheck : action == CliAction::Chart ? kChart : kSearch;
 }
 
-const char* CommandName(CliAction action)
+UsageError Error(Option option, const std::string& what)
 {
-    return action == CliAction::Check ? "check" : action == CliAction::Chart ? "table" : "a search";
+    return UsageError{std::string(ShownName(option)) + ": " + what};
 }
 
-UsageError Error(const OptionEntry& option, const std::string& what)
-{
-    return UsageError{std::string(option.shownName) + ": " + what};
-}
-
-UsageError Error(OptionId id, const std::string& what)
-{
-    return Error(EntryOf(id), what);
-}
-
-std::optional<UsageError> NumberProblem(const OptionEntry& option, std::string_view text, NumberError error)
-{
-    const std::string quoted = Quoted(text);
-    switch (error) {
-    case NumberError::None:
-        return std::nullopt;
-    case NumberError::NotANumber:
-        return Error(option, quoted + " is not a number");
-    case NumberError::TrailingGarbage:
-        return Error(option, quoted + " has characters after the number");
-    case NumberError::OutOfRange:
-        break;
-    }
-    return Error(option, quoted + (option.id == OptionId::Numerator || option.id == OptionId::Denominator
-                                       ? " is out of the range of a double"
-                                       : " is outside the 32-bit integer range"));
-}
-
-// A whole number of at least least.
-std::optional<UsageError> ApplyCount(const OptionEntry& option, std::string_view value, std::int32_t least,
-                                     std::int32_t& count)
-{
-    if (auto problem = NumberProblem(option, value, ParseInt32(value, count))) return problem;
-    if (count < least)
-        return Error(option, (least == 0 ? "must be 0 or more, got " : "must be greater than 0, got ") + Quoted(value));
-    return std::nullopt;
-}
-
-std::optional<UsageError> ApplyFormat(const OptionEntry& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> ApplyFormat(Option option, std::string_view value, CliOptions& options)
 {
     struct Known {
         const char* name;
@@ -146,7 +55,7 @@ std::optional<UsageError> ApplyFormat(const OptionEntry& option, std::string_vie
 }
 
 // Four counts for a set, six for a three-pair train.
-std::optional<UsageError> ApplySet(const OptionEntry& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> ApplySet(Option option, std::string_view value, CliOptions& options)
 {
     const auto items = SplitListItems(value);
     const auto* counts = std::get_if<std::vector<std::string_view>>(&items);
@@ -164,224 +73,152 @@ std::optional<UsageError> ApplySet(const OptionEntry& option, std::string_view v
     return std::nullopt;
 }
 
-// Where table keeps an option's text for the chart's reader; nullptr: not one of its inputs.
-std::optional<std::string>* ChartTextOf(OptionId id, ChartInputTexts& texts)
+// Where an input's text waits for the readers of L, M and the search settings;
+// nullptr: not one of them.
+std::optional<std::string>* InputTextOf(Option option, ChartInputTexts& texts)
 {
-    switch (id) {
-    case OptionId::Numerator: return &texts.numeratorL;
-    case OptionId::Denominator: return &texts.denominators;
-    case OptionId::Min: return &texts.lowest;
-    case OptionId::Max: return &texts.highest;
-    case OptionId::Gears: return &texts.gearList;
-    case OptionId::Places: return &texts.places;
-    case OptionId::Closest: return &texts.closest;
-    case OptionId::Best: return &texts.best;
-    case OptionId::Clearance: return &texts.clearance;
-    case OptionId::Pairs: return &texts.pairs;
+    switch (option) {
+    case Option::Numerator: return &texts.numeratorL;
+    case Option::Denominator: return &texts.denominators;
+    case Option::Min: return &texts.lowest;
+    case Option::Max: return &texts.highest;
+    case Option::Gears: return &texts.gearList;
+    case Option::Places: return &texts.places;
+    case Option::Closest: return &texts.closest;
+    case Option::Best: return &texts.best;
+    case Option::Clearance: return &texts.clearance;
+    case Option::Pairs: return &texts.pairs;
     default: return nullptr;
     }
 }
 
-OptionId OptionOf(InputField field)
+// A search's inputs: L and M as a check reads them, then the settings as every
+// job reads them, but for the plain search's own limits.
+std::optional<JobInputProblem> ReadSearch(const ChartInputTexts& texts, CliOptions& options)
 {
-    switch (field) {
-    case InputField::L: return OptionId::Numerator;
-    case InputField::MList: return OptionId::Denominator;
-    case InputField::Lowest: return OptionId::Min;
-    case InputField::Highest: return OptionId::Max;
-    case InputField::GearList: return OptionId::Gears;
-    case InputField::Places: return OptionId::Places;
-    case InputField::Closest: return OptionId::Closest;
-    case InputField::Best: return OptionId::Best;
-    case InputField::Pairs: return OptionId::Pairs;
-    case InputField::Clearance: break;
+    using Kind = JobInputProblem::Kind;
+    TypedNumber numerator, denominator;
+    if (!texts.numeratorL) return JobProblem(JobField::Numerator, Kind::Missing);
+    if (auto problem = ReadFiniteNumber(JobField::Numerator, *texts.numeratorL, numerator)) return problem;
+    if (!texts.denominators) return JobProblem(JobField::Denominators, Kind::Missing);
+    if (auto problem = ReadPositiveNumber(JobField::Denominators, *texts.denominators, denominator)) return problem;
+    options.search.numeratorL = numerator.value;
+    options.exactL = numerator.exact;
+    options.search.denominatorM = denominator.value;
+    options.exactM = denominator.exact;
+    if (options.action == CliAction::Check) return std::nullopt;
+    const JobSearchTexts search{texts.gearList, texts.lowest,    texts.highest, texts.places, texts.closest,
+                                texts.best,     texts.clearance, texts.pairs,   texts.lists};
+    JobSearchSettings settings;
+    if (auto problem = ReadSearchSettings(search, settings, true, SettingsFor::PlainSearch)) return problem;
+    if (texts.gearList) {
+        options.gears = settings.inventory;
+    } else {
+        options.search.minTeeth = settings.inventory.Lowest();
+        options.search.maxTeeth = settings.inventory.Highest();
     }
-    return OptionId::Clearance;
+    options.search.decimalPlaces = settings.decimalPlaces;
+    options.closest = settings.closest;
+    if (texts.best) options.best = settings.bestCount;
+    options.clearance = settings.clearance;
+    options.pairs = settings.pairs;
+    return std::nullopt;
 }
 
-// A chart's inputs, read all at once by the reader the chart window uses.
-std::optional<UsageError> ReadChart(const ChartInputTexts& texts, CliOptions& options)
+// A check's settings, each as a search reads it; five places unless given.
+std::optional<JobInputProblem> ReadCheck(const ChartInputTexts& texts, CliOptions& options)
 {
-    auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<InputProblem>(&read)) {
-        const char* name = EntryOf(OptionOf(problem->field)).shownName;
-        return UsageError{OptionProblemText(*problem, name, Language::English),
-                          OptionProblemText(*problem, name, Language::Polish), options.language};
+    options.search.decimalPlaces = 5;
+    if (texts.places)
+        if (auto problem = ReadPlaces(*texts.places, options.search.decimalPlaces)) return problem;
+    if (texts.clearance)
+        if (auto problem = ReadClearance(*texts.clearance, options.clearance)) return problem;
+    if (texts.pairs)
+        if (auto problem = ReadPairs(*texts.pairs, options.pairs)) return problem;
+    return std::nullopt;
+}
+
+// L, M and the settings of the command, each read by the readers the windows
+// use; a refusal in both languages.
+std::optional<UsageError> ReadInputs(const ChartInputTexts& texts, const CommandLine& line, CliOptions& options)
+{
+    std::optional<JobInputProblem> problem;
+    if (options.action == CliAction::Chart) {
+        auto read = ReadChartInputs(texts);
+        if (auto* chart = std::get_if<ChartInputs>(&read)) options.chart = std::move(*chart);
+        else problem = std::get<JobInputProblem>(std::move(read));
+    } else {
+        problem = ReadSearch(texts, options);
     }
-    options.chart = std::move(std::get<ChartInputs>(read));
+    if (!problem && options.action == CliAction::Check) {
+        if (!line.Given(Option::Set)) return UsageError{"missing option --set"};
+        problem = ReadCheck(texts, options);
+    }
+    if (problem) return InputRefusal(*problem, line, options.language);
     return std::nullopt;
 }
 
 // Applies one option's value; an error message when the value is refused.
-std::optional<UsageError> Apply(const OptionEntry& option, std::string_view value, CliOptions& options)
+std::optional<UsageError> Apply(Option option, std::string_view value, CliOptions& options)
 {
-    SearchParams& search = options.search;
-    switch (option.id) {
-    case OptionId::Numerator:
-        if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.numeratorL))) return problem;
-        options.exactL = ParseExactDecimal(value);
-        return std::nullopt;
-    case OptionId::Denominator: {
-        if (auto problem = NumberProblem(option, value, ParseDecimal(value, search.denominatorM))) return problem;
-        // Written so that NaN, which compares false, is refused too.
-        if (!(search.denominatorM > 0.0))
-            return Error(option, "must be greater than 0, got " + Quoted(value));
-        options.exactM = ParseExactDecimal(value);
-        return std::nullopt;
-    }
-    case OptionId::Min:
-        return ApplyCount(option, value, 1, search.minTeeth);
-    case OptionId::Max:
-        return NumberProblem(option, value, ParseInt32(value, search.maxTeeth));
-    case OptionId::Places:
-        return NumberProblem(option, value, ParseInt32(value, search.decimalPlaces));
-    case OptionId::Format:
+    switch (option) {
+    case Option::Format:
         return ApplyFormat(option, value, options);
-    case OptionId::Report:
+    case Option::Report:
         if (value.empty()) return Error(option, "the file name is empty");
         options.reportPath = std::string(value);
         return std::nullopt;
-    case OptionId::Lang:
+    case Option::Lang:
         if (value == "pl") options.language = Language::Polish;
         else if (value == "en") options.language = Language::English;
         else return Error(option, "unknown language " + Quoted(value) + " (use pl or en)");
         return std::nullopt;
-    case OptionId::Gears: {
-        auto list = ParseGearList(value);
-        if (const auto* problem = std::get_if<GearListProblem>(&list)) return Error(option, DescribeProblem(*problem));
-        options.gears = std::move(std::get<GearInventory>(list));
-        return std::nullopt;
-    }
-    case OptionId::Sort:
+    case Option::Sort:
         if (value == "search") options.order = SetOrder::Search;
         else if (value == "deviation") options.order = SetOrder::Deviation;
         else return Error(option, "unknown order " + Quoted(value) + " (use search or deviation)");
         return std::nullopt;
-    case OptionId::Best:
-    case OptionId::Closest: {
-        std::int32_t count = 0;
-        if (auto problem = ApplyCount(option, value, 1, count)) return problem;
-        (option.id == OptionId::Best ? options.best : options.closest) = count;
-        return std::nullopt;
-    }
-    case OptionId::Clearance: {
-        std::int32_t clearance = 0;
-        if (auto problem = ApplyCount(option, value, 0, clearance)) return problem;
-        options.clearance = clearance;
-        return std::nullopt;
-    }
-    case OptionId::Set:
+    case Option::Set:
         return ApplySet(option, value, options);
-    case OptionId::Pairs:
-        if (value == "2") options.pairs = 2;
-        else if (value == "3") options.pairs = 3;
-        else return Error(option, "must be 2 or 3, got " + Quoted(value));
-        return std::nullopt;
-    case OptionId::Help:
-    case OptionId::Version:
+    default:
+        // The machine's options are read once every value is (TakeChosenMachine),
+        // L, M and the settings by their readers (ReadInputs).
         break;
     }
     return std::nullopt;
 }
 
-// The option an argument names, and the value written into it with '=' if any.
-const OptionEntry* Lookup(std::string_view argument, std::optional<std::string_view>& inlineValue)
-{
-    const size_t equals = argument.find('=');
-    const bool longForm = argument.substr(0, 2) == "--" && equals != std::string_view::npos;
-    const std::string_view name = longForm ? argument.substr(0, equals) : argument;
-    for (const OptionEntry& option : kOptions) {
-        if (name == option.longName || (option.shortName != nullptr && !longForm && name == option.shortName)) {
-            if (longForm) inlineValue = argument.substr(equals + 1);
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
-std::optional<UsageError> Missing(const Seen& seen, std::initializer_list<OptionId> required)
-{
-    for (OptionId id : required)
-        if (!seen[static_cast<size_t>(id)]) return UsageError{"missing option " + std::string(EntryOf(id).shownName)};
-    return std::nullopt;
-}
-
-// Whether the tables a search over these counts needs stay within their limits:
-// those of three-pair trains, and the pairs of counts of the closest sets.
-std::optional<UsageError> CheckTables(const CliOptions& options)
-{
-    const GearInventory gears = options.Inventory();
-    const OptionId counts = options.gears ? OptionId::Gears : OptionId::Max;
-    const std::int64_t distinct = gears.DistinctTeethCount();
-    if (options.pairs == 3 && !TrainIndex::Fits(gears))
-        return Error(counts, ThreePairTablesWords(distinct, Language::English));
-    if (options.closest && !ClosestSetsFit(*options.closest, options.pairs))
-        return Error(OptionId::Closest, ClosestSetsWords(*options.closest, options.pairs, Language::English));
-    if (options.pairs == 2 && options.closest && distinct > GearInventory::kMaxDistinctTeeth)
-        return Error(counts, "--closest takes at most " + std::to_string(GearInventory::kMaxDistinctTeeth) +
-                                 " tooth counts, got " + std::to_string(distinct));
-    return std::nullopt;
-}
-
 // What the options ask for as a whole, once each has been read.
-std::optional<UsageError> CheckTogether(const Seen& seen, const ChartInputTexts& chartTexts, CliOptions& options)
+std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInputTexts& texts, CliOptions& options)
 {
-    auto given = [&](OptionId id) { return seen[static_cast<size_t>(id)]; };
+    auto given = [&](Option option) { return line.Given(option); };
     if (options.action == CliAction::Chart) {
-        if (given(OptionId::Gears) && (given(OptionId::Min) || given(OptionId::Max)))
-            return Error(OptionId::Gears, "give either --gears or --min and --max, not both");
-        if (given(OptionId::Places) && given(OptionId::Closest))
-            return Error(OptionId::Closest, "give either --places or --closest, not both");
-        if (given(OptionId::Best) && given(OptionId::Closest))
-            return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
-        return ReadChart(chartTexts, options);
+        // The chart's reader takes the range beside a gear list, as its window has both.
+        if (given(Option::Gears) && (given(Option::Min) || given(Option::Max)))
+            return Error(Option::Gears, "give either --gears or --min and --max, not both");
     }
+    if (auto problem = ReadInputs(texts, line, options)) return problem;
+    if (options.action == CliAction::Chart) return std::nullopt;
+    options.pairsGiven = given(Option::Pairs);
     if (options.action == CliAction::Check) {
-        if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator, OptionId::Set})) return missing;
-        if (!given(OptionId::Places)) options.search.decimalPlaces = 5;
-        if (given(OptionId::Pairs) && (options.pairs == 3) != options.train.has_value())
-            return Error(OptionId::Set, options.pairs == 3 ? "give six tooth counts with --pairs 3"
-                                                           : "give four tooth counts with --pairs 2");
+        if (given(Option::Pairs) && (options.pairs == 3) != options.train.has_value())
+            return Error(Option::Set, options.pairs == 3 ? "give six tooth counts with --pairs 3"
+                                                         : "give four tooth counts with --pairs 2");
         if (options.train) options.pairs = 3;
-    } else {
-        if (auto missing = Missing(seen, {OptionId::Numerator, OptionId::Denominator})) return missing;
-        if (given(OptionId::Gears) && (given(OptionId::Min) || given(OptionId::Max)))
-            return Error(OptionId::Gears, "give either --gears or --min and --max, not both");
-        if (!given(OptionId::Gears))
-            if (auto missing = Missing(seen, {OptionId::Min, OptionId::Max})) return missing;
-        if (given(OptionId::Places) && given(OptionId::Closest))
-            return Error(OptionId::Closest, "give either --places or --closest, not both");
-        if (!given(OptionId::Closest))
-            if (auto missing = Missing(seen, {OptionId::Places})) return missing;
-        if (auto problem = CheckTables(options)) return problem;
-    }
-    options.pairsGiven = given(OptionId::Pairs);
-    if (options.best && options.closest)
-        return Error(OptionId::Best, "cannot go with --closest, which keeps the closest sets already");
-    if (options.action == CliAction::Search) {
-        // An infinity would search for the target 0 or infinity; checks and charts
-        // refuse it with the same words.
-        if (!std::isfinite(options.search.numeratorL))
-            return Error(OptionId::Numerator, "must be a finite decimal number");
-        if (!std::isfinite(options.search.denominatorM))
-            return Error(OptionId::Denominator, "must be a finite decimal number");
-        // The window's report names a range of counts and lists every set in the
-        // search's order: it has no place for these.
-        for (OptionId id : {OptionId::Gears, OptionId::Sort, OptionId::Best, OptionId::Clearance, OptionId::Closest})
-            if (given(OptionId::Report) && given(id))
-                return Error(OptionId::Report, "cannot be given with " + std::string(EntryOf(id).shownName) +
-                                                   ", which the window's report cannot describe");
-        if (given(OptionId::Report) && options.pairs == 3)
-            return Error(OptionId::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
-        if (options.best && given(OptionId::Sort) && options.order == SetOrder::Search)
-            return Error(OptionId::Sort, "search order cannot go with --best, which takes the sets of least deviation");
-        // The closest sets, as the best, come by deviation unless --sort says otherwise.
-        if (options.best || (options.closest && !given(OptionId::Sort))) options.order = SetOrder::Deviation;
         return std::nullopt;
     }
-    // Checks say which sets are exact: L and M must be plain decimals.
-    if (!options.exactL) return Error(OptionId::Numerator, "must be a finite decimal number");
-    if (!options.exactM) return Error(OptionId::Denominator, "must be a finite decimal number");
+    // The window's report names a range of counts and lists every set in the
+    // search's order: it has no place for these.
+    for (Option id : {Option::Gears, Option::Sort, Option::Best, Option::Clearance, Option::Closest})
+        if (given(Option::Report) && given(id))
+            return Error(Option::Report, "cannot be given with " + std::string(ShownName(id)) +
+                                             ", which the window's report cannot describe");
+    if (given(Option::Report) && options.pairs == 3)
+        return Error(Option::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
+    if (options.best && given(Option::Sort) && options.order == SetOrder::Search)
+        return Error(Option::Sort, "search order cannot go with --best, which takes the sets of least deviation");
+    // The closest sets, as the best, come by deviation unless --sort says otherwise.
+    if (options.best || (options.closest && !given(Option::Sort))) options.order = SetOrder::Deviation;
     return std::nullopt;
 }
 
@@ -389,44 +226,38 @@ std::optional<UsageError> CheckTogether(const Seen& seen, const ChartInputTexts&
 
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments)
 {
+    auto [command, rest] = CommandOf(arguments);
+    // The jobs have their own runner: here their word is no option.
+    if (IsJob(command)) {
+        command = Command::Search;
+        rest = arguments;
+    }
     CliOptions options;
-    size_t at = 0;
-    if (!arguments.empty() && (arguments[0] == "check" || arguments[0] == "table")) {
-        options.action = arguments[0] == "check" ? CliAction::Check : CliAction::Chart;
-        at = 1;
+    options.action = command == Command::Check ? CliAction::Check : command == Command::Table ? CliAction::Chart
+                                                                                               : CliAction::Search;
+    auto read = ReadCommandLine(command, rest);
+    if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
+    CommandLine& line = std::get<CommandLine>(read);
+    if (line.help || line.version) {
+        options.action = line.help ? CliAction::Help : CliAction::Version;
+        return options;
     }
-    const CliAction command = options.action;
-    Seen seen;
-    ChartInputTexts chartTexts;
-    for (; at < arguments.size(); ++at) {
-        std::optional<std::string_view> value;
-        const OptionEntry* option = Lookup(arguments[at], value);
-        if (option == nullptr) return UsageError{"unknown option " + Quoted(arguments[at])};
-        if (!option->takesValue) {
-            if (value) return Error(*option, "takes no value");
-            options.action = option->id == OptionId::Help ? CliAction::Help : CliAction::Version;
-            return options;
+    // Each value in the order given, but L, M and the settings, which wait for
+    // their readers; the machine's after the values typed, in their language.
+    ChartInputTexts texts;
+    const auto apply = [&](std::size_t from, std::size_t to) -> std::optional<UsageError> {
+        for (std::size_t at = from; at < to; ++at) {
+            const auto& [option, value] = line.values[at];
+            if (std::optional<std::string>* text = InputTextOf(option, texts)) *text = value;
+            else if (auto problem = Apply(option, value, options)) return problem;
         }
-        if ((option->commands & MaskOf(command)) == 0)
-            return Error(*option, std::string("not an option of ") + CommandName(command));
-        if (!value) {
-            // A chart's inputs are refused in the user's language: this too.
-            if (at + 1 == arguments.size() && command == CliAction::Chart) {
-                const std::string name = std::string(option->shownName) + ": ";
-                return UsageError{name + ValueMissingText(Language::English), name + ValueMissingText(Language::Polish),
-                                  options.language};
-            }
-            if (at + 1 == arguments.size()) return Error(*option, ValueMissingText(Language::English));
-            value = arguments[++at];
-        }
-        const auto index = static_cast<size_t>(option->id);
-        if (seen[index]) return Error(*option, "given more than once");
-        seen[index] = true;
-        std::optional<std::string>* chartText = command == CliAction::Chart ? ChartTextOf(option->id, chartTexts) : nullptr;
-        if (chartText != nullptr) *chartText = std::string(*value);
-        else if (auto problem = Apply(*option, *value, options)) return *problem;
-    }
-    if (auto problem = CheckTogether(seen, chartTexts, options)) return *problem;
+        return std::nullopt;
+    };
+    const std::size_t typed = line.values.size();
+    if (auto problem = apply(0, typed)) return *problem;
+    if (auto problem = TakeChosenMachine(line, options.language.value_or(UserLanguage()))) return *problem;
+    if (auto problem = apply(typed, line.values.size())) return *problem;
+    if (auto problem = CheckTogether(line, texts, options)) return *problem;
     return options;
 }
 

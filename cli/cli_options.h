@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart_input_reader.h"
+#include "command_line.h"
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_inventory.h"
@@ -52,28 +53,10 @@ struct CliOptions {
     }
 };
 
-// What is wrong with a command line, in one line that names the option: in
-// English, and for a chart's inputs in Polish too.
-struct UsageError {
-    explicit UsageError(std::string english, std::string polish = {}, std::optional<Language> chosen = {})
-        : message(std::move(english)), polishMessage(std::move(polish)), language(chosen)
-    {
-    }
-
-    std::string message;
-    std::string polishMessage;        // empty: the English one in every language
-    std::optional<Language> language;  // as --lang asked, when it was read
-    bool interrupted = false;          // not a refusal: an interrupt stopped the reading
-
-    const std::string& MessageIn(Language chosen) const
-    {
-        return chosen == Language::Polish && !polishMessage.empty() ? polishMessage : message;
-    }
-};
-
 // Reads the arguments that follow the program name: an optional command word
-// (check, table) first, then options. Help or version ends the reading where it
-// stands; otherwise every value the command needs must be present.
+// (check, table) first, then options, then what the machine chosen fills. Help
+// or version ends the reading where it stands; otherwise every value the
+// command needs must be present.
 std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The text of --help.

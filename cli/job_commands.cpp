@@ -5,25 +5,16 @@
 #include "interrupts.h"
 #include "job_input_texts.h"
 #include "job_inputs.h"
+#include "job_usage.h"
 #include "job_work.h"
 #include "job_texts.h"
+#include "machine_options.h"
 #include "machine_sheet.h"
 
 namespace {
 
-const char* CommandWord(JobCommand command)
-{
-    switch (command) {
-    case JobCommand::Thread: return "thread";
-    case JobCommand::Helix: return "helix";
-    case JobCommand::Advise: return "advise";
-    case JobCommand::Machines: break;
-    }
-    return "machines";
-}
-
 // In English unless the refusal has its Polish words and Polish is chosen.
-int Usage(JobCommand command, const UsageError& error, const CommandStreams& streams)
+int Usage(Command command, const UsageError& error, const CommandStreams& streams)
 {
     if (error.interrupted) return ReportInterrupted(streams.err);
     const bool polish = error.language == Language::Polish && !error.polishMessage.empty();
@@ -63,51 +54,48 @@ int RunWorkCommand(TrainsWork work, OutputFormat format, Language language, cons
 
 }  // namespace
 
-int RunJobCommand(JobCommand command, const std::vector<std::string_view>& options, const CommandStreams& streams)
+int RunJobCommand(Command command, const std::vector<std::string_view>& options, const CommandStreams& streams)
 {
-    const auto parsed = ReadJobArguments(command, options);
+    auto parsed = ReadCommandLine(command, options);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return Usage(command, *error, streams);
-    const JobArguments& arguments = std::get<JobArguments>(parsed);
-    if (arguments.help) {
+    CommandLine& line = std::get<CommandLine>(parsed);
+    if (line.help) {
         streams.out << JobUsageText(command);
         return Finish(streams, true);
     }
-    const auto format = ReadJobFormat(arguments);
+    const auto format = ReadJobFormat(line);
     if (const auto* error = std::get_if<UsageError>(&format)) return Usage(command, *error, streams);
-    const auto language = ReadJobLanguage(arguments);
+    const auto language = ReadJobLanguage(line);
     if (const auto* error = std::get_if<UsageError>(&language)) return Usage(command, *error, streams);
     const JobWords words = JobWordsIn(std::get<Language>(language));
 
-    if (command == JobCommand::Machines) {
-        const auto machines = ReadMachinesFile(arguments, std::get<Language>(language));
+    if (command == Command::Machines) {
+        const auto machines = ReadMachinesFile(line, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&machines)) return Usage(command, *error, streams);
-        const std::string path = MachinesFilePath(arguments).value_or("");
+        const std::string path = MachinesFilePath(line).value_or("");
         const auto& list = std::get<std::vector<Machine>>(machines);
         streams.out << (std::get<OutputFormat>(format) == OutputFormat::Json ? MachinesJson(list, path)
                                                                              : MachinesText(list, path, words, LocalePoint()));
         return Finish(streams, true);
     }
-    const auto machine = ChosenMachine(arguments, std::get<Language>(language));
-    if (const auto* error = std::get_if<UsageError>(&machine)) return Usage(command, *error, streams);
-    const Machine* chosen = std::get<std::optional<Machine>>(machine) ? &*std::get<std::optional<Machine>>(machine) : nullptr;
+    if (auto error = TakeChosenMachine(line, std::get<Language>(language))) return Usage(command, *error, streams);
     switch (command) {
-    case JobCommand::Thread: {
-        const auto inputs = ReadThreadInputs(arguments, chosen, std::get<Language>(language));
+    case Command::Thread: {
+        const auto inputs = ReadThreadInputs(line, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
         return RunWorkCommand(ThreadWork{std::get<ThreadChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
                               std::get<Language>(language), streams);
     }
-    case JobCommand::Helix: {
-        const auto inputs = ReadHelixInputs(arguments, chosen, std::get<Language>(language));
+    case Command::Helix: {
+        const auto inputs = ReadHelixInputs(line, std::get<Language>(language));
         if (const auto* error = std::get_if<UsageError>(&inputs)) return Usage(command, *error, streams);
         return RunWorkCommand(HelixWork{std::get<HelixChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
                               std::get<Language>(language), streams);
     }
-    case JobCommand::Advise:
-    case JobCommand::Machines:
+    default:
         break;
     }
-    const auto request = ReadAdviceInputs(arguments, chosen, std::get<Language>(language));
+    const auto request = ReadAdviceInputs(line, std::get<Language>(language));
     if (const auto* error = std::get_if<UsageError>(&request)) return Usage(command, *error, streams);
     const AdviceRequest& advice = std::get<AdviceRequest>(request);
     return RunWorkCommand(AdviceWork{advice.inputs, advice.denominators, advice.threads, {}}, std::get<OutputFormat>(format),

@@ -11,7 +11,6 @@
 #include "input_problem_texts.h"
 #include "interrupts.h"
 #include "job_commands.h"
-#include "machine_arguments.h"
 #include "product_identity.h"
 #include "program_arguments.h"
 #include "report_language.h"
@@ -33,20 +32,14 @@ int Refuse(const UsageError& error, StandardStream& err)
 
 int Run(const std::vector<std::string>& given, StandardStream& out, StandardStream& err)
 {
-    if (!given.empty())
-        if (const std::optional<JobCommand> job = JobCommandNamed(given[0])) {
-            const std::vector<std::string_view> options(given.begin() + 1, given.end());
-            return RunJobCommand(*job, options, CommandStreams{out, err, StderrIsTerminal()});
-        }
-    // A machine fills what the search's or the chart's options leave out.
-    const auto texts = WithMachineArguments(given);
-    if (const auto* error = std::get_if<UsageError>(&texts)) return Refuse(*error, err);
-    const std::vector<std::string>& expanded = std::get<std::vector<std::string>>(texts);
-    const std::vector<std::string_view> arguments(expanded.begin(), expanded.end());
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
+    const auto [command, options] = CommandOf(arguments);
+    if (IsJob(command))
+        return RunJobCommand(command, options, CommandStreams{out, err, StderrIsTerminal()});
     const auto parsed = ParseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) return Refuse(*error, err);
-    const CliOptions& options = std::get<CliOptions>(parsed);
-    switch (options.action) {
+    const CliOptions& read = std::get<CliOptions>(parsed);
+    switch (read.action) {
     case CliAction::Help:
         out << UsageText();
         return kExitSuccess;
@@ -54,13 +47,13 @@ int Run(const std::vector<std::string>& given, StandardStream& out, StandardStre
         out << "zembix-cli " ZEMBIX_VERSION "\n";
         return kExitSuccess;
     case CliAction::Check:
-        return RunCheckCommand(options, CommandStreams{out, err, StderrIsTerminal()});
+        return RunCheckCommand(read, CommandStreams{out, err, StderrIsTerminal()});
     case CliAction::Chart:
-        return RunChartCommand(options, CommandStreams{out, err, StderrIsTerminal()});
+        return RunChartCommand(read, CommandStreams{out, err, StderrIsTerminal()});
     case CliAction::Search:
         break;
     }
-    return RunSearchCommand(options, CommandStreams{out, err, StderrIsTerminal()});
+    return RunSearchCommand(read, CommandStreams{out, err, StderrIsTerminal()});
 }
 
 // A command that runs out of memory (sets sorted by deviation are all held, and a

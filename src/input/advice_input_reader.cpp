@@ -10,7 +10,7 @@ namespace {
 using Kind = JobInputProblem::Kind;
 
 // The index chart's jobs: t = L · starts ÷ M for each M.
-std::optional<JobInputProblem> ReadIndexJobs(const AdviceJobTexts& texts, const Machine* machine, AdviceRequest& request)
+std::optional<JobInputProblem> ReadIndexJobs(const AdviceJobTexts& texts, AdviceRequest& request)
 {
     const std::pair<JobField, const std::optional<std::string>*> threads[] = {{JobField::Pitch, &texts.threads.pitch},
                                                                               {JobField::Tpi, &texts.threads.tpi},
@@ -22,8 +22,6 @@ std::optional<JobInputProblem> ReadIndexJobs(const AdviceJobTexts& texts, const 
     TypedNumber perStart;
     if (texts.numerator) {
         if (auto problem = ReadPositiveNumber(JobField::Numerator, *texts.numerator, perStart)) return problem;
-    } else if (machine && machine->indexConstant) {
-        perStart = *machine->indexConstant;
     } else {
         return JobProblem(JobField::Numerator, Kind::Missing);
     }
@@ -62,21 +60,21 @@ std::optional<JobInputProblem> ReadCandidates(const std::string& text, AdviceInp
 
 }  // namespace
 
-std::variant<AdviceRequest, JobInputProblem> ReadAdviceJob(const AdviceJobTexts& texts, const Machine* machine)
+std::variant<AdviceRequest, JobInputProblem> ReadAdviceJob(const AdviceJobTexts& texts)
 {
     AdviceRequest request;
     AdviceInputs& inputs = request.inputs;
-    // -M alone takes L from the machine's index constant.
     if (texts.numerator || texts.denominators) {
-        if (auto problem = ReadIndexJobs(texts, machine, request)) return std::move(*problem);
+        if (auto problem = ReadIndexJobs(texts, request)) return std::move(*problem);
     } else {
         ThreadDrive drive;
-        if (auto problem = ReadThreads(texts.threads, machine, request.threads, drive)) return std::move(*problem);
+        if (auto problem = ReadThreads(texts.threads, request.threads, drive)) return std::move(*problem);
         for (const ThreadSize& size : request.threads) inputs.jobs.push_back(ThreadTarget(size, drive));
     }
-    if (!texts.owned.gears && !(machine && machine->gears)) return JobProblem(JobField::Gears, Kind::MissingOwned);
+    // A machine gives its range as the gears owned.
+    if (!texts.owned.gears && !texts.owned.lowest) return JobProblem(JobField::Gears, Kind::MissingOwned);
     if (texts.owned.closest) return JobProblem(JobField::Closest, Kind::ClosestInAdvice, *texts.owned.closest);
-    if (auto problem = ReadJobSearch(texts.owned, machine, inputs.owned, false)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.owned, inputs.owned, false)) return std::move(*problem);
     if (texts.buy) {
         if (auto problem = ReadWholeNumber(JobField::Buy, *texts.buy, 1, 2, inputs.buy)) return std::move(*problem);
     }

@@ -35,15 +35,13 @@ std::optional<JobInputProblem> ReachProblem(const HelixJobTexts& texts, const He
 
 }  // namespace
 
-std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts& texts, const Machine* machine)
+std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts& texts)
 {
     using Kind = JobInputProblem::Kind;
     HelixChartInputs inputs;
     HelixJob& job = inputs.job;
     if (texts.constant) {
         if (auto problem = ReadPositiveNumber(JobField::Constant, *texts.constant, job.constant)) return std::move(*problem);
-    } else if (machine && machine->differentialConstant) {
-        job.constant = *machine->differentialConstant;
     } else {
         return JobProblem(JobField::Constant, Kind::Missing);
     }
@@ -64,7 +62,7 @@ std::variant<HelixChartInputs, JobInputProblem> ReadHelixJob(const HelixJobTexts
         if (auto problem = ReadWholeNumber(JobField::Teeth, *texts.teeth, 1, INT32_MAX, teeth)) return std::move(*problem);
         job.teeth = teeth;
     }
-    if (auto problem = ReadJobSearch(texts.search, machine, inputs.search, true)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.search, inputs.search, true)) return std::move(*problem);
     if (auto problem = ReachProblem(texts, inputs)) return std::move(*problem);
     return inputs;
 }

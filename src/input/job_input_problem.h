@@ -8,14 +8,14 @@
 #include "gear_list.h"
 #include "ratio_span.h"
 
-// The inputs of the shop's jobs (threads, helical gears, which gear to buy) and
-// of their search, as the user gives them: in the window's boxes or as
-// zembix-cli's options.
+// The inputs of the shop's jobs (threads, helical gears, which gear to buy), of
+// the change-gear chart and of their search, as the user gives them: in the
+// windows' boxes or as zembix-cli's options.
 enum class JobField {
     Pitch, Tpi, Module, Dp,        // a thread's kinds; Module is also the helix's normal module
     Starts, Leadscrew, LeadscrewTpi, Fixed, Length,
     Constant, Angle, Teeth,
-    Numerator, Denominators,       // an index chart's L and list of M
+    Numerator, Denominators,       // a chart's L (per hob start in a job) and list of M
     Lowest, Highest, Gears, Places, Closest, Best, Clearance, Pairs,
     Buy, Candidates, Machine,
 };
@@ -29,10 +29,10 @@ struct JobInputProblem {
         TrailingGarbage,     // a number followed by other characters
         BeyondDouble,        // a decimal a double cannot hold
         BeyondInt32,         // a whole number beyond 32 bits
-        NotFinite,           // a decimal no exact value can hold
+        NotFinite,           // a decimal no exact value can hold (an infinity or NaN)
         NotPositive,         // a decimal of 0 or less
-        NotWhole,            // places: anything but a 32-bit whole number
         OutsideCounts,       // a whole number outside least..most
+        NotTwoOrThree,       // pairs: neither "2" nor "3"
         List,                // the list's own problem, in list
         TooManyCounts,       // more tooth counts than a search keeps
         ReversedRange,       // highest below lowest, whose text is otherText

@@ -16,7 +16,7 @@ JobInputProblem JobProblem(JobField field, Kind kind, const std::string& text)
     return problem;
 }
 
-std::optional<JobInputProblem> ReadPositiveNumber(JobField field, const std::string& text, TypedNumber& number)
+std::optional<JobInputProblem> ReadFiniteNumber(JobField field, const std::string& text, TypedNumber& number)
 {
     double value = 0.0;
     switch (ParseDecimal(text, value)) {
@@ -26,9 +26,18 @@ std::optional<JobInputProblem> ReadPositiveNumber(JobField field, const std::str
     case NumberError::OutOfRange: return JobProblem(field, Kind::BeyondDouble, text);
     }
     const std::optional<ExactDecimal> exact = ParseExactDecimal(text);
+    // An infinity or NaN no exact set can realise.
     if (!exact || !std::isfinite(value)) return JobProblem(field, Kind::NotFinite, text);
-    if (!(value > 0.0)) return JobProblem(field, Kind::NotPositive, text);
     number = TypedNumber{value, *exact};
+    return std::nullopt;
+}
+
+std::optional<JobInputProblem> ReadPositiveNumber(JobField field, const std::string& text, TypedNumber& number)
+{
+    TypedNumber read;
+    if (auto problem = ReadFiniteNumber(field, text, read)) return problem;
+    if (!(read.value > 0.0)) return JobProblem(field, Kind::NotPositive, text);
+    number = read;
     return std::nullopt;
 }
 

@@ -11,6 +11,10 @@
 
 JobInputProblem JobProblem(JobField field, JobInputProblem::Kind kind, const std::string& text = {});
 
+// A finite decimal into number, with its exact value as typed; or the problem,
+// and number left alone.
+std::optional<JobInputProblem> ReadFiniteNumber(JobField field, const std::string& text, TypedNumber& number);
+
 // A decimal greater than 0 into number, with its exact value as typed; or the
 // problem, and number left alone.
 std::optional<JobInputProblem> ReadPositiveNumber(JobField field, const std::string& text, TypedNumber& number);

@@ -40,12 +40,12 @@ std::optional<TypedNumber> PositiveNumber(const std::string& text)
     return TypedNumber{value, *exact};
 }
 
-MachineField FieldOf(InputField field)
+MachineField FieldOf(JobField field)
 {
     switch (field) {
-    case InputField::Lowest: return MachineField::Lowest;
-    case InputField::Highest: return MachineField::Highest;
-    case InputField::GearList: return MachineField::GearList;
+    case JobField::Lowest: return MachineField::Lowest;
+    case JobField::Highest: return MachineField::Highest;
+    case JobField::Gears: return MachineField::GearList;
     default: break;
     }
     return MachineField::Clearance;
@@ -102,7 +102,7 @@ std::variant<Machine, MachineFieldProblem> ReadMachineFields(const std::string& 
     }
     chart.clearance = Given(texts.clearance);
     auto read = ReadChartInputs(chart);
-    if (auto* problem = std::get_if<InputProblem>(&read)) {
+    if (auto* problem = std::get_if<JobInputProblem>(&read)) {
         MachineFieldProblem found = Problem(FieldOf(problem->field), Kind::Chart, problem->text);
         found.chart = std::move(*problem);
         return found;

@@ -25,7 +25,7 @@ struct MachineFieldProblem {
     MachineField field;
     Kind kind;
     std::string text;  // the field as typed
-    std::optional<InputProblem> chart;
+    std::optional<JobInputProblem> chart;
 };
 
 // Reads a machine from its fields: the name not blank and not among

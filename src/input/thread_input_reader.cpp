@@ -37,8 +37,7 @@ std::optional<JobInputProblem> ArithmeticProblem(const ThreadTexts& texts, JobFi
 
 }  // namespace
 
-std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machine* machine,
-                                           std::vector<ThreadSize>& sizes, ThreadDrive& drive)
+std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, std::vector<ThreadSize>& sizes, ThreadDrive& drive)
 {
     const std::pair<JobField, const std::optional<std::string>*> kinds[] = {
         {JobField::Pitch, &texts.pitch}, {JobField::Tpi, &texts.tpi}, {JobField::Module, &texts.module}, {JobField::Dp, &texts.dp}};
@@ -77,8 +76,6 @@ std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machi
         if (auto problem = ReadPositiveNumber(inTpi ? JobField::LeadscrewTpi : JobField::Leadscrew,
                                         inTpi ? *texts.leadscrewTpi : *texts.leadscrew, drive.leadscrew.value))
             return problem;
-    } else if (machine && machine->leadscrew) {
-        drive.leadscrew = *machine->leadscrew;
     } else {
         return JobProblem(JobField::Leadscrew, Kind::Missing);
     }
@@ -94,15 +91,15 @@ std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machi
     return ArithmeticProblem(texts, kinds[*chosen].first, listText, sizes, drive);
 }
 
-std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTexts& texts, const Machine* machine)
+std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTexts& texts)
 {
     ThreadChartInputs inputs;
-    if (auto problem = ReadThreads(texts.threads, machine, inputs.sizes, inputs.drive)) return std::move(*problem);
+    if (auto problem = ReadThreads(texts.threads, inputs.sizes, inputs.drive)) return std::move(*problem);
     if (texts.length) {
         TypedNumber length;
         if (auto problem = ReadPositiveNumber(JobField::Length, *texts.length, length)) return std::move(*problem);
         inputs.length = length.value;
     }
-    if (auto problem = ReadJobSearch(texts.search, machine, inputs.search, true)) return std::move(*problem);
+    if (auto problem = ReadSearchSettings(texts.search, inputs.search, true)) return std::move(*problem);
     return inputs;
 }

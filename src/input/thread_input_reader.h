@@ -7,8 +7,7 @@
 
 #include "job_input_problem.h"
 #include "list_items.h"
-#include "job_search_reader.h"
-#include "machine_file.h"
+#include "search_settings_reader.h"
 #include "thread_chart.h"
 
 // The texts of a list of threads and the lathe's drive as a front end has them;
@@ -19,16 +18,14 @@ struct ThreadTexts {
     std::optional<std::string> module;  // m: pitch pi × m mm
     std::optional<std::string> dp;      // diametral pitch: pitch 25.4 × pi ÷ DP mm
     std::optional<std::string> starts;  // unset: 1
-    std::optional<std::string> leadscrew;     // mm; unset with leadscrewTpi: the machine's
+    std::optional<std::string> leadscrew;     // mm
     std::optional<std::string> leadscrewTpi;  // threads per inch
     std::optional<std::string> fixed;   // a decimal or p/q; unset: 1
     ListLocale lists = ListLocale::Point;  // how the list of threads separates its items
 };
 
-// Reads the threads into sizes and the drive (the leadscrew given, else the
-// machine's). The first problem, if any.
-std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, const Machine* machine,
-                                           std::vector<ThreadSize>& sizes, ThreadDrive& drive);
+// Reads the threads into sizes and the drive. The first problem, if any.
+std::optional<JobInputProblem> ReadThreads(const ThreadTexts& texts, std::vector<ThreadSize>& sizes, ThreadDrive& drive);
 
 struct ThreadJobTexts {
     ThreadTexts threads;
@@ -38,4 +35,4 @@ struct ThreadJobTexts {
 
 // Every check of a thread chart's inputs, once for the window and zembix-cli,
 // in the order of the threads, the length and the search settings.
-std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTexts& texts, const Machine* machine);
+std::variant<ThreadChartInputs, JobInputProblem> ReadThreadJob(const ThreadJobTexts& texts);

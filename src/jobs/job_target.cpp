@@ -37,9 +37,16 @@ JobTarget IrrationalTarget(double factor, const ExactDecimal& numerator, const E
 
 JobTarget IndexTarget(const TypedNumber& numeratorL, std::int64_t starts, const TypedNumber& denominatorM)
 {
-    const ExactDecimal numerator = DecimalProduct(numeratorL.exact, WholeDecimal(static_cast<std::uint64_t>(starts)));
+    const TypedNumber numerator = IndexNumerator(numeratorL, starts);
     JobTarget target;
-    target.ratio = TargetRatio(numeratorL.value * static_cast<double>(starts), denominatorM.value);
-    target.exact = ExactRatio::Of(numerator, denominatorM.exact);
+    target.ratio = TargetRatio(numerator.value, denominatorM.value);
+    target.exact = ExactRatio::Of(numerator.exact, denominatorM.exact);
     return target;
+}
+
+TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts)
+{
+    if (starts == 1) return perStart;
+    const ExactDecimal product = DecimalProduct(perStart.exact, WholeDecimal(static_cast<std::uint64_t>(starts)));
+    return TypedNumber{DecimalToDouble(product), product};
 }

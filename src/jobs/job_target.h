@@ -30,3 +30,7 @@ JobTarget IrrationalTarget(double factor, const ExactDecimal& numerator, const E
 // The hobber's index train, t = L · starts ÷ M (L per hob start): t as the
 // search and the chart compute L ÷ M, exact as typed.
 JobTarget IndexTarget(const TypedNumber& numeratorL, std::int64_t starts, const TypedNumber& denominatorM);
+
+// L per hob start times the starts, exactly: the L an index chart, a search or
+// a machine's index constant takes.
+TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts);

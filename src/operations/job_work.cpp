@@ -4,7 +4,6 @@
 
 #include "chart_cells.h"
 #include "chart_writers.h"
-#include "decimal_product.h"
 #include "job_sheet_parts.h"
 #include "job_target.h"
 #include "job_texts.h"
@@ -34,13 +33,6 @@ std::vector<std::string> IndexNotes(const IndexWork& work, const JobWords& words
 }
 
 }  // namespace
-
-TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts)
-{
-    if (starts == 1) return perStart;
-    const ExactDecimal product = DecimalProduct(perStart.exact, WholeDecimal(static_cast<std::uint64_t>(starts)));
-    return TypedNumber{DecimalToDouble(product), product};
-}
 
 std::size_t WorkSteps(const TrainsWork& work)
 {

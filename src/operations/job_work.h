@@ -49,9 +49,6 @@ struct AdviceWork {
 
 using TrainsWork = std::variant<IndexWork, ThreadWork, HelixWork, AdviceWork>;
 
-// L per start times the starts, exactly, for the chart.
-TypedNumber IndexNumerator(const TypedNumber& perStart, std::int64_t starts);
-
 // The jobs the work runs through, for its progress.
 std::size_t WorkSteps(const TrainsWork& work);
 

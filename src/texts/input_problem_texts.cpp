@@ -14,7 +14,7 @@
 
 namespace {
 
-using Kind = InputProblem::Kind;
+using Kind = JobInputProblem::Kind;
 
 TextId DenominatorsMessage(DenominatorListProblem::Kind kind)
 {
@@ -48,22 +48,9 @@ TextId GearsMessage(GearListProblem::Kind kind)
     return TextId::GearsMalformed;
 }
 
-// The words of zembix-cli for a value it refuses; %s is the value quoted unless
-// said otherwise.
+// The words of the chart's messages and of what a refusal shares; %s as noted.
 enum class WordsId {
-    NotANumber,
-    TrailingGarbage,
-    BeyondDouble,
-    BeyondInt32,
-    NotFinite,         // no argument
-    NotPositive,
-    NotNegative,
-    TooManyBest,       // %d: the most, then %s: the value as given
-    ReversedRange,     // %s: the highest, then %s: the lowest
-    TooManyCounts,     // %s: the most, then the counts from lowest to highest
-    Missing,           // %s: the option's name
     SeeHelp,
-    NotTwoOrThree,
     TablesTooLarge,    // %s: the tooth counts, %s: the megabytes the tables need, %s: the limit's
     TablesFarTooLarge, // %s: the tooth counts, %s: the limit's megabytes
     PairsWindow,       // the chart window's message, no argument
@@ -73,22 +60,8 @@ enum class WordsId {
     ClosestWindow,     // likewise, the window's sentence
 };
 
-constexpr std::array<NamedText<WordsId>, 20> kWords{{
-    {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
-    {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
-    {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
-    {WordsId::BeyondInt32, "%s przekracza zakres 32-bitowej liczby całkowitej", "%s is outside the 32-bit integer range"},
-    {WordsId::NotFinite, "musi być skończoną liczbą dziesiętną", "must be a finite decimal number"},
-    {WordsId::NotPositive, "musi być większe od 0, a podano %s", "must be greater than 0, got %s"},
-    {WordsId::NotNegative, "musi wynosić 0 lub więcej, a podano %s", "must be 0 or more, got %s"},
-    {WordsId::TooManyBest, "tabela podaje od 1 do %d zestawów na M, a podano %s", "a chart keeps 1 to %d sets per M, got %s"},
-    {WordsId::ReversedRange, "%s jest mniejsze od --min %s: podaj zakres od mniejszej do większej liczby zębów",
-     "%s is below --min %s: give the range from the lower to the higher count"},
-    {WordsId::TooManyCounts, "tabela przyjmuje najwyżej %s liczb zębów, a od --min do --max jest ich %s",
-     "a chart takes at most %s tooth counts, --min to --max has %s"},
-    {WordsId::Missing, "brak opcji %s", "missing option %s"},
+constexpr std::array<NamedText<WordsId>, 8> kWords{{
     {WordsId::SeeHelp, "(zobacz zembix-cli --help)", "(see zembix-cli --help)"},
-    {WordsId::NotTwoOrThree, "musi wynosić 2 lub 3, a podano %s", "must be 2 or 3, got %s"},
     {WordsId::TablesTooLarge, "trzy pary przy %s liczbach zębów wymagają tablic o rozmiarze %s MB, więcej niż dozwolone %s MB",
      "three pairs over %s tooth counts need tables of %s MB, more than the %s MB allowed"},
     {WordsId::TablesFarTooLarge, "trzy pary przy %s liczbach zębów wymagają tablic znacznie większych niż dozwolone %s MB",
@@ -189,92 +162,43 @@ std::string ClosestSetsWords(std::int64_t count, int pairs, Language language)
     return ClosestWords(WordsId::ClosestTooMany, count, pairs, language);
 }
 
-std::string ChartFieldMessage(const InputProblem& problem, Language language)
+std::string ChartFieldMessage(const JobInputProblem& problem, Language language)
 {
     if (problem.kind == Kind::ClosestTooMany)
-        return ClosestWords(WordsId::ClosestWindow, problem.rangeCounts, problem.pairs, language);
+        return ClosestWords(WordsId::ClosestWindow, problem.counts, problem.pairs, language);
     if (problem.kind == Kind::TablesTooLarge)
-        return StringPrintf(Words(WordsId::TablesWindow, language), std::to_string(problem.rangeCounts).c_str(),
+        return StringPrintf(Words(WordsId::TablesWindow, language), std::to_string(problem.counts).c_str(),
                             LimitMegabytes().c_str());
     switch (problem.field) {
-    case InputField::L:
+    case JobField::Numerator:
         return Text(TextId::NumeratorRejected, language);
-    case InputField::MList: {
+    case JobField::Denominators: {
         const auto& list = std::get<DenominatorListProblem>(problem.list);
         if (list.kind == DenominatorListProblem::Kind::AmbiguousComma) return ListProblemWords(list, language);
         return StringPrintf(Text(DenominatorsMessage(list.kind), language), list.item.c_str());
     }
-    case InputField::GearList: {
+    case JobField::Gears: {
         const auto& list = std::get<GearListProblem>(problem.list);
         return StringPrintf(Text(GearsMessage(list.kind), language), list.item.c_str());
     }
-    case InputField::Lowest:
+    case JobField::Lowest:
         return Text(TextId::ChartLowestRejected, language);
-    case InputField::Highest:
+    case JobField::Highest:
         if (problem.kind == Kind::ReversedRange) return Text(TextId::ChartHighestBelowLowest, language);
-        if (problem.kind == Kind::RangeTooLarge) return Text(TextId::ChartRangeTooLarge, language);
+        if (problem.kind == Kind::TooManyCounts) return Text(TextId::ChartRangeTooLarge, language);
         return Text(TextId::ChartHighestRejected, language);
-    case InputField::Places:
+    case JobField::Places:
         return Text(TextId::ChartPlacesRejected, language);
-    case InputField::Closest:
+    case JobField::Closest:
         return Text(TextId::ChartClosestRejected, language);
-    case InputField::Best:
+    case JobField::Best:
         return Text(TextId::ChartBestRejected, language);
-    case InputField::Pairs:
+    case JobField::Pairs:
         return Words(WordsId::PairsWindow, language);
-    case InputField::Clearance:
+    default:
         break;
     }
     return Text(TextId::ChartClearanceRejected, language);
-}
-
-namespace {
-
-// The words after the option's name and ": ".
-std::string OptionProblemWords(const InputProblem& problem, Language language)
-{
-    const std::string quoted = Quoted(problem.text);
-    switch (problem.kind) {
-    case Kind::Missing:
-        break;
-    case Kind::NotANumber:
-        return StringPrintf(Words(WordsId::NotANumber, language), quoted.c_str());
-    case Kind::TrailingGarbage:
-        return StringPrintf(Words(WordsId::TrailingGarbage, language), quoted.c_str());
-    case Kind::OutOfRange:
-        return StringPrintf(Words(problem.field == InputField::L ? WordsId::BeyondDouble : WordsId::BeyondInt32, language),
-                            quoted.c_str());
-    case Kind::NotFinite:
-        return Words(WordsId::NotFinite, language);
-    case Kind::BelowLeast:
-        return StringPrintf(Words(problem.field == InputField::Clearance ? WordsId::NotNegative : WordsId::NotPositive, language),
-                            quoted.c_str());
-    case Kind::AboveMost:
-        return StringPrintf(Words(WordsId::TooManyBest, language), kMostBestSets, problem.text.c_str());
-    case Kind::ReversedRange:
-        return StringPrintf(Words(WordsId::ReversedRange, language), quoted.c_str(), Quoted(problem.lowestText).c_str());
-    case Kind::RangeTooLarge:
-        return StringPrintf(Words(WordsId::TooManyCounts, language), std::to_string(GearInventory::kMaxDistinctTeeth).c_str(),
-                            std::to_string(problem.rangeCounts).c_str());
-    case Kind::List:
-        if (const auto* list = std::get_if<DenominatorListProblem>(&problem.list)) return ListWords(*list, language);
-        return ListWords(std::get<GearListProblem>(problem.list), language);
-    case Kind::NotTwoOrThree:
-        return StringPrintf(Words(WordsId::NotTwoOrThree, language), quoted.c_str());
-    case Kind::TablesTooLarge:
-        return ThreePairTablesWords(problem.rangeCounts, language);
-    case Kind::ClosestTooMany:
-        return ClosestSetsWords(problem.rangeCounts, problem.pairs, language);
-    }
-    return {};
-}
-
-}  // namespace
-
-std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language)
-{
-    if (problem.kind == Kind::Missing) return StringPrintf(Words(WordsId::Missing, language), optionName);
-    return std::string(optionName) + ": " + OptionProblemWords(problem, language);
 }
 
 std::string ThreePairTablesWords(std::int64_t distinctCounts, Language language)

@@ -3,18 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "chart_input_reader.h"
 #include "denominator_list.h"
 #include "gear_list.h"
+#include "job_input_problem.h"
 #include "language.h"
 
 // What the chart window says of a problem with one of its fields, in a message
 // box over the field.
-std::string ChartFieldMessage(const InputProblem& problem, Language language);
-
-// What zembix-cli says of a problem with the option named optionName (as the
-// user types it, in every language): one line, without the program's name.
-std::string OptionProblemText(const InputProblem& problem, const char* optionName, Language language);
+// zembix-cli says it as every job's problem (JobOptionProblemText).
+std::string ChartFieldMessage(const JobInputProblem& problem, Language language);
 
 // A list's problem in the user's language, on one line.
 std::string ListProblemWords(const DenominatorListProblem& problem, Language language);

@@ -31,9 +31,9 @@ enum class WordsId {
     BeyondInt32,
     NotFinite,
     NotPositive,
-    NotWhole,
     AtLeast,              // %d: the least, %s: the value
     FromTo,               // %d: the least, %d: the most, %s: the value
+    NotTwoOrThree,        // %s: the value
     EveryThreadPositive,  // %s: the item
     NoThreads,
     TooManyCounts,        // %s: the most
@@ -76,9 +76,9 @@ constexpr std::array<NamedText<WordsId>, 38> kWords{{
     {WordsId::BeyondInt32, "%s przekracza zakres 32-bitowej liczby całkowitej", "%s is outside the 32-bit integer range"},
     {WordsId::NotFinite, "musi być skończoną liczbą dziesiętną, a podano %s", "must be a finite decimal number, got %s"},
     {WordsId::NotPositive, "musi być większe od 0, a podano %s", "must be greater than 0, got %s"},
-    {WordsId::NotWhole, "%s nie jest liczbą całkowitą", "%s is not a whole number"},
     {WordsId::AtLeast, "musi wynosić co najmniej %d, a podano %s", "must be at least %d, got %s"},
     {WordsId::FromTo, "musi wynosić od %d do %d, a podano %s", "must be from %d to %d, got %s"},
+    {WordsId::NotTwoOrThree, "musi wynosić 2 lub 3, a podano %s", "must be 2 or 3, got %s"},
     {WordsId::EveryThreadPositive, "każda wartość musi być większa od 0, a podano %s",
      "every value must be greater than 0, got %s"},
     {WordsId::NoThreads, "lista jest pusta", "the list is empty"},
@@ -159,7 +159,7 @@ std::string ValueWords(const JobInputProblem& problem, const JobFieldNames& name
     case Kind::BeyondInt32: return with(WordsId::BeyondInt32);
     case Kind::NotFinite: return with(WordsId::NotFinite);
     case Kind::NotPositive: return with(WordsId::NotPositive);
-    case Kind::NotWhole: return with(WordsId::NotWhole);
+    case Kind::NotTwoOrThree: return with(WordsId::NotTwoOrThree);
     case Kind::OutsideCounts:
         if (problem.most == INT32_MAX) return StringPrintf(Words(WordsId::AtLeast, language), problem.least, quoted.c_str());
         return StringPrintf(Words(WordsId::FromTo, language), problem.least, problem.most, quoted.c_str());

@@ -276,19 +276,19 @@ void CChartDialog::Reject(const std::string& message, CWnd& field)
     GotoDlgCtrl(field);
 }
 
-CWnd& CChartDialog::FieldOf(InputField field)
+CWnd& CChartDialog::FieldOf(JobField field)
 {
     switch (field) {
-    case InputField::L: return m_numerator;
-    case InputField::MList: return m_denominators;
-    case InputField::Lowest: return m_lowest;
-    case InputField::Highest: return m_highest;
-    case InputField::GearList: return m_gearList;
-    case InputField::Places: return m_places;
-    case InputField::Closest: return m_closest;
-    case InputField::Best: return m_best;
-    case InputField::Pairs: return m_twoPairs;
-    case InputField::Clearance: break;
+    case JobField::Numerator: return m_numerator;
+    case JobField::Denominators: return m_denominators;
+    case JobField::Lowest: return m_lowest;
+    case JobField::Highest: return m_highest;
+    case JobField::Gears: return m_gearList;
+    case JobField::Places: return m_places;
+    case JobField::Closest: return m_closest;
+    case JobField::Best: return m_best;
+    case JobField::Pairs: return m_twoPairs;
+    default: break;
     }
     return m_clearance;
 }
@@ -323,7 +323,7 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     if (settings.useClearance) texts.clearance = clearance;
 
     auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<InputProblem>(&read)) {
+    if (const auto* problem = std::get_if<JobInputProblem>(&read)) {
         Reject(ChartFieldMessage(*problem, WindowLanguage()), FieldOf(problem->field));
         return std::nullopt;
     }

@@ -63,7 +63,7 @@ private:
     // user what is wrong, with the focus in the field at fault.
     std::optional<ChartInputs> ReadInputs(ChartSettings& settings);
     void Reject(const std::string& message, CWnd& field);
-    CWnd& FieldOf(InputField field);
+    CWnd& FieldOf(JobField field);
     void ShowChart();
     // For each row of the chart: why it can have no exact set, or nothing.
     std::vector<std::string> ExactSetNotes() const;

@@ -9,28 +9,12 @@
 #include "helix_input_reader.h"
 #include "input_problem_texts.h"
 #include "job_input_texts.h"
+#include "job_target.h"
 #include "list_items.h"
 #include "number_parsing.h"
 #include "thread_input_reader.h"
 
 namespace {
-
-JobField FieldOf(InputField field)
-{
-    switch (field) {
-    case InputField::L: return JobField::Numerator;
-    case InputField::MList: return JobField::Denominators;
-    case InputField::Lowest: return JobField::Lowest;
-    case InputField::Highest: return JobField::Highest;
-    case InputField::GearList: return JobField::Gears;
-    case InputField::Places: return JobField::Places;
-    case InputField::Closest: return JobField::Closest;
-    case InputField::Best: return JobField::Best;
-    case InputField::Pairs: return JobField::Pairs;
-    case InputField::Clearance: break;
-    }
-    return JobField::Clearance;
-}
 
 TrainsFieldProblem Refused(const JobInputProblem& problem, Language language, const TrainsFieldNames& names)
 {
@@ -84,7 +68,7 @@ ReadWork<AdviceWork> ReadAdvice(AdviceJobTexts texts, const TrainsSearchTexts& s
         texts.owned.lowest.reset();
         texts.owned.highest.reset();
     }
-    auto read = ReadAdviceJob(texts, nullptr);
+    auto read = ReadAdviceJob(texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     AdviceRequest& request = std::get<AdviceRequest>(read);
     return AdviceWork{std::move(request.inputs), std::move(request.denominators), std::move(request.threads), {}};
@@ -100,8 +84,8 @@ ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearc
                                 settings.gears,     settings.places,  settings.closest, settings.best,
                                 settings.clearance, settings.pairs,   settings.lists};
     auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<InputProblem>(&read))
-        return TrainsFieldProblem{FieldOf(problem->field), ChartFieldMessage(*problem, language)};
+    if (const auto* problem = std::get_if<JobInputProblem>(&read))
+        return TrainsFieldProblem{problem->field, ChartFieldMessage(*problem, language)};
     std::int32_t starts = 0;
     if (ParseInt32(job.starts, starts) != NumberError::None || starts < 1) {
         JobInputProblem problem;
@@ -123,7 +107,7 @@ ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearc
 ReadWork<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
                                     const TrainsFieldNames& names)
 {
-    auto read = ReadThreadJob(ThreadJobTexts{ThreadsOf(job), job.length, SearchOf(search)}, nullptr);
+    auto read = ReadThreadJob(ThreadJobTexts{ThreadsOf(job), job.length, SearchOf(search)});
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     return ThreadWork{std::get<ThreadChartInputs>(std::move(read)), {}};
 }
@@ -134,7 +118,7 @@ ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearc
     HelixJobTexts texts{job.constant, job.module, job.angle, job.starts, std::nullopt, SearchOf(search)};
     // No teeth: no lead.
     if (!job.teeth.empty()) texts.teeth = job.teeth;
-    auto read = ReadHelixJob(texts, nullptr);
+    auto read = ReadHelixJob(texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
     return HelixWork{std::get<HelixChartInputs>(std::move(read)), {}};
 }

@@ -117,13 +117,15 @@ TEST(ParseCommandLine, SearchRefusesInfinitiesAndNaNAsCheckAndTableDo)
         const std::string l = std::string("-L ") + value + " -M 71 --min 20 --max 40 --places 4";
         const auto parsedL = Parse(l);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsedL)) << l;
-        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number") << l;
+        EXPECT_EQ(std::get<UsageError>(parsedL).message, "-L/--numerator: must be a finite decimal number, got '" +
+                                                             std::string(value) + "'") << l;
     }
-    for (const char* value : {"inf", "infinity", "Infinity"}) {
+    for (const char* value : {"inf", "infinity", "Infinity", "nan"}) {
         const std::string m = std::string("-L 30 -M ") + value + " --min 20 --max 40 --places 4";
         const auto parsedM = Parse(m);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsedM)) << m;
-        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number") << m;
+        EXPECT_EQ(std::get<UsageError>(parsedM).message, "-M/--denominator: must be a finite decimal number, got '" +
+                                                             std::string(value) + "'") << m;
     }
 }
 
@@ -139,6 +141,9 @@ TEST(ParseCommandLine, HelpAndVersionNeedNothingElse)
         {"--version", CliAction::Version},
         {"-L 30 --version", CliAction::Version},
         {"-L 30 -M 71 --help --bogus", CliAction::Help},
+        // Whatever the values before them, as in every command.
+        {"-L x -M 0 --min 0 --version", CliAction::Version},
+        {"table -L 0 --best 99 --help", CliAction::Help},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);
@@ -159,10 +164,9 @@ TEST(ParseCommandLine, RefusesBadInputWithAMessageNamingTheOption)
         {"-L 1e999 -M 71 --min 20 --max 40 --places 4", "-L/--numerator: '1e999' is out of the range of a double"},
         {"-L 30 -M 0 --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got '0'"},
         {"-L 30 -M -71 --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got '-71'"},
-        {"-L 30 -M nan --min 20 --max 40 --places 4", "-M/--denominator: must be greater than 0, got 'nan'"},
         {"-L 30 -M 7.1.2 --min 20 --max 40 --places 4", "-M/--denominator: '7.1.2' has characters after the number"},
-        {"-L 30 -M 71 --min 0 --max 40 --places 4", "--min: must be greater than 0, got '0'"},
-        {"-L 30 -M 71 --min -3 --max 40 --places 4", "--min: must be greater than 0, got '-3'"},
+        {"-L 30 -M 71 --min 0 --max 40 --places 4", "--min: must be at least 1, got '0'"},
+        {"-L 30 -M 71 --min -3 --max 40 --places 4", "--min: must be at least 1, got '-3'"},
         {"-L 30 -M 71 --min 20.5 --max 40 --places 4", "--min: '20.5' has characters after the number"},
         {"-L 30 -M 71 --min 20 --max 2147483648 --places 4", "--max: '2147483648' is outside the 32-bit integer range"},
         {"-L 30 -M 71 --min 20 --max 40 --places many", "--places: 'many' is not a number"},
@@ -194,9 +198,12 @@ TEST(ParseCommandLine, RefusesBadInputWithAMessageNamingTheOption)
 TEST(ParseCommandLine, AMessageStaysOnOneLineWhateverTheArgumentHolds)
 {
     const auto parsed = Parse(std::vector<std::string>{"-L", "3\n0", "-M", "71", "--min", "20", "--max", "40",
-                                                       "--places", "4", "--x\r\x7F"});
+                                                       "--places", "4"});
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
     EXPECT_EQ(std::get<UsageError>(parsed).message, "-L/--numerator: '3\\x0A0' has characters after the number");
+    const auto unknown = Parse(std::vector<std::string>{"-L", "30", "--x\r\x7F"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(unknown));
+    EXPECT_EQ(std::get<UsageError>(unknown).message, "unknown option '--x\\x0D\\x7F'");
 }
 
 TEST(ParseCommandLine, TakesAnyArgumentAfterAnOptionAsItsValue)
@@ -281,7 +288,7 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 71 --min 60 --max 20 --places 5 --lang pl",
          "--max: '20' jest mniejsze od --min '60': podaj zakres od mniejszej do większej liczby zębów", Language::Polish},
         {"table --lang en -L 24 -M 71 --min 20 --max 60 --places 5 --best 11",
-         "--best: tabela podaje od 1 do 10 zestawów na M, a podano 11", Language::English},
+         "--best: musi wynosić od 1 do 10, a podano '11'", Language::English},
         {"table -L 24 -M 10,,5 --min 20 --max 60 --places 5", "-M/--denominator: '10,,5' ma pusty element", std::nullopt},
         {"table -L 24 -M 71 --gears 30-20 --places 5", "--gears: '30-20' jest zakresem od większej do mniejszej liczby",
          std::nullopt},
@@ -290,7 +297,9 @@ TEST(ParseCommandLine, RefusesAChartsInputsInEitherLanguage)
         {"table -L 24 -M 71 --min 1 --max 406 --places 5 --pairs 3",
          "--max: trzy pary przy 406 liczbach zębów wymagają tablic o rozmiarze 515 MB, więcej niż dozwolone 512 MB", std::nullopt},
         {"table -L 24 -M 71 --gears 20-30", "brak opcji --places", std::nullopt},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "", std::nullopt},
+        // A search's too.
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0 --lang pl", "--best: musi wynosić co najmniej 1, a podano '0'",
+         Language::Polish},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);
@@ -321,9 +330,9 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
          "--gears: '1-3000' makes more than 2000 different tooth counts or 1000000 gears"},
         {"-L 24 -M 71 --gears 9999999999 --places 5", "--gears: '9999999999' has a number beyond 2147483647"},
         {"-L 24 -M 71 --gears 20-40", "missing option --places"},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0", "--best: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --best 0", "--best: must be at least 1, got '0'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --best x", "--best: 'x' is not a number"},
-        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance -1", "--clearance: must be 0 or more, got '-1'"},
+        {"-L 24 -M 71 --min 20 --max 40 --places 5 --clearance -1", "--clearance: must be at least 0, got '-1'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort size", "--sort: unknown order 'size' (use search or deviation)"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --sort search --best 2",
          "--sort: search order cannot go with --best, which takes the sets of least deviation"},
@@ -350,7 +359,7 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --pairs x", "--pairs: must be 2 or 3, got 'x'"},
         {"-L 24 -M 71 --min 20 --max 40 --places 5 --closest 3", "--closest: give either --places or --closest, not both"},
-        {"-L 24 -M 71 --min 20 --max 40 --closest 0", "--closest: must be greater than 0, got '0'"},
+        {"-L 24 -M 71 --min 20 --max 40 --closest 0", "--closest: must be at least 1, got '0'"},
         {"-L 24 -M 71 --min 20 --max 40 --closest 9999999999", "--closest: '9999999999' is outside the 32-bit integer range"},
         {"-L 24 -M 71 --min 20 --max 40 --closest 3 --best 2",
          "--best: cannot go with --closest, which keeps the closest sets already"},
@@ -364,7 +373,7 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
          "--gears: three pairs over 406 tooth counts need tables of 515 MB, more than the 512 MB allowed"},
         {"-L 24 -M 71 --min 1 --max 2147483647 --places 5 --pairs 3",
          "--max: three pairs over 2147483647 tooth counts need tables of far more than the 512 MB allowed"},
-        {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: --closest takes at most 2000 tooth counts, got 2001"},
+        {"-L 24 -M 71 --min 1 --max 2001 --closest 3", "--max: takes at most 2000 tooth counts"},
         // A chart of three pairs: the same words as a search's.
         {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs 4", "--pairs: must be 2 or 3, got '4'"},
         {"table -L 24 -M 71 --min 20 --max 40 --places 5 --pairs=", "--pairs: must be 2 or 3, got ''"},
@@ -379,27 +388,30 @@ TEST(ParseCommandLine, RefusesBadToolkitInputWithAMessageNamingTheOption)
         {"check -L 24 -M 71", "missing option --set"},
         {"check -L 24 -M 71 --set 1,2,3,4 --min 20", "--min: not an option of check"},
         {"check -L 24 -M 71 --set 1,2,3,4 --format csv", "--format: unknown format 'csv' (use table or json)"},
-        {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number"},
-        {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number"},
+        {"check -L inf -M 71 --set 1,2,3,4", "-L/--numerator: must be a finite decimal number, got 'inf'"},
+        // One table of options: a check takes no machine, which a search takes.
+        {"check --machine Lathe -L 24 -M 71 --set 1,2,3,4", "--machine: not an option of check"},
+        {"--pitch 1.5 -L 24 -M 71", "unknown option '--pitch'"},
+        {"check -L 24 -M inf --set 1,2,3,4", "-M/--denominator: must be a finite decimal number, got 'inf'"},
         {"table -L 24 -M 10..20 --min 20 --max 120", "missing option --places"},
         {"table -L 24 -M 0..20 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0..20'"},
         {"table -L 24 -M 10,0 --min 20 --max 120 --places 5", "-M/--denominator: every M must be greater than 0, got '0'"},
         {"table -L 24 -M 10..5 --min 20 --max 120 --places 5", "-M/--denominator: '10..5' is a range from high to low"},
         {"table -L 24 -M 10-5 --min 20 --max 120 --places 5", "-M/--denominator: '10-5' is a range from high to low"},
         // The window's limit: a search's --best is not a chart's.
-        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: a chart keeps 1 to 10 sets per M, got 11"},
+        {"table -L 24 -M 71 --min 20 --max 120 --places 5 --best 11", "--best: must be from 1 to 10, got '11'"},
         {"table -L 24 -M 71,5 --min 20 --max 120 --places 5 --sort deviation", "--sort: not an option of table"},
         {"table -L 24 -M 71 --min 20 --max 120 --places 5 --report r.txt", "--report: not an option of table"},
-        {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: a chart takes at most 2000 tooth counts, --min to --max has 2001"},
-        {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number"},
+        {"table -L 24 -M 7,1 --min 1 --max 2001 --places 5", "--max: takes at most 2000 tooth counts"},
+        {"table -L nan -M 71 --min 20 --max 120 --places 5", "-L/--numerator: must be a finite decimal number, got 'nan'"},
         {"table -L 24 -M 71 --gears 20-24 --max 120 --places 5", "--gears: give either --gears or --min and --max, not both"},
         // As the chart window: up to below from is refused, not a chart of dashes.
         {"table -L 24 -M 71 --min 60 --max 20 --places 5",
          "--max: '20' is below --min '60': give the range from the lower to the higher count"},
-        {"table -L 24 -M 71 --min 0 --max 20 --places 5", "--min: must be greater than 0, got '0'"},
+        {"table -L 24 -M 71 --min 0 --max 20 --places 5", "--min: must be at least 1, got '0'"},
         {"table -L 24 -M 71 --min 20 --max 60 --places 5 --clearance x", "--clearance: 'x' is not a number"},
         {"table -L 24 -M 71 --min 20 --max 60", "missing option --places"},
-        {"table -L 24 -M 71 --places 5", "missing option --min"},
+        {"table -L 24 -M 71 --places 5", "missing option --gears (or --min and --max, or a --machine with gears)"},
     };
     for (const Case& test : cases) {
         const auto parsed = Parse(test.line);

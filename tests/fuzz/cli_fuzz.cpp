@@ -2,7 +2,8 @@
 // crash; it must accept exactly the command lines that the documented rules
 // accept (every value checked as a whole, '.' or ',' as the separator, no locale,
 // 32-bit integers, M > 0, --min > 0, each option once, the five values present,
-// --help and --version ending the reading), with the values the text denotes;
+// --help and --version ending the reading whatever the values before them), with
+// the values the text denotes;
 // and whatever it accepts must read back the same from its shortest spelling.
 #include <algorithm>
 #include <cerrno>
@@ -210,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<CliAction> action;
     bool seen[OPTION_COUNT] = {};
     CliOptions expected;
+    bool valueRefused = false;  // told once the reading ends, unless help or version ends it
     auto decide = [&](bool accepted, CliAction act = CliAction::Search) {
         if (!verdict) verdict = accepted, action = act;
     };
@@ -292,9 +294,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default: break;
         }
-        if (!valid) decide(false);
+        if (!valid) valueRefused = true;
     }
-    if (!verdict) decide(seen[L] && seen[M] && seen[MIN] && seen[MAX] && seen[PLACES]);
+    if (!verdict) decide(!valueRefused && seen[L] && seen[M] && seen[MIN] && seen[MAX] && seen[PLACES]);
 
     const auto result = Parse(arguments);
     const bool accepted = std::holds_alternative<CliOptions>(result);

@@ -64,7 +64,7 @@ void ExpectEach(const Case<Texts> (&cases)[count], Texts (*good)(), Read read)
     for (const Case<Texts>& test : cases) {
         Texts texts = good();
         test.change(texts);
-        const Said said = SaidOf(read(texts, nullptr));
+        const Said said = SaidOf(read(texts));
         SCOPED_TRACE(test.optionEnglish);
         EXPECT_EQ(said.field, test.field);
         EXPECT_EQ(said.kind, test.kind);
@@ -126,7 +126,7 @@ Machine Lathe()
 
 TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
 {
-    const auto read = ReadThreadJob(GoodThread(), nullptr);
+    const auto read = ReadThreadJob(GoodThread());
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
     const ThreadChartInputs& inputs = std::get<ThreadChartInputs>(read);
     ASSERT_EQ(inputs.sizes.size(), 2u);
@@ -152,7 +152,7 @@ TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
     given.search.places.reset();
     given.search.closest = "2";
     given.search.clearance = "0";
-    const auto other = ReadThreadJob(given, nullptr);
+    const auto other = ReadThreadJob(given);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(other));
     const ThreadChartInputs& inputs2 = std::get<ThreadChartInputs>(other);
     EXPECT_EQ(inputs2.sizes[0].kind, ThreadKind::Module);
@@ -165,61 +165,14 @@ TEST(JobInputReader, ReadsAThreadChartWithItsDefaults)
     EXPECT_EQ(inputs2.search.clearance, 0);
 }
 
-// What a machine has fills what the texts leave out; what they give wins.
-TEST(JobInputReader, TakesWhatTheTextsLeaveOutFromTheMachine)
-{
-    const Machine lathe = Lathe();
-    ThreadJobTexts texts = GoodThread();
-    texts.threads.leadscrewTpi.reset();
-    texts.search.gears.reset();
-    const auto thread = ReadThreadJob(texts, &lathe);
-    ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(thread));
-    EXPECT_EQ(std::get<ThreadChartInputs>(thread).search.inventory.Describe(), "20..120");
-    EXPECT_EQ(std::get<ThreadChartInputs>(thread).search.clearance, 15);
-    EXPECT_EQ(std::get<ThreadChartInputs>(thread).drive.leadscrew.value.value, 8.0);
-
-    HelixJobTexts helix = GoodHelix();
-    helix.constant.reset();
-    helix.search.clearance = "3";
-    const auto read = ReadHelixJob(helix, &lathe);
-    ASSERT_TRUE(std::holds_alternative<HelixChartInputs>(read));
-    EXPECT_EQ(std::get<HelixChartInputs>(read).job.constant.value, 9.0);
-    EXPECT_EQ(std::get<HelixChartInputs>(read).search.clearance, 3);
-    EXPECT_EQ(std::get<HelixChartInputs>(read).search.inventory.Describe(), "20..100");
-
-    AdviceJobTexts advice = GoodAdvice();
-    advice.numerator.reset();
-    advice.owned.gears.reset();
-    advice.threads.starts = "2";
-    const auto request = ReadAdviceJob(advice, &lathe);
-    ASSERT_TRUE(std::holds_alternative<AdviceRequest>(request));
-    // L per start times the starts: 48 / 127.
-    EXPECT_EQ(std::get<AdviceRequest>(request).inputs.jobs[1].ratio, 48.0 / 127.0);
-    EXPECT_EQ(std::get<AdviceRequest>(request).inputs.owned.inventory.Describe(), "20..120");
-}
-
-// Three pairs, given or the machine's, when their tables fit; the machine's
-// gears named by the machine when they do not.
+// Three pairs when their tables fit.
 TEST(JobInputReader, ReadsThreePairsWhenTheirTablesFit)
 {
     ThreadJobTexts texts = GoodThread();
     texts.search.pairs = "3";
-    const auto read = ReadThreadJob(texts, nullptr);
+    const auto read = ReadThreadJob(texts);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(read));
     EXPECT_EQ(std::get<ThreadChartInputs>(read).search.pairs, 3);
-
-    Machine large = Lathe();
-    large.pairs = 3;
-    texts.search.pairs.reset();
-    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 3);
-    large.gears = GearInventory::Range(1, 2000);
-    texts.search.gears.reset();
-    const Said said = SaidOf(ReadThreadJob(texts, &large));
-    EXPECT_EQ(said.field, JobField::Machine);
-    EXPECT_EQ(said.kind, Kind::TablesTooLarge);
-    EXPECT_EQ(said.optionEnglish.rfind("--machine: three pairs over 2000 tooth counts need tables of ", 0), 0u);
-    texts.search.pairs = "2";  // given, it wins
-    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadJob(texts, &large)).search.pairs, 2);
 }
 
 TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
@@ -290,8 +243,8 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          Kind::TooManyCounts, "--max: takes at most 2000 tooth counts", "--max: przyjmuje najwyżej 2000 liczb zębów"},
         {[](T& t) { t.search.places.reset(); }, JobField::Places, Kind::Missing, "missing option --places",
          "brak opcji --places"},
-        {[](T& t) { t.search.places = "4.5"; }, JobField::Places, Kind::NotWhole, "--places: '4.5' is not a whole number",
-         "--places: '4.5' nie jest liczbą całkowitą"},
+        {[](T& t) { t.search.places = "4.5"; }, JobField::Places, Kind::TrailingGarbage,
+         "--places: '4.5' has characters after the number", "--places: '4.5' ma znaki po liczbie"},
         {[](T& t) { t.search.closest = "3"; }, JobField::Closest, Kind::PlacesAndClosest,
          "--closest: give either --places or --closest, not both",
          "--closest: podaj albo --places, albo --closest, nie jedno i drugie"},
@@ -302,8 +255,8 @@ TEST(JobInputReader, NamesTheFieldOfEachThreadProblemInBothLanguages)
          "--best: nie może iść z --closest, która i tak zostawia najbliższe zestawy"},
         {[](T& t) { t.search.clearance = "-1"; }, JobField::Clearance, Kind::OutsideCounts,
          "--clearance: must be at least 0, got '-1'", "--clearance: musi wynosić co najmniej 0, a podano '-1'"},
-        {[](T& t) { t.search.pairs = "4"; }, JobField::Pairs, Kind::OutsideCounts, "--pairs: must be from 2 to 3, got '4'",
-         "--pairs: musi wynosić od 2 do 3, a podano '4'"},
+        {[](T& t) { t.search.pairs = "4"; }, JobField::Pairs, Kind::NotTwoOrThree, "--pairs: must be 2 or 3, got '4'",
+         "--pairs: musi wynosić 2 lub 3, a podano '4'"},
         // C(1002, 3) triples of 48 bytes: 8024016000 bytes, 7653 MB rounded up.
         {[](T& t) { t.search.pairs = "3"; t.search.gears = "1-1000"; }, JobField::Gears, Kind::TablesTooLarge,
          "--gears: three pairs over 1000 tooth counts need tables of 7653 MB, more than the 512 MB allowed",
@@ -415,14 +368,14 @@ TEST(JobInputReader, RefusesMoreClosestSetsThanMemoryHolds)
         HelixJobTexts texts = GoodHelix();
         texts.search.pairs = pairs;
         texts.search.closest = "2147483647";
-        const Said said = SaidOf(ReadHelixJob(texts, nullptr));
+        const Said said = SaidOf(ReadHelixJob(texts));
         EXPECT_EQ(said.field, JobField::Closest);
         EXPECT_EQ(said.kind, Kind::ClosestTooMany);
         EXPECT_TRUE(said.optionEnglish.starts_with("--closest: 2147483647 closest sets need ")) << said.optionEnglish;
         EXPECT_TRUE(said.optionEnglish.ends_with(" MB, more than the 512 MB allowed")) << said.optionEnglish;
         EXPECT_TRUE(said.optionPolish.starts_with("--closest: 2147483647 najbliższych zestawów wymaga ")) << said.optionPolish;
         texts.search.closest = "100000";
-        EXPECT_TRUE(std::holds_alternative<HelixChartInputs>(ReadHelixJob(texts, nullptr))) << pairs;
+        EXPECT_TRUE(std::holds_alternative<HelixChartInputs>(ReadHelixJob(texts))) << pairs;
     }
 }
 
@@ -431,12 +384,12 @@ TEST(JobInputReader, AsksTheWindowForWhatIsMissing)
 {
     ThreadJobTexts thread = GoodThread();
     thread.threads.leadscrewTpi.reset();
-    const Said said = SaidOf(ReadThreadJob(thread, nullptr));
+    const Said said = SaidOf(ReadThreadJob(thread));
     EXPECT_EQ(said.fieldEnglish, "give a value");
     EXPECT_EQ(said.fieldPolish, "podaj wartość");
     AdviceJobTexts advice = GoodAdvice();
     advice.owned.gears.reset();
-    const Said owned = SaidOf(ReadAdviceJob(advice, nullptr));
+    const Said owned = SaidOf(ReadAdviceJob(advice));
     EXPECT_EQ(owned.fieldEnglish, "give the gears owned");
     EXPECT_EQ(owned.fieldPolish, "podaj posiadane koła");
 }

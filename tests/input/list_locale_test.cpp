@@ -112,9 +112,9 @@ TEST(ListLocale, TheWindowsReadersTakeTheLocaleAndSayBothReadingsOfAnAmbiguousCo
     // A window's under a decimal comma.
     chart.lists = ListLocale::Comma;
     const auto comma = ReadChartInputs(chart);
-    ASSERT_TRUE(std::holds_alternative<InputProblem>(comma));
-    const InputProblem& problem = std::get<InputProblem>(comma);
-    EXPECT_EQ(problem.field, InputField::MList);
+    ASSERT_TRUE(std::holds_alternative<JobInputProblem>(comma));
+    const JobInputProblem& problem = std::get<JobInputProblem>(comma);
+    EXPECT_EQ(problem.field, JobField::Denominators);
     EXPECT_EQ(ChartFieldMessage(problem, Language::English),
               "'61,5' could be 61.5 or 61 and 5: separate the numbers with ';'");
     EXPECT_EQ(ChartFieldMessage(problem, Language::Polish),
@@ -134,14 +134,14 @@ TEST(ListLocale, TheWindowsReadersTakeTheLocaleAndSayBothReadingsOfAnAmbiguousCo
     thread.search.gears = "20;25;30";
     thread.search.lists = ListLocale::Comma;
     thread.search.places = "4";
-    const auto threads = ReadThreadJob(thread, nullptr);
+    const auto threads = ReadThreadJob(thread);
     ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(threads));
     std::vector<double> pitches;
     for (const ThreadSize& size : std::get<ThreadChartInputs>(threads).sizes) pitches.push_back(size.value.value);
     EXPECT_EQ(pitches, (std::vector<double>{1, 1.25, 1.5}));
     EXPECT_EQ(std::get<ThreadChartInputs>(threads).search.inventory.Describe(), "20, 25, 30");
     thread.threads.pitch = "1, 1,25, 1,5";
-    const auto ambiguous = ReadThreadJob(thread, nullptr);
+    const auto ambiguous = ReadThreadJob(thread);
     ASSERT_TRUE(std::holds_alternative<JobInputProblem>(ambiguous));
     EXPECT_EQ(std::get<DenominatorListProblem>(std::get<JobInputProblem>(ambiguous).list).item, "1,25");
 }
