@@ -8,10 +8,8 @@
 #include "dpi.h"
 #include "interface_texts.h"
 #include "label_text.h"
-#include "line_ends.h"
 #include "machine_field_texts.h"
 #include "resource.h"
-#include "save_to_file.h"
 #include "string_printf.h"
 #include "utf16.h"
 #include "win_app.h"
@@ -21,18 +19,6 @@ namespace {
 // The thread kinds in the order of the drop-down list.
 constexpr ThreadKind kKinds[] = {ThreadKind::Pitch, ThreadKind::Tpi, ThreadKind::Module, ThreadKind::DiametralPitch};
 constexpr TrainsText kKindTexts[] = {TrainsText::KindPitch, TrainsText::KindTpi, TrainsText::KindModule, TrainsText::KindDp};
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string FieldText(const CEdit& field)
-{
-    return Trimmed(field.GetWindowText());
-}
 
 void AddChoice(CWnd& list, const char* text)
 {
@@ -44,10 +30,22 @@ int Chosen(const CWnd& list)
     return static_cast<int>(::SendMessageW(list.m_hWnd, CB_GETCURSEL, 0, 0));
 }
 
+constexpr ResultsControls kResultsControls{IDC_TRAINS_START,    IDC_TRAINS_LIST,     IDC_TRAINS_STATUS, IDC_TRAINS_PROGRESS,
+                                           IDC_TRAINS_COPY,     IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML};
+
+ResultsTexts TrainsResultsTexts(Language language)
+{
+    const auto text = [language](TrainsText id) { return TrainsWindowText(id, language); };
+    return {text(TrainsText::StatusIdle), text(TrainsText::StartButton),    text(TrainsText::CancelButton),
+            text(TrainsText::StatusRunning), text(TrainsText::CopyButton), text(TrainsText::SaveCsvButton),
+            text(TrainsText::SaveHtmlButton), text(TrainsText::CloseButton)};
+}
+
 }  // namespace
 
-CTrainsDialog::CTrainsDialog(CWnd* parent, TrainsStart start)
-    : CDialog(IDD_TRAINS, parent), m_start(std::move(start)), m_language(WindowLanguage())
+CTrainsDialog::CTrainsDialog(CWnd* parent, MainWindowFields start)
+    : CResultsDialog(IDD_TRAINS, parent, kResultsControls, TrainsResultsTexts(WindowLanguage())),
+      m_start(std::move(start))
 {
 }
 
@@ -64,21 +62,14 @@ std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_RANGE, BN_CLICKED),
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_OWNED, BN_CLICKED),
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_USE_CLOSEST, BN_CLICKED),
-        OnCommand<&CTrainsDialog::StartOrCancel>(IDC_TRAINS_START, BN_CLICKED),
         OnCommand<&CTrainsDialog::Advise>(IDC_TRAINS_ADVISE, BN_CLICKED),
-        OnCommand<&CTrainsDialog::CopyRows>(IDC_TRAINS_COPY, BN_CLICKED),
-        OnCommand<&CTrainsDialog::SaveCsv>(IDC_TRAINS_SAVE_CSV, BN_CLICKED),
-        OnCommand<&CTrainsDialog::SaveHtml>(IDC_TRAINS_SAVE_HTML, BN_CLICKED),
-        OnNotify<&CTrainsDialog::OnColumnClick>(IDC_TRAINS_LIST, LVN_COLUMNCLICK),
-        OnNotify<&CTrainsDialog::OnListKey>(IDC_TRAINS_LIST, LVN_KEYDOWN),
-        OnMessage<&CTrainsDialog::OnDestroy>(WM_DESTROY),
     };
     return kMap;
 }
 
 void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CResultsDialog::DoDataExchange(pDX);
     const std::pair<int, CWnd*> controls[] = {
         {IDC_TRAINS_GRP_JOB, &m_jobGroup},
         {IDC_TRAINS_INDEX, &m_indexChoice},
@@ -131,29 +122,18 @@ void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_TRAINS_USE_CLEARANCE, &m_useClearance},
         {IDC_TRAINS_LBL_CLEARANCE, &m_clearanceLabel},
         {IDC_TRAINS_CLEARANCE, &m_clearance},
-        {IDC_TRAINS_START, &m_startButton},
         {IDC_TRAINS_ADVISE, &m_adviseButton},
         {IDC_TRAINS_LBL_LIST, &m_resultsLabel},
-        {IDC_TRAINS_LIST, &m_list},
         {IDC_TRAINS_NOTES, &m_notes},
-        {IDC_TRAINS_STATUS, &m_status},
-        {IDC_TRAINS_PROGRESS, &m_progress},
-        {IDC_TRAINS_COPY, &m_copyButton},
-        {IDC_TRAINS_SAVE_CSV, &m_csvButton},
-        {IDC_TRAINS_SAVE_HTML, &m_htmlButton},
-        {IDCANCEL, &m_closeButton},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
     m_machineChooser.Bind(pDX, IDC_TRAINS_LBL_MACHINE, IDC_TRAINS_MACHINE, IDC_TRAINS_MACHINES);
 }
 
-BOOL CTrainsDialog::OnInitDialog()
+void CTrainsDialog::ShowInputs()
 {
-    CDialog::OnInitDialog();
     ShowTexts();
     FillChoices();
-    // A row is picked anywhere along it.
-    m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     m_numerator.SetWindowText(m_start.numerator);
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
@@ -162,12 +142,12 @@ BOOL CTrainsDialog::OnInitDialog()
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
-    m_status.SetWindowText(Text(TrainsText::StatusIdle));
-    SetRunning(false);
-    // The focus goes to the job's choice, the first field of the job itself.
+}
+
+const CWnd& CTrainsDialog::FirstField() const
+{
     const Job job = ChosenJob();
-    GotoDlgCtrl(job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice);
-    return FALSE;
+    return job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice;
 }
 
 void CTrainsDialog::ShowTexts()
@@ -206,10 +186,6 @@ void CTrainsDialog::ShowTexts()
         {&m_clearanceLabel, TrainsText::ClearanceCountLabel},
         {&m_adviseButton, TrainsText::AdviseButton},
         {&m_resultsLabel, TrainsText::ResultsLabel},
-        {&m_copyButton, TrainsText::CopyButton},
-        {&m_csvButton, TrainsText::SaveCsvButton},
-        {&m_htmlButton, TrainsText::SaveHtmlButton},
-        {&m_closeButton, TrainsText::CloseButton},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
 }
@@ -314,16 +290,9 @@ void CTrainsDialog::OnEditMachines()
     ShowMachine(m_machineChooser.OnEditMachines(*this));
 }
 
-void CTrainsDialog::SetRunning(bool running)
-{
-    m_running = running;
-    m_startButton.SetWindowText(Text(running ? TrainsText::CancelButton : TrainsText::StartButton));
-    m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
-    ShowEnabled();
-}
-
 void CTrainsDialog::ShowEnabled()
 {
+    const bool running = Running();
     const Job job = ChosenJob();
     const bool owned = m_ownedChoice.IsChecked();
     const bool closest = m_useClosest.IsChecked();
@@ -343,14 +312,10 @@ void CTrainsDialog::ShowEnabled()
         {closest, {&m_closestLabel, &m_closest}},
     };
     for (const auto& [read, controls] : inputs)
-        for (CWnd* control : controls) control->EnableWindow(!m_running && read);
-    m_machineChooser.Enable(!m_running);
+        for (CWnd* control : controls) control->EnableWindow(!running && read);
+    m_machineChooser.Enable(!running);
     // A helical gear's ratio is irrational: no gear makes it exact.
-    m_adviseButton.EnableWindow(!m_running && job != Job::Helix);
-    const bool shown = !m_running && m_work.has_value();
-    m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
-    m_csvButton.EnableWindow(shown);
-    m_htmlButton.EnableWindow(shown);
+    m_adviseButton.EnableWindow(!running && job != Job::Helix);
 }
 
 std::string CTrainsDialog::FieldName(JobField field) const
@@ -477,23 +442,18 @@ std::optional<TrainsWork> CTrainsDialog::ReadJob()
                                   search, m_language, names));
 }
 
-void CTrainsDialog::StartOrCancel()
+void CTrainsDialog::StartRun()
 {
-    if (m_running) {
-        // The window changes when the run reports its end.
-        m_run.RequestStop();
-        return;
-    }
     std::optional<TrainsWork> work = ReadJob();
     if (!work) return;
     RememberSettings();
-    Run(std::move(*work));
+    Start(std::move(*work));
 }
 
 void CTrainsDialog::Advise()
 {
     // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
-    if (m_running || ChosenJob() == Job::Helix) return;
+    if (Running() || ChosenJob() == Job::Helix) return;
     const auto read = [this](const TrainsAdviceTexts& buying) {
         const TrainsSearchTexts search = ReadSearchTexts();
         const auto names = [this](JobField field) { return FieldName(field); };
@@ -512,10 +472,10 @@ void CTrainsDialog::Advise()
     if (dialog.DoModal() != IDOK || !work) return;
     m_buying = dialog.Buying();
     RememberSettings();
-    Run(TrainsWork(std::move(*work)));
+    Start(TrainsWork(std::move(*work)));
 }
 
-void CTrainsDialog::Run(TrainsWork work)
+void CTrainsDialog::Start(TrainsWork work)
 {
     const auto steps = static_cast<int>(WorkSteps(work));
     const bool started = m_run.Start(m_hWnd, [work = std::move(work)](const ChartProgress& progress) mutable {
@@ -524,43 +484,22 @@ void CTrainsDialog::Run(TrainsWork work)
     });
     if (!started) return;
     m_work.reset();
-    m_list.DeleteAllItems();
     m_notes.SetWindowText("");
-    // The new rows come in the work's order: no arrow until they are sorted.
-    m_list.SetSortArrow(-1, true);
-    m_progress.SetRange32(0, steps);
-    m_progress.SetPos(0);
-    m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), 0, steps));
-    // Before the fields are disabled, or the keyboard goes with the focus.
-    GotoDlgCtrl(m_startButton);
-    SetRunning(true);
+    ShowStarted(steps);
 }
 
-MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+std::string CTrainsDialog::ShowFinishedRun()
 {
-    if (message == WM_RUN_PROGRESS && m_running) {
-        m_progress.SetPos(static_cast<int>(wParam));
-        m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
-        m_run.ProgressShown();
-        return 0;
-    }
-    if (message == WM_RUN_DONE && m_running) {
-        m_work = m_run.Finish();
-        const auto done = static_cast<int>(WorkDone(*m_work));
-        const auto steps = static_cast<int>(WorkSteps(*m_work));
-        const bool complete = WorkComplete(*m_work);
-        if (std::holds_alternative<AdviceWork>(*m_work))
-            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusAdviceDone), done)
-                                            : std::string(Text(TrainsText::StatusAdviceCancelled)));
-        else
-            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusDone), done)
-                                            : StringPrintf(Text(TrainsText::StatusCancelled), done, steps));
-        ShowWork();
-        SetRunning(false);
-        m_listTools.Sort(false);
-        return 0;
-    }
-    return CDialog::DefaultProcessing(message, wParam, lParam);
+    m_work = m_run.Finish();
+    ShowWork();
+    const auto done = static_cast<int>(WorkDone(*m_work));
+    const auto steps = static_cast<int>(WorkSteps(*m_work));
+    const bool complete = WorkComplete(*m_work);
+    if (std::holds_alternative<AdviceWork>(*m_work))
+        return complete ? StringPrintf(Text(TrainsText::StatusAdviceDone), done)
+                        : std::string(Text(TrainsText::StatusAdviceCancelled));
+    return complete ? StringPrintf(Text(TrainsText::StatusDone), done)
+                    : StringPrintf(Text(TrainsText::StatusCancelled), done, steps);
 }
 
 void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings)
@@ -618,41 +557,12 @@ void CTrainsDialog::OnDpiChanged()
     FitColumns();
 }
 
-void CTrainsDialog::CopyRows()
+std::string CTrainsDialog::CsvBytes() const
 {
-    m_listTools.Copy(m_hWnd);
+    return WorkCsv(*m_work);
 }
 
-void CTrainsDialog::SaveCsv()
+std::string CTrainsDialog::HtmlBytes() const
 {
-    if (m_running || !m_work) return;
-    SaveToChosenFile(this, "csv", "zembix.csv", ::Text(TextId::ChartCsvFilter, m_language),
-                     [this] { return WithWindowsLineEnds(WorkCsv(*m_work)); });
-}
-
-void CTrainsDialog::SaveHtml()
-{
-    if (m_running || !m_work) return;
-    SaveToChosenFile(this, "html", "zembix.html", ::Text(TextId::ChartHtmlFilter, m_language),
-                     [this] { return WithWindowsLineEnds(WorkHtml(*m_work, m_language)); });
-}
-
-MessageResult CTrainsDialog::OnColumnClick(WPARAM, LPARAM notice)
-{
-    m_listTools.ClickHeading(notice, m_running);
-    return 0;
-}
-
-MessageResult CTrainsDialog::OnListKey(WPARAM, LPARAM notice)
-{
-    if (m_listTools.HandleKey(notice, m_hWnd)) return 0;
-    return std::nullopt;
-}
-
-MessageResult CTrainsDialog::OnDestroy(WPARAM, LPARAM)
-{
-    // The run only posts to the window, so it ends without the window's help.
-    m_run.RequestStop();
-    if (m_run.Running()) m_run.Finish();
-    return std::nullopt;
+    return WorkHtml(*m_work, m_language);
 }

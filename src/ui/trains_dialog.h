@@ -8,23 +8,14 @@
 #include <vector>
 
 #include "controls.h"
-#include "dialog.h"
 #include "language.h"
-#include "list_view_tools.h"
 #include "machine_chooser.h"
+#include "results_dialog.h"
 #include "trains_inputs.h"
 #include "trains_job.h"
 #include "trains_settings.h"
 #include "trains_window_texts.h"
 #include "background_run.h"
-
-// What the gear-trains window takes from the main window: its fields as typed.
-struct TrainsStart {
-    std::string numerator;
-    std::string lowest;
-    std::string highest;
-    std::string places;
-};
 
 // The gear-trains window: a job (an index chart, a thread chart or a helical
 // gear's differential train), the machine it is done on, the gears and how
@@ -32,22 +23,32 @@ struct TrainsStart {
 // as zembix-cli's text shows them out, built on a worker thread, to copy and to
 // save as zembix-cli writes them; and which gear to buy for the jobs. Its texts
 // are in the language shown when it opens.
-class CTrainsDialog : public CDialog {
+class CTrainsDialog final : public CResultsDialog {
 public:
-    CTrainsDialog(CWnd* parent, TrainsStart start);
+    CTrainsDialog(CWnd* parent, MainWindowFields start);
     ~CTrainsDialog() override;
 
 protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnDpiChanged() override;
-    // The background run's messages.
-    MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Remembered by number: the order is kept.
     enum class Job { Index = 0, Thread = 1, Helix = 2 };
+
+    void ShowInputs() override;
+    // The job's choice, the first field of the job itself.
+    const CWnd& FirstField() const override;
+    void StartRun() override;
+    BackgroundRunThread& Run() override { return m_run; }
+    std::string ShowFinishedRun() override;
+    // Only the fields the choices read take input, each with its label: the
+    // dialog manager then skips the others' access keys.
+    void ShowEnabled() override;
+    bool HasResult() const override { return m_work.has_value(); }
+    std::string CsvBytes() const override;
+    std::string HtmlBytes() const override;
 
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
@@ -63,11 +64,6 @@ private:
     void ShowMachine(const Machine* machine);
     void OnMachineChosen();
     void OnEditMachines();
-    void SetRunning(bool running);
-    // Only the fields the choices read take input, each with its label: the
-    // dialog manager then skips the others' access keys.
-    void ShowEnabled();
-    void StartOrCancel();
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
@@ -80,20 +76,12 @@ private:
     std::string FieldName(JobField field) const;
     CWnd& FieldOf(JobField field);
     void Reject(const std::string& message, CWnd& field);
-    void Run(TrainsWork work);
+    void Start(TrainsWork work);
     void ShowWork();
     void ShowColumns(const std::vector<std::string>& headings);
     void FitColumns();
-    void CopyRows();
-    void SaveCsv();
-    void SaveHtml();
 
-    MessageResult OnColumnClick(WPARAM, LPARAM notice);
-    MessageResult OnListKey(WPARAM, LPARAM notice);
-    MessageResult OnDestroy(WPARAM, LPARAM);
-
-    TrainsStart m_start;
-    Language m_language;
+    MainWindowFields m_start;
     TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
@@ -106,14 +94,9 @@ private:
     CStatic m_clearanceLabel, m_resultsLabel;
     CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
     CButton m_useClosest, m_useClearance;
-    CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
-    CListCtrl m_list;
+    CButton m_adviseButton;
     std::vector<std::string> m_headings;  // of the list's columns
     CEdit m_notes;
-    CStatic m_status;
-    CProgressCtrl m_progress;
-    ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};
-    bool m_running = false;
     // The work shown, for the saves.
     std::optional<TrainsWork> m_work;
     BackgroundRun<TrainsWork> m_run;
