@@ -8,6 +8,7 @@
 #include "gear_inventory.h"
 #include "gear_list.h"
 #include "list_items.h"
+#include "remembered_values.h"
 #include "user_settings.h"
 
 namespace {
@@ -21,34 +22,24 @@ constexpr const char* kClosestCount = "ChartClosestCount";
 constexpr const char* kPairs = "ChartPairs";  // 2 or 3
 constexpr const char* kUseClearance = "ChartUseClearance";  // 0 or 1
 constexpr const char* kClearance = "ChartClearance";
-// Far longer than any shop's list, or than any list of M typed by hand.
-constexpr size_t kLongestList = 4096;
-
-std::optional<DWORD> NumberWithin(const char* name, DWORD lowest, DWORD highest)
-{
-    const std::optional<DWORD> value = ReadUserNumber(name);
-    if (value && *value >= lowest && *value <= highest) return value;
-    return std::nullopt;
-}
-
 }  // namespace
 
 ChartSettings LoadChartSettings()
 {
     ChartSettings settings;
-    if (const auto mode = NumberWithin(kGearMode, 0, 1)) settings.ownedGears = *mode == 1;
+    if (const auto mode = RememberedNumber(kGearMode, 0, 1)) settings.ownedGears = *mode == 1;
     // A list the window would refuse is no list to start from.
-    if (const auto list = ReadUserText(kDenominators, kLongestList))
+    if (const auto list = RememberedText(kDenominators))
         if (std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(*list, UserListLocale()))) settings.denominators = *list;
-    if (const auto list = ReadUserText(kGearList, kLongestList))
+    if (const auto list = RememberedText(kGearList))
         if (std::holds_alternative<GearInventory>(ParseGearList(*list, UserListLocale()))) settings.gearList = *list;
-    if (const auto best = NumberWithin(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
-    if (const auto use = NumberWithin(kUseClosest, 0, 1)) settings.useClosest = *use == 1;
-    if (const auto count = NumberWithin(kClosestCount, 1, std::numeric_limits<std::int32_t>::max()))
+    if (const auto best = RememberedNumber(kBestCount, 1, 10)) settings.bestCount = static_cast<std::int32_t>(*best);
+    if (const auto use = RememberedNumber(kUseClosest, 0, 1)) settings.useClosest = *use == 1;
+    if (const auto count = RememberedNumber(kClosestCount, 1, std::numeric_limits<std::int32_t>::max()))
         settings.closestCount = static_cast<std::int32_t>(*count);
-    if (const auto pairs = NumberWithin(kPairs, 2, 3)) settings.pairs = static_cast<std::int32_t>(*pairs);
-    if (const auto use = NumberWithin(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
-    if (const auto teeth = NumberWithin(kClearance, 0, std::numeric_limits<std::int32_t>::max()))
+    if (const auto pairs = RememberedNumber(kPairs, 2, 3)) settings.pairs = static_cast<std::int32_t>(*pairs);
+    if (const auto use = RememberedNumber(kUseClearance, 0, 1)) settings.useClearance = *use == 1;
+    if (const auto teeth = RememberedNumber(kClearance, 0, std::numeric_limits<std::int32_t>::max()))
         settings.clearance = static_cast<std::int32_t>(*teeth);
     return settings;
 }

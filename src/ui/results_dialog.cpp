@@ -40,7 +40,7 @@ BOOL CResultsDialog::OnInitDialog()
     return FALSE;
 }
 
-std::string CResultsDialog::FieldText(const CEdit& field)
+std::string CResultsDialog::FieldText(const CWnd& field)
 {
     const std::string text = field.GetWindowText();
     const std::size_t first = text.find_first_not_of(" \t");

@@ -57,7 +57,7 @@ protected:
     // results' buttons as running says.
     void SetRunning(bool running);
     // A field's text without the blanks typed around it.
-    static std::string FieldText(const CEdit& field);
+    static std::string FieldText(const CWnd& field);
 
     Language m_language;
     CButton m_startButton;

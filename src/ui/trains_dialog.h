@@ -12,8 +12,8 @@
 #include "machine_chooser.h"
 #include "results_dialog.h"
 #include "trains_inputs.h"
+#include "trains_form.h"
 #include "trains_job.h"
-#include "trains_settings.h"
 #include "trains_window_texts.h"
 #include "background_run.h"
 
@@ -53,10 +53,17 @@ private:
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
     void FillChoices();
-    std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> RememberedTexts();
-    void ShowSettings(const TrainsSettings& settings);
+    // What the last job run left, each field as typed; the defaults where nothing is remembered.
+    void ShowSettings();
     // What the next start shows: the inputs of the job about to run.
     void RememberSettings();
+    // Whether a field of this use takes input, with the choices made.
+    bool Reads(TrainsFieldUse use) const;
+    // The field of TrainsForm() with that control id.
+    const CWnd& FormControl(int control) const;
+    // A field's text as its reader takes it; a drop-down list's entry.
+    std::string Typed(JobField field) const;
+    int Chosen(int control) const;
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();
@@ -84,15 +91,10 @@ private:
     MainWindowFields m_start;
     TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
-    CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
-    CStatic m_fixedLabel, m_lengthLabel, m_constantLabel, m_moduleLabel, m_angleLabel, m_startsLabel, m_teethLabel;
-    CEdit m_numerator, m_denominators, m_sizes, m_leadscrew, m_fixed, m_length, m_constant, m_module, m_angle;
-    CEdit m_starts, m_teeth;
-    CWnd m_kind, m_unit;  // drop-down lists
+    // TrainsForm()'s fields and their labels, in its order.
+    std::vector<CWnd> m_fields, m_labels;
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice;
-    CStatic m_fromLabel, m_toLabel, m_gearListLabel, m_pairsLabel, m_placesLabel, m_closestLabel, m_bestLabel;
-    CStatic m_clearanceLabel, m_resultsLabel;
-    CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
+    CStatic m_resultsLabel;
     CButton m_useClosest, m_useClearance;
     CButton m_adviseButton;
     std::vector<std::string> m_headings;  // of the list's columns

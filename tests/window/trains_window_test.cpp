@@ -26,7 +26,6 @@
 #include "modal_script.h"
 #include "resource.h"
 #include "temp_folder.h"
-#include "trains_settings.h"
 #include "user_actions.h"
 #include "user_settings.h"
 #include "utf16.h"
@@ -267,6 +266,24 @@ const TrainsFields kIsoPitches{IDC_TRAINS_THREAD,
                                 {IDC_TRAINS_GEARS, kFives}, {IDC_TRAINS_PLACES, L"5"}, {IDC_TRAINS_BEST, L"1"}},
                                0, 1, true};
 
+// Forgets what the last job run left in the fields; the machine chosen stays.
+void ForgetLastJob()
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kUserSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return;
+    std::vector<std::wstring> names;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(std::size(name));
+        if (::RegEnumValueW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.emplace_back(name, length);
+    }
+    for (const std::wstring& each : names)
+        if (each.starts_with(L"Trains") && each != L"TrainsMachine") ::RegDeleteValueW(key, each.c_str());
+    ::RegCloseKey(key);
+}
+
 class TrainsWindowTest : public MainWindowTest {
 protected:
     void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
@@ -279,7 +296,7 @@ protected:
     void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen,
                     bool rememberLastJob = false)
     {
-        if (!rememberLastJob) SaveTrainsSettings(TrainsSettings{});
+        if (!rememberLastJob) ForgetLastJob();
         if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
         bool opened = false;
         WhenShownOver(window, [&](HWND trains) {
