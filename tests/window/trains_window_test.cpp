@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <initializer_list>
@@ -518,6 +519,47 @@ TEST_F(TrainsWindowTest, RemembersTheLastJobsInputsForTheNextStart)
             EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 0);
             EXPECT_TRUE(Checked(trains, IDC_TRAINS_RANGE));
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_SIZES), L"1.25");
+        }, true);
+    });
+}
+
+// A user's fields remembered before stay remembered: each under the key and
+// of the type it was stored with.
+TEST_F(TrainsWindowTest, ShowsTheFieldsRememberedUnderTheKeysAlreadyStored)
+{
+    struct StoredText {
+        const wchar_t* name;
+        int control;
+        const wchar_t* text;
+    };
+    const StoredText texts[] = {
+        {L"TrainsDenominators", IDC_TRAINS_M, L"40;50"}, {L"TrainsStarts", IDC_TRAINS_STARTS, L"2"},
+        {L"TrainsSizes", IDC_TRAINS_SIZES, L"1.5"},      {L"TrainsLeadscrew", IDC_TRAINS_LEADSCREW, L"6"},
+        {L"TrainsFixedRatio", IDC_TRAINS_FIXED, L"2"},   {L"TrainsLength", IDC_TRAINS_LENGTH, L"80"},
+        {L"TrainsConstant", IDC_TRAINS_CONSTANT, L"7"},  {L"TrainsModule", IDC_TRAINS_MODULE, L"3"},
+        {L"TrainsAngle", IDC_TRAINS_ANGLE, L"20"},       {L"TrainsTeeth", IDC_TRAINS_TEETH, L"40"},
+        {L"TrainsOwnedGears", IDC_TRAINS_GEARS, L"20-60"}, {L"TrainsPairs", IDC_TRAINS_PAIRS, L"3"},
+        {L"TrainsClosestCount", IDC_TRAINS_CLOSEST, L"4"}, {L"TrainsBestCount", IDC_TRAINS_BEST, L"2"},
+        {L"TrainsClearance", IDC_TRAINS_CLEARANCE, L"12"},
+    };
+    for (const StoredText& stored : texts)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, stored.name, REG_SZ, stored.text,
+                          static_cast<DWORD>((std::wcslen(stored.text) + 1) * sizeof(wchar_t)));
+    const std::pair<const wchar_t*, DWORD> numbers[] = {
+        {L"TrainsJob", 2},      {L"TrainsThreadKind", 3}, {L"TrainsLeadscrewUnit", 1},
+        {L"TrainsGearMode", 1}, {L"TrainsUseClosest", 1}, {L"TrainsUseClearance", 1},
+    };
+    for (const auto& [name, number] : numbers)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_DWORD, &number, sizeof number);
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            for (const StoredText& stored : texts) EXPECT_EQ(ControlText(trains, stored.control), stored.text) << stored.control;
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_HELIX));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 3);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 1);
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_OWNED));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLOSEST));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
         }, true);
     });
 }
