@@ -39,7 +39,8 @@ private:
     void StartRun() override;
     BackgroundRunThread& Run() override { return m_run; }
     std::string ShowFinishedRun() override;
-    // Places and best count, or the closest count, as the choice says.
+    // Nothing while a run goes on; then places and best count, or the closest
+    // count, as the choice says.
     void ShowEnabled() override;
     bool HasResult() const override { return m_inputs.has_value(); }
     std::string CsvBytes() const override;

@@ -61,8 +61,9 @@ private:
     bool Reads(TrainsFieldUse use) const;
     // The field of TrainsForm() with that control id.
     const CWnd& FormControl(int control) const;
-    // A field's text as its reader takes it; a drop-down list's entry.
+    // A field's text as its reader takes it.
     std::string Typed(JobField field) const;
+    // The entry chosen in the drop-down list with that control id.
     int Chosen(int control) const;
     Job ChosenJob() const;
     void ChooseJob(Job job);
