@@ -4,6 +4,7 @@
 #include <clocale>
 #include <initializer_list>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -15,13 +16,16 @@
 #include "gear_list.h"
 #include "list_items.h"
 #include "toolkit_texts.h"
+#include "user_settings.h"
 #include "chart_writers.h"
+#include "denominator_list.h"
 #include "dpi.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
 #include "input_problem_texts.h"
 #include "machine_field_texts.h"
 #include "number_parsing.h"
+#include "remembered_values.h"
 #include "resource.h"
 #include "string_printf.h"
 #include "win_app.h"
@@ -66,6 +70,19 @@ std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
     const std::size_t cell = kTwoPairsCell[column];
     return cell >= 7 && pairs == 3 ? cell + 2 : cell;
 }
+
+// What the window remembers for the user: the last chart's list of M, gears,
+// best count, closest count, pairs and clearance.
+constexpr const char* kDenominatorsKey = "ChartDenominators";
+constexpr const char* kGearModeKey = "ChartGearMode";  // 0 a range, 1 the gears owned
+constexpr const char* kGearListKey = "ChartOwnedGears";
+constexpr const char* kBestCountKey = "ChartBestCount";
+constexpr const char* kUseClosestKey = "ChartUseClosest";
+constexpr const char* kClosestCountKey = "ChartClosestCount";
+constexpr const char* kPairsKey = "ChartPairs";  // 2 or 3
+constexpr const char* kUseClearanceKey = "ChartUseClearance";
+constexpr const char* kClearanceKey = "ChartClearance";  // teeth
+constexpr DWORD kMostCount = std::numeric_limits<std::int32_t>::max();
 
 constexpr ResultsControls kResultsControls{IDC_CHART_START,    IDC_CHART_LIST,     IDC_CHART_STATUS, IDC_CHART_PROGRESS,
                                            IDC_CHART_COPY,     IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML};
@@ -127,7 +144,7 @@ void CChartDialog::ShowInputs()
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
     m_places.SetWindowText(m_start.places);
-    ShowSettings(LoadChartSettings());
+    ShowSettings();
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
@@ -172,19 +189,27 @@ void CChartDialog::OnDpiChanged()
         m_list.SetColumnWidth(static_cast<int>(shown), ScaleForDpi(kColumns[m_columns[shown]].widthPixels, Dpi()));
 }
 
-void CChartDialog::ShowSettings(const ChartSettings& settings)
+void CChartDialog::ShowSettings()
 {
-    m_denominators.SetWindowText(settings.denominators);
-    m_rangeChoice.SetCheck(!settings.ownedGears);
-    m_ownedChoice.SetCheck(settings.ownedGears);
-    m_gearList.SetWindowText(settings.gearList);
-    m_best.SetWindowText(std::to_string(settings.bestCount));
-    m_useClosest.SetCheck(settings.useClosest);
-    m_closest.SetWindowText(std::to_string(settings.closestCount));
-    m_twoPairs.SetCheck(settings.pairs != 3);
-    m_threePairs.SetCheck(settings.pairs == 3);
-    m_useClearance.SetCheck(settings.useClearance);
-    m_clearance.SetWindowText(std::to_string(settings.clearance));
+    // A list the window would refuse is no list to start from.
+    std::string denominators = RememberedText(kDenominatorsKey).value_or("");
+    if (!std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(denominators, UserListLocale())))
+        denominators.clear();
+    m_denominators.SetWindowText(denominators);
+    std::string gearList = RememberedText(kGearListKey).value_or("");
+    if (!std::holds_alternative<GearInventory>(ParseGearList(gearList, UserListLocale()))) gearList.clear();
+    const bool owned = RememberedNumber(kGearModeKey, 0, 1).value_or(0) == 1;
+    m_rangeChoice.SetCheck(!owned);
+    m_ownedChoice.SetCheck(owned);
+    m_gearList.SetWindowText(gearList);
+    m_best.SetWindowText(std::to_string(RememberedNumber(kBestCountKey, 1, 10).value_or(1)));
+    m_useClosest.SetCheck(RememberedNumber(kUseClosestKey, 0, 1).value_or(0) == 1);
+    m_closest.SetWindowText(std::to_string(RememberedNumber(kClosestCountKey, 1, kMostCount).value_or(3)));
+    const bool threePairs = RememberedNumber(kPairsKey, 2, 3).value_or(2) == 3;
+    m_twoPairs.SetCheck(!threePairs);
+    m_threePairs.SetCheck(threePairs);
+    m_useClearance.SetCheck(RememberedNumber(kUseClearanceKey, 0, 1).value_or(0) == 1);
+    m_clearance.SetWindowText(std::to_string(RememberedNumber(kClearanceKey, 0, kMostCount).value_or(15)));
 }
 
 void CChartDialog::ShowMachine(const Machine* machine)
@@ -263,18 +288,18 @@ CWnd& CChartDialog::FieldOf(InputField field)
     return m_clearance;
 }
 
-std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
+std::optional<ChartInputs> CChartDialog::ReadInputs()
 {
-    settings.ownedGears = m_ownedChoice.IsChecked();
-    settings.useClosest = m_useClosest.IsChecked();
-    settings.pairs = m_threePairs.IsChecked() ? 3 : 2;
-    settings.useClearance = m_useClearance.IsChecked();
+    const bool owned = m_ownedChoice.IsChecked();
+    const bool useClosest = m_useClosest.IsChecked();
+    const std::int32_t pairs = m_threePairs.IsChecked() ? 3 : 2;
+    const bool useClearance = m_useClearance.IsChecked();
     ChartInputTexts texts;
     texts.numeratorL = FieldText(m_numerator);
     texts.denominators = m_denominators.GetWindowText();
     texts.lists = UserListLocale();
     const std::string gearList = m_gearList.GetWindowText();
-    if (settings.ownedGears) {
+    if (owned) {
         texts.gearList = gearList;
     } else {
         texts.lowest = NumberText(m_lowest);
@@ -282,15 +307,15 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
     }
     // The closest sets take the place of the places and of the best count.
     const std::string closest = NumberText(m_closest);
-    if (settings.useClosest) {
+    if (useClosest) {
         texts.closest = closest;
     } else {
         texts.places = NumberText(m_places);
         texts.best = NumberText(m_best);
     }
-    texts.pairs = std::to_string(settings.pairs);
+    texts.pairs = std::to_string(pairs);
     const std::string clearance = NumberText(m_clearance);
-    if (settings.useClearance) texts.clearance = clearance;
+    if (useClearance) texts.clearance = clearance;
 
     auto read = ReadChartInputs(texts);
     if (const auto* problem = std::get_if<InputProblem>(&read)) {
@@ -298,27 +323,31 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         return std::nullopt;
     }
     ChartInputs inputs = std::move(std::get<ChartInputs>(read));
-    // What is remembered for the next time: every field that reads, used or not.
-    settings.denominators = *texts.denominators;
-    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) settings.gearList = gearList;
-    if (!inputs.closest) settings.bestCount = inputs.bestCount;
+    // What is remembered for the next time: every field that reads, used or
+    // not; the others keep what was remembered before. Each value on its own:
+    // one that cannot be written leaves the others.
+    WriteUserText(kDenominatorsKey, *texts.denominators);
+    WriteUserNumber(kGearModeKey, owned ? 1 : 0);
+    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) WriteUserText(kGearListKey, gearList);
+    if (!inputs.closest) WriteUserNumber(kBestCountKey, static_cast<DWORD>(inputs.bestCount));
+    WriteUserNumber(kUseClosestKey, useClosest ? 1 : 0);
     std::int32_t closestCount = 0;
-    if (inputs.closest) settings.closestCount = *inputs.closest;
+    if (inputs.closest) WriteUserNumber(kClosestCountKey, static_cast<DWORD>(*inputs.closest));
     else if (ParseInt32(closest, closestCount) == NumberError::None && closestCount >= 1)
-        settings.closestCount = closestCount;
+        WriteUserNumber(kClosestCountKey, static_cast<DWORD>(closestCount));
+    WriteUserNumber(kPairsKey, static_cast<DWORD>(pairs));
+    WriteUserNumber(kUseClearanceKey, useClearance ? 1 : 0);
     std::int32_t unusedClearance = 0;
-    if (inputs.clearance) settings.clearance = static_cast<std::int32_t>(*inputs.clearance);
+    if (inputs.clearance) WriteUserNumber(kClearanceKey, static_cast<DWORD>(*inputs.clearance));
     else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
-        settings.clearance = unusedClearance;
+        WriteUserNumber(kClearanceKey, static_cast<DWORD>(unusedClearance));
     return inputs;
 }
 
 void CChartDialog::StartRun()
 {
-    ChartSettings settings = LoadChartSettings();
-    std::optional<ChartInputs> inputs = ReadInputs(settings);
+    std::optional<ChartInputs> inputs = ReadInputs();
     if (!inputs) return;
-    SaveChartSettings(settings);
     // As the main window does: the field shows the places the chart uses.
     if (!inputs->closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
     if (!m_run.Start(m_hWnd, [chart = *inputs](const ChartProgress& progress) { return BuildChart(chart, progress); }))

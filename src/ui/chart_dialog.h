@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "chart_input_reader.h"
-#include "chart_settings.h"
 #include "background_run.h"
 #include "controls.h"
 #include "gear_chart.h"
@@ -50,14 +49,16 @@ private:
     // The columns for a chart: e and f with three pairs, the mounting with a
     // clearance, the notes when an M has one.
     void InitColumns(bool withMounting, bool withNotes, std::int32_t pairs);
-    void ShowSettings(const ChartSettings& settings);
+    // The last chart's inputs remembered; the defaults where nothing valid is.
+    void ShowSettings();
     // The fields the machine has, as --machine fills the options.
     void ShowMachine(const Machine* machine);
     void OnMachineChosen();
     void OnEditMachines();
-    // The inputs as the command line checks them; nullopt after telling the
-    // user what is wrong, with the focus in the field at fault.
-    std::optional<ChartInputs> ReadInputs(ChartSettings& settings);
+    // The inputs as the command line checks them, remembered for the next
+    // chart; nullopt after telling the user what is wrong, with the focus in
+    // the field at fault.
+    std::optional<ChartInputs> ReadInputs();
     void Reject(const std::string& message, CWnd& field);
     // A number field's text as the reader takes it: the blanks around it and a
     // leading '+' are the window's own leniency, as in the main window.
