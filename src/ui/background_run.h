@@ -30,13 +30,13 @@ public:
     // The window has shown the last progress posted: the next may come. One
     // at a time keeps the queue short, so a click is not stuck behind them.
     void ProgressShown() { m_progressPending.store(false, std::memory_order_relaxed); }
+    // Stops the work and waits for its thread; what it found is dropped.
+    void StopAndJoin();
 
 protected:
     ~BackgroundRunThread() = default;
     // False when the thread could not be started; no message arrives then.
     [[nodiscard]] bool StartThread(HWND window);
-    // Stops the work and waits for its thread.
-    void StopAndJoin();
     // After WM_RUN_DONE: the thread has posted its last message, so the join is
     // short, and it makes what the thread wrote visible here.
     void Join() { m_thread.Join(); }

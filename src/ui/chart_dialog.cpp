@@ -4,6 +4,7 @@
 #include <clocale>
 #include <initializer_list>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -15,16 +16,17 @@
 #include "gear_list.h"
 #include "list_items.h"
 #include "toolkit_texts.h"
+#include "user_settings.h"
 #include "chart_writers.h"
+#include "denominator_list.h"
 #include "dpi.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
 #include "input_problem_texts.h"
-#include "line_ends.h"
 #include "machine_field_texts.h"
 #include "number_parsing.h"
+#include "remembered_values.h"
 #include "resource.h"
-#include "save_to_file.h"
 #include "string_printf.h"
 #include "win_app.h"
 
@@ -69,48 +71,51 @@ std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
     return cell >= 7 && pairs == 3 ? cell + 2 : cell;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// What the window remembers for the user: the last chart's list of M, gears,
+// best count, closest count, pairs and clearance.
+constexpr const char* kDenominatorsKey = "ChartDenominators";
+constexpr const char* kGearModeKey = "ChartGearMode";  // 0 a range, 1 the gears owned
+constexpr const char* kGearListKey = "ChartOwnedGears";
+constexpr const char* kBestCountKey = "ChartBestCount";
+constexpr const char* kUseClosestKey = "ChartUseClosest";
+constexpr const char* kClosestCountKey = "ChartClosestCount";
+constexpr const char* kPairsKey = "ChartPairs";  // 2 or 3
+constexpr const char* kUseClearanceKey = "ChartUseClearance";
+constexpr const char* kClearanceKey = "ChartClearance";  // teeth
+constexpr DWORD kMostCount = std::numeric_limits<std::int32_t>::max();
 
-// A number field's text as the reader takes it: the blanks around it and a
-// leading '+' are the window's own leniency, as in the main window.
-std::string WholeText(const CEdit& field)
+constexpr ResultsControls kResultsControls{IDC_CHART_START,    IDC_CHART_LIST,     IDC_CHART_STATUS, IDC_CHART_PROGRESS,
+                                           IDC_CHART_COPY,     IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML};
+
+ResultsTexts ChartResultsTexts()
 {
-    std::string text = Trimmed(field.GetWindowText());
-    if (text.size() > 1 && text.front() == '+') text.erase(0, 1);
-    return text;
+    return {Text(TextId::StatusIdle),      Text(TextId::ChartStartButton),    Text(TextId::ChartCancelButton),
+            Text(TextId::ChartStatusRunning), Text(TextId::ChartCopyButton),  Text(TextId::ChartSaveCsvButton),
+            Text(TextId::ChartSaveHtmlButton), Text(TextId::ChartCloseButton)};
 }
 
 }  // namespace
 
-CChartDialog::CChartDialog(CWnd* parent, ChartStart start) : CDialog(IDD_CHART, parent), m_start(std::move(start)) {}
+CChartDialog::CChartDialog(CWnd* parent, MainWindowFields start)
+    : CResultsDialog(IDD_CHART, parent, kResultsControls, ChartResultsTexts()), m_start(std::move(start))
+{
+}
 
 CChartDialog::~CChartDialog() = default;
 
 std::span<const MessageMapEntry> CChartDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
-        OnCommand<&CChartDialog::StartOrCancel>(IDC_CHART_START, BN_CLICKED),
         OnCommand<&CChartDialog::OnMachineChosen>(IDC_CHART_MACHINE, CBN_SELCHANGE),
         OnCommand<&CChartDialog::OnEditMachines>(IDC_CHART_MACHINES, BN_CLICKED),
-        OnCommand<&CChartDialog::ShowClosestChoice>(IDC_CHART_USE_CLOSEST, BN_CLICKED),
-        OnCommand<&CChartDialog::CopyRows>(IDC_CHART_COPY, BN_CLICKED),
-        OnCommand<&CChartDialog::SaveCsv>(IDC_CHART_SAVE_CSV, BN_CLICKED),
-        OnCommand<&CChartDialog::SaveHtml>(IDC_CHART_SAVE_HTML, BN_CLICKED),
-        OnNotify<&CChartDialog::OnColumnClick>(IDC_CHART_LIST, LVN_COLUMNCLICK),
-        OnNotify<&CChartDialog::OnListKey>(IDC_CHART_LIST, LVN_KEYDOWN),
-        OnMessage<&CChartDialog::OnDestroy>(WM_DESTROY),
+        OnCommand<&CChartDialog::ShowEnabled>(IDC_CHART_USE_CLOSEST, BN_CLICKED),
     };
     return kMap;
 }
 
 void CChartDialog::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CResultsDialog::DoDataExchange(pDX);
     const std::pair<int, CWnd*> controls[] = {
         {IDC_CHART_LBL_L, &m_numeratorLabel},     {IDC_CHART_L, &m_numerator},
         {IDC_CHART_LBL_M, &m_denominatorsLabel},  {IDC_CHART_M, &m_denominators},
@@ -125,36 +130,24 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_CHART_PAIRS_2, &m_twoPairs},         {IDC_CHART_PAIRS_3, &m_threePairs},
         {IDC_CHART_USE_CLEARANCE, &m_useClearance},
         {IDC_CHART_LBL_CLEARANCE, &m_teethLabel}, {IDC_CHART_CLEARANCE, &m_clearance},
-        {IDC_CHART_START, &m_startButton},        {IDC_CHART_LBL_LIST, &m_resultsLabel},
-        {IDC_CHART_LIST, &m_list},                {IDC_CHART_STATUS, &m_status},
-        {IDC_CHART_PROGRESS, &m_progress},        {IDC_CHART_COPY, &m_copyButton},
-        {IDC_CHART_SAVE_CSV, &m_csvButton},       {IDC_CHART_SAVE_HTML, &m_htmlButton},
-        {IDCANCEL, &m_closeButton},
+        {IDC_CHART_LBL_LIST, &m_resultsLabel},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
     m_machineChooser.Bind(pDX, IDC_CHART_LBL_MACHINE, IDC_CHART_MACHINE, IDC_CHART_MACHINES);
 }
 
-BOOL CChartDialog::OnInitDialog()
+void CChartDialog::ShowInputs()
 {
-    CDialog::OnInitDialog();
     ShowTexts();
-    // A row is picked anywhere along it (the main window's table keeps its own way).
-    m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     InitColumns(false, false, 2);
     m_numerator.SetWindowText(m_start.numerator);
     m_lowest.SetWindowText(m_start.lowest);
     m_highest.SetWindowText(m_start.highest);
     m_places.SetWindowText(m_start.places);
-    ShowSettings(LoadChartSettings());
+    ShowSettings();
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
-    m_status.SetWindowText(Text(TextId::StatusIdle));
-    SetRunning(false);
-    // The focus goes to L, the first field of the chart itself.
-    GotoDlgCtrl(m_numerator);
-    return FALSE;
 }
 
 void CChartDialog::ShowTexts()
@@ -167,9 +160,7 @@ void CChartDialog::ShowTexts()
         {&m_ownedChoice, TextId::ChartOwnedChoice},       {&m_gearListLabel, TextId::ChartGearListLabel},
         {&m_placesLabel, TextId::ChartPlacesLabel},       {&m_bestLabel, TextId::ChartBestLabel},
         {&m_useClearance, TextId::ChartClearanceChoice},  {&m_teethLabel, TextId::ChartTeethLabel},
-        {&m_resultsLabel, TextId::ChartResultsLabel},     {&m_copyButton, TextId::ChartCopyButton},
-        {&m_csvButton, TextId::ChartSaveCsvButton},       {&m_htmlButton, TextId::ChartSaveHtmlButton},
-        {&m_closeButton, TextId::ChartCloseButton},
+        {&m_resultsLabel, TextId::ChartResultsLabel},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
     m_useClosest.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestChoice, WindowLanguage()));
@@ -198,19 +189,27 @@ void CChartDialog::OnDpiChanged()
         m_list.SetColumnWidth(static_cast<int>(shown), ScaleForDpi(kColumns[m_columns[shown]].widthPixels, Dpi()));
 }
 
-void CChartDialog::ShowSettings(const ChartSettings& settings)
+void CChartDialog::ShowSettings()
 {
-    m_denominators.SetWindowText(settings.denominators);
-    m_rangeChoice.SetCheck(!settings.ownedGears);
-    m_ownedChoice.SetCheck(settings.ownedGears);
-    m_gearList.SetWindowText(settings.gearList);
-    m_best.SetWindowText(std::to_string(settings.bestCount));
-    m_useClosest.SetCheck(settings.useClosest);
-    m_closest.SetWindowText(std::to_string(settings.closestCount));
-    m_twoPairs.SetCheck(settings.pairs != 3);
-    m_threePairs.SetCheck(settings.pairs == 3);
-    m_useClearance.SetCheck(settings.useClearance);
-    m_clearance.SetWindowText(std::to_string(settings.clearance));
+    // A list the window would refuse is no list to start from.
+    std::string denominators = RememberedText(kDenominatorsKey).value_or("");
+    if (!std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(denominators, UserListLocale())))
+        denominators.clear();
+    m_denominators.SetWindowText(denominators);
+    std::string gearList = RememberedText(kGearListKey).value_or("");
+    if (!std::holds_alternative<GearInventory>(ParseGearList(gearList, UserListLocale()))) gearList.clear();
+    const bool owned = RememberedNumber(kGearModeKey, 0, 1).value_or(0) == 1;
+    m_rangeChoice.SetCheck(!owned);
+    m_ownedChoice.SetCheck(owned);
+    m_gearList.SetWindowText(gearList);
+    m_best.SetWindowText(std::to_string(RememberedNumber(kBestCountKey, 1, 10).value_or(1)));
+    m_useClosest.SetCheck(RememberedNumber(kUseClosestKey, 0, 1).value_or(0) == 1);
+    m_closest.SetWindowText(std::to_string(RememberedNumber(kClosestCountKey, 1, kMostCount).value_or(3)));
+    const bool threePairs = RememberedNumber(kPairsKey, 2, 3).value_or(2) == 3;
+    m_twoPairs.SetCheck(!threePairs);
+    m_threePairs.SetCheck(threePairs);
+    m_useClearance.SetCheck(RememberedNumber(kUseClearanceKey, 0, 1).value_or(0) == 1);
+    m_clearance.SetWindowText(std::to_string(RememberedNumber(kClearanceKey, 0, kMostCount).value_or(15)));
 }
 
 void CChartDialog::ShowMachine(const Machine* machine)
@@ -245,29 +244,25 @@ void CChartDialog::OnEditMachines()
     ShowMachine(m_machineChooser.OnEditMachines(*this));
 }
 
-void CChartDialog::ShowClosestChoice()
+void CChartDialog::ShowEnabled()
 {
-    const bool closest = m_useClosest.IsChecked();
-    m_places.EnableWindow(!m_running && !closest);
-    m_best.EnableWindow(!m_running && !closest);
-    m_closest.EnableWindow(!m_running && closest);
-}
-
-void CChartDialog::SetRunning(bool running)
-{
-    m_running = running;
-    m_startButton.SetWindowText(Text(running ? TextId::ChartCancelButton : TextId::ChartStartButton));
-    m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
+    const bool running = Running();
     for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
                                                    &m_lowest, &m_highest, &m_gearList, &m_useClosest,
                                                    &m_twoPairs, &m_threePairs, &m_useClearance, &m_clearance})
         input->EnableWindow(!running);
     m_machineChooser.Enable(!running);
-    ShowClosestChoice();
-    const bool shown = !running && m_inputs.has_value();
-    m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
-    m_csvButton.EnableWindow(shown);
-    m_htmlButton.EnableWindow(shown);
+    const bool closest = m_useClosest.IsChecked();
+    m_places.EnableWindow(!running && !closest);
+    m_best.EnableWindow(!running && !closest);
+    m_closest.EnableWindow(!running && closest);
+}
+
+std::string CChartDialog::NumberText(const CEdit& field)
+{
+    std::string text = FieldText(field);
+    if (text.size() > 1 && text.front() == '+') text.erase(0, 1);
+    return text;
 }
 
 void CChartDialog::Reject(const std::string& message, CWnd& field)
@@ -293,34 +288,34 @@ CWnd& CChartDialog::FieldOf(JobField field)
     return m_clearance;
 }
 
-std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
+std::optional<ChartInputs> CChartDialog::ReadInputs()
 {
-    settings.ownedGears = m_ownedChoice.IsChecked();
-    settings.useClosest = m_useClosest.IsChecked();
-    settings.pairs = m_threePairs.IsChecked() ? 3 : 2;
-    settings.useClearance = m_useClearance.IsChecked();
+    const bool owned = m_ownedChoice.IsChecked();
+    const bool useClosest = m_useClosest.IsChecked();
+    const std::int32_t pairs = m_threePairs.IsChecked() ? 3 : 2;
+    const bool useClearance = m_useClearance.IsChecked();
     ChartInputTexts texts;
-    texts.numeratorL = Trimmed(m_numerator.GetWindowText());
+    texts.numeratorL = FieldText(m_numerator);
     texts.denominators = m_denominators.GetWindowText();
     texts.lists = UserListLocale();
     const std::string gearList = m_gearList.GetWindowText();
-    if (settings.ownedGears) {
+    if (owned) {
         texts.gearList = gearList;
     } else {
-        texts.lowest = WholeText(m_lowest);
-        texts.highest = WholeText(m_highest);
+        texts.lowest = NumberText(m_lowest);
+        texts.highest = NumberText(m_highest);
     }
     // The closest sets take the place of the places and of the best count.
-    const std::string closest = WholeText(m_closest);
-    if (settings.useClosest) {
+    const std::string closest = NumberText(m_closest);
+    if (useClosest) {
         texts.closest = closest;
     } else {
-        texts.places = WholeText(m_places);
-        texts.best = WholeText(m_best);
+        texts.places = NumberText(m_places);
+        texts.best = NumberText(m_best);
     }
-    texts.pairs = std::to_string(settings.pairs);
-    const std::string clearance = WholeText(m_clearance);
-    if (settings.useClearance) texts.clearance = clearance;
+    texts.pairs = std::to_string(pairs);
+    const std::string clearance = NumberText(m_clearance);
+    if (useClearance) texts.clearance = clearance;
 
     auto read = ReadChartInputs(texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) {
@@ -328,70 +323,48 @@ std::optional<ChartInputs> CChartDialog::ReadInputs(ChartSettings& settings)
         return std::nullopt;
     }
     ChartInputs inputs = std::move(std::get<ChartInputs>(read));
-    // What is remembered for the next time: every field that reads, used or not.
-    settings.denominators = *texts.denominators;
-    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) settings.gearList = gearList;
-    if (!inputs.closest) settings.bestCount = inputs.bestCount;
+    // What is remembered for the next time: every field that reads, used or
+    // not; the others keep what was remembered before. Each value on its own:
+    // one that cannot be written leaves the others.
+    WriteUserText(kDenominatorsKey, *texts.denominators);
+    WriteUserNumber(kGearModeKey, owned ? 1 : 0);
+    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) WriteUserText(kGearListKey, gearList);
+    if (!inputs.closest) WriteUserNumber(kBestCountKey, static_cast<DWORD>(inputs.bestCount));
+    WriteUserNumber(kUseClosestKey, useClosest ? 1 : 0);
     std::int32_t closestCount = 0;
-    if (inputs.closest) settings.closestCount = *inputs.closest;
+    if (inputs.closest) WriteUserNumber(kClosestCountKey, static_cast<DWORD>(*inputs.closest));
     else if (ParseInt32(closest, closestCount) == NumberError::None && closestCount >= 1)
-        settings.closestCount = closestCount;
+        WriteUserNumber(kClosestCountKey, static_cast<DWORD>(closestCount));
+    WriteUserNumber(kPairsKey, static_cast<DWORD>(pairs));
+    WriteUserNumber(kUseClearanceKey, useClearance ? 1 : 0);
     std::int32_t unusedClearance = 0;
-    if (inputs.clearance) settings.clearance = static_cast<std::int32_t>(*inputs.clearance);
+    if (inputs.clearance) WriteUserNumber(kClearanceKey, static_cast<DWORD>(*inputs.clearance));
     else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
-        settings.clearance = unusedClearance;
+        WriteUserNumber(kClearanceKey, static_cast<DWORD>(unusedClearance));
     return inputs;
 }
 
-void CChartDialog::StartOrCancel()
+void CChartDialog::StartRun()
 {
-    if (m_running) {
-        // The window changes when the run reports its end.
-        m_run.RequestStop();
-        return;
-    }
-    ChartSettings settings = LoadChartSettings();
-    std::optional<ChartInputs> inputs = ReadInputs(settings);
+    std::optional<ChartInputs> inputs = ReadInputs();
     if (!inputs) return;
-    SaveChartSettings(settings);
     // As the main window does: the field shows the places the chart uses.
     if (!inputs->closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
     if (!m_run.Start(m_hWnd, [chart = *inputs](const ChartProgress& progress) { return BuildChart(chart, progress); }))
         return;
     m_inputs = std::move(inputs);
     m_chart = Chart{};
-    m_list.DeleteAllItems();
-    // The new rows come in the chart's order: no arrow until they are sorted.
-    m_list.SetSortArrow(-1, true);
-    const auto rows = static_cast<int>(m_inputs->denominators.size());
-    m_progress.SetRange32(0, rows);
-    m_progress.SetPos(0);
-    m_status.SetWindowText(StringPrintf(Text(TextId::ChartStatusRunning), 0, rows));
-    // Before the fields are disabled, or the keyboard goes with the focus.
-    GotoDlgCtrl(m_startButton);
-    SetRunning(true);
+    ShowStarted(static_cast<int>(m_inputs->denominators.size()));
 }
 
-MessageResult CChartDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+std::string CChartDialog::ShowFinishedRun()
 {
-    if (message == WM_RUN_PROGRESS && m_running) {
-        m_progress.SetPos(static_cast<int>(wParam));
-        m_status.SetWindowText(StringPrintf(Text(TextId::ChartStatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
-        m_run.ProgressShown();
-        return 0;
-    }
-    if (message == WM_RUN_DONE && m_running) {
-        m_chart = m_run.Finish();
-        const auto rows = static_cast<int>(m_chart.rows.size());
-        const auto all = static_cast<int>(m_inputs->denominators.size());
-        m_status.SetWindowText(m_chart.complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
-                                                : StringPrintf(Text(TextId::ChartStatusCancelled), rows, all));
-        ShowChart();
-        SetRunning(false);
-        SortRows();
-        return 0;
-    }
-    return CDialog::DefaultProcessing(message, wParam, lParam);
+    m_chart = m_run.Finish();
+    ShowChart();
+    const auto rows = static_cast<int>(m_chart.rows.size());
+    const auto all = static_cast<int>(m_inputs->denominators.size());
+    return m_chart.complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
+                            : StringPrintf(Text(TextId::ChartStatusCancelled), rows, all);
 }
 
 std::vector<std::string> CChartDialog::ExactSetNotes() const
@@ -435,48 +408,12 @@ void CChartDialog::ShowChart()
     ::InvalidateRect(m_list.m_hWnd, nullptr, TRUE);
 }
 
-void CChartDialog::SortRows()
+std::string CChartDialog::CsvBytes() const
 {
-    // The rows come all at once at the end: a click meanwhile waits for them.
-    m_listTools.Sort(m_running);
+    return ChartDelimited(*m_inputs, m_chart, ',');
 }
 
-void CChartDialog::CopyRows()
+std::string CChartDialog::HtmlBytes() const
 {
-    m_listTools.Copy(m_hWnd);
-}
-
-void CChartDialog::SaveCsv()
-{
-    if (m_running || !m_inputs) return;
-    SaveToChosenFile(this, "csv", "zembix.csv", Text(TextId::ChartCsvFilter),
-                     [this] { return WithWindowsLineEnds(ChartDelimited(*m_inputs, m_chart, ',')); });
-}
-
-void CChartDialog::SaveHtml()
-{
-    if (m_running || !m_inputs) return;
-    SaveToChosenFile(this, "html", "zembix.html", Text(TextId::ChartHtmlFilter), [this] {
-        return WithWindowsLineEnds(ChartHtml(*m_inputs, m_chart, ChartTextsFor(*m_inputs, WindowLanguage())));
-    });
-}
-
-MessageResult CChartDialog::OnColumnClick(WPARAM, LPARAM notice)
-{
-    m_listTools.ClickHeading(notice, m_running);
-    return 0;
-}
-
-MessageResult CChartDialog::OnListKey(WPARAM, LPARAM notice)
-{
-    if (m_listTools.HandleKey(notice, m_hWnd)) return 0;
-    return std::nullopt;
-}
-
-MessageResult CChartDialog::OnDestroy(WPARAM, LPARAM)
-{
-    // The run only posts to the window, so it ends without the window's help.
-    m_run.RequestStop();
-    if (m_run.Running()) m_run.Finish();
-    return std::nullopt;
+    return ChartHtml(*m_inputs, m_chart, ChartTextsFor(*m_inputs, m_language));
 }

@@ -8,11 +8,11 @@
 #include "dpi.h"
 #include "interface_texts.h"
 #include "label_text.h"
-#include "line_ends.h"
 #include "machine_field_texts.h"
+#include "remembered_values.h"
 #include "resource.h"
-#include "save_to_file.h"
 #include "string_printf.h"
+#include "user_settings.h"
 #include "utf16.h"
 #include "win_app.h"
 
@@ -22,32 +22,38 @@ namespace {
 constexpr ThreadKind kKinds[] = {ThreadKind::Pitch, ThreadKind::Tpi, ThreadKind::Module, ThreadKind::DiametralPitch};
 constexpr TrainsText kKindTexts[] = {TrainsText::KindPitch, TrainsText::KindTpi, TrainsText::KindModule, TrainsText::KindDp};
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::string FieldText(const CEdit& field)
-{
-    return Trimmed(field.GetWindowText());
-}
-
-void AddChoice(CWnd& list, const char* text)
+void AddChoice(const CWnd& list, const char* text)
 {
     ::SendMessageW(list.m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(text).c_str()));
 }
 
-int Chosen(const CWnd& list)
+void Choose(const CWnd& list, DWORD entry)
 {
-    return static_cast<int>(::SendMessageW(list.m_hWnd, CB_GETCURSEL, 0, 0));
+    ::SendMessageW(list.m_hWnd, CB_SETCURSEL, entry, 0);
+}
+
+// The choices remembered beside the form's fields, as switches or entries.
+constexpr const char* kJobKey = "TrainsJob";
+constexpr const char* kGearModeKey = "TrainsGearMode";  // 0 a range, 1 the gears owned
+constexpr const char* kUseClosestKey = "TrainsUseClosest";
+constexpr const char* kUseClearanceKey = "TrainsUseClearance";
+
+constexpr ResultsControls kResultsControls{IDC_TRAINS_START,    IDC_TRAINS_LIST,     IDC_TRAINS_STATUS, IDC_TRAINS_PROGRESS,
+                                           IDC_TRAINS_COPY,     IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML};
+
+ResultsTexts TrainsResultsTexts(Language language)
+{
+    const auto text = [language](TrainsText id) { return TrainsWindowText(id, language); };
+    return {text(TrainsText::StatusIdle), text(TrainsText::StartButton),    text(TrainsText::CancelButton),
+            text(TrainsText::StatusRunning), text(TrainsText::CopyButton), text(TrainsText::SaveCsvButton),
+            text(TrainsText::SaveHtmlButton), text(TrainsText::CloseButton)};
 }
 
 }  // namespace
 
-CTrainsDialog::CTrainsDialog(CWnd* parent, TrainsStart start)
-    : CDialog(IDD_TRAINS, parent), m_start(std::move(start)), m_language(WindowLanguage())
+CTrainsDialog::CTrainsDialog(CWnd* parent, MainWindowFields start)
+    : CResultsDialog(IDD_TRAINS, parent, kResultsControls, TrainsResultsTexts(WindowLanguage())),
+      m_start(std::move(start)), m_fields(TrainsForm().size()), m_labels(TrainsForm().size())
 {
 }
 
@@ -64,110 +70,55 @@ std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_RANGE, BN_CLICKED),
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_OWNED, BN_CLICKED),
         OnCommand<&CTrainsDialog::ShowEnabled>(IDC_TRAINS_USE_CLOSEST, BN_CLICKED),
-        OnCommand<&CTrainsDialog::StartOrCancel>(IDC_TRAINS_START, BN_CLICKED),
         OnCommand<&CTrainsDialog::Advise>(IDC_TRAINS_ADVISE, BN_CLICKED),
-        OnCommand<&CTrainsDialog::CopyRows>(IDC_TRAINS_COPY, BN_CLICKED),
-        OnCommand<&CTrainsDialog::SaveCsv>(IDC_TRAINS_SAVE_CSV, BN_CLICKED),
-        OnCommand<&CTrainsDialog::SaveHtml>(IDC_TRAINS_SAVE_HTML, BN_CLICKED),
-        OnNotify<&CTrainsDialog::OnColumnClick>(IDC_TRAINS_LIST, LVN_COLUMNCLICK),
-        OnNotify<&CTrainsDialog::OnListKey>(IDC_TRAINS_LIST, LVN_KEYDOWN),
-        OnMessage<&CTrainsDialog::OnDestroy>(WM_DESTROY),
     };
     return kMap;
 }
 
 void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CResultsDialog::DoDataExchange(pDX);
     const std::pair<int, CWnd*> controls[] = {
         {IDC_TRAINS_GRP_JOB, &m_jobGroup},
         {IDC_TRAINS_INDEX, &m_indexChoice},
         {IDC_TRAINS_THREAD, &m_threadChoice},
         {IDC_TRAINS_HELIX, &m_helixChoice},
-        {IDC_TRAINS_LBL_L, &m_numeratorLabel},
-        {IDC_TRAINS_L, &m_numerator},
-        {IDC_TRAINS_LBL_M, &m_denominatorsLabel},
-        {IDC_TRAINS_M, &m_denominators},
-        {IDC_TRAINS_LBL_KIND, &m_kindLabel},
-        {IDC_TRAINS_KIND, &m_kind},
-        {IDC_TRAINS_LBL_SIZES, &m_sizesLabel},
-        {IDC_TRAINS_SIZES, &m_sizes},
-        {IDC_TRAINS_LBL_LEADSCREW, &m_leadscrewLabel},
-        {IDC_TRAINS_LEADSCREW, &m_leadscrew},
-        {IDC_TRAINS_LBL_UNIT, &m_unitLabel},
-        {IDC_TRAINS_UNIT, &m_unit},
-        {IDC_TRAINS_LBL_FIXED, &m_fixedLabel},
-        {IDC_TRAINS_FIXED, &m_fixed},
-        {IDC_TRAINS_LBL_LENGTH, &m_lengthLabel},
-        {IDC_TRAINS_LENGTH, &m_length},
-        {IDC_TRAINS_LBL_CONSTANT, &m_constantLabel},
-        {IDC_TRAINS_CONSTANT, &m_constant},
-        {IDC_TRAINS_LBL_MODULE, &m_moduleLabel},
-        {IDC_TRAINS_MODULE, &m_module},
-        {IDC_TRAINS_LBL_ANGLE, &m_angleLabel},
-        {IDC_TRAINS_ANGLE, &m_angle},
-        {IDC_TRAINS_LBL_STARTS, &m_startsLabel},
-        {IDC_TRAINS_STARTS, &m_starts},
-        {IDC_TRAINS_LBL_TEETH, &m_teethLabel},
-        {IDC_TRAINS_TEETH, &m_teeth},
         {IDC_TRAINS_GRP_GEARS, &m_gearsGroup},
         {IDC_TRAINS_RANGE, &m_rangeChoice},
-        {IDC_TRAINS_LBL_MIN, &m_fromLabel},
-        {IDC_TRAINS_MIN, &m_lowest},
-        {IDC_TRAINS_LBL_MAX, &m_toLabel},
-        {IDC_TRAINS_MAX, &m_highest},
         {IDC_TRAINS_OWNED, &m_ownedChoice},
-        {IDC_TRAINS_LBL_GEARS, &m_gearListLabel},
-        {IDC_TRAINS_GEARS, &m_gearList},
-        {IDC_TRAINS_LBL_PAIRS, &m_pairsLabel},
-        {IDC_TRAINS_PAIRS, &m_pairs},
-        {IDC_TRAINS_LBL_PLACES, &m_placesLabel},
-        {IDC_TRAINS_PLACES, &m_places},
         {IDC_TRAINS_USE_CLOSEST, &m_useClosest},
-        {IDC_TRAINS_LBL_CLOSEST, &m_closestLabel},
-        {IDC_TRAINS_CLOSEST, &m_closest},
-        {IDC_TRAINS_LBL_BEST, &m_bestLabel},
-        {IDC_TRAINS_BEST, &m_best},
         {IDC_TRAINS_USE_CLEARANCE, &m_useClearance},
-        {IDC_TRAINS_LBL_CLEARANCE, &m_clearanceLabel},
-        {IDC_TRAINS_CLEARANCE, &m_clearance},
-        {IDC_TRAINS_START, &m_startButton},
         {IDC_TRAINS_ADVISE, &m_adviseButton},
         {IDC_TRAINS_LBL_LIST, &m_resultsLabel},
-        {IDC_TRAINS_LIST, &m_list},
         {IDC_TRAINS_NOTES, &m_notes},
-        {IDC_TRAINS_STATUS, &m_status},
-        {IDC_TRAINS_PROGRESS, &m_progress},
-        {IDC_TRAINS_COPY, &m_copyButton},
-        {IDC_TRAINS_SAVE_CSV, &m_csvButton},
-        {IDC_TRAINS_SAVE_HTML, &m_htmlButton},
-        {IDCANCEL, &m_closeButton},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        DDX_Control(pDX, form[place].control, m_fields[place]);
+        DDX_Control(pDX, form[place].label, m_labels[place]);
+    }
     m_machineChooser.Bind(pDX, IDC_TRAINS_LBL_MACHINE, IDC_TRAINS_MACHINE, IDC_TRAINS_MACHINES);
 }
 
-BOOL CTrainsDialog::OnInitDialog()
+void CTrainsDialog::ShowInputs()
 {
-    CDialog::OnInitDialog();
     ShowTexts();
     FillChoices();
-    // A row is picked anywhere along it.
-    m_list.SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    m_numerator.SetWindowText(m_start.numerator);
-    m_lowest.SetWindowText(m_start.lowest);
-    m_highest.SetWindowText(m_start.highest);
-    m_places.SetWindowText(m_start.places);
-    ShowSettings(LoadTrainsSettings());
+    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
+    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
+    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
+    FieldOf(JobField::Places).SetWindowText(m_start.places);
+    ShowSettings();
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());
-    m_status.SetWindowText(Text(TrainsText::StatusIdle));
-    SetRunning(false);
-    // The focus goes to the job's choice, the first field of the job itself.
+}
+
+const CWnd& CTrainsDialog::FirstField() const
+{
     const Job job = ChosenJob();
-    GotoDlgCtrl(job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice);
-    return FALSE;
+    return job == Job::Index ? m_indexChoice : job == Job::Thread ? m_threadChoice : m_helixChoice;
 }
 
 void CTrainsDialog::ShowTexts()
@@ -178,89 +129,67 @@ void CTrainsDialog::ShowTexts()
         {&m_indexChoice, TrainsText::IndexChoice},
         {&m_threadChoice, TrainsText::ThreadChoice},
         {&m_helixChoice, TrainsText::HelixChoice},
-        {&m_numeratorLabel, TrainsText::NumeratorLabel},
-        {&m_denominatorsLabel, TrainsText::DenominatorsLabel},
-        {&m_kindLabel, TrainsText::KindLabel},
-        {&m_sizesLabel, TrainsText::SizesLabel},
-        {&m_leadscrewLabel, TrainsText::LeadscrewLabel},
-        {&m_unitLabel, TrainsText::UnitLabel},
-        {&m_fixedLabel, TrainsText::FixedLabel},
-        {&m_lengthLabel, TrainsText::LengthLabel},
-        {&m_constantLabel, TrainsText::ConstantLabel},
-        {&m_moduleLabel, TrainsText::ModuleLabel},
-        {&m_angleLabel, TrainsText::AngleLabel},
-        {&m_startsLabel, TrainsText::StartsLabel},
-        {&m_teethLabel, TrainsText::TeethLabel},
         {&m_gearsGroup, TrainsText::GearsGroup},
         {&m_rangeChoice, TrainsText::RangeChoice},
-        {&m_fromLabel, TrainsText::FromLabel},
-        {&m_toLabel, TrainsText::ToLabel},
         {&m_ownedChoice, TrainsText::OwnedChoice},
-        {&m_gearListLabel, TrainsText::GearListLabel},
-        {&m_pairsLabel, TrainsText::PairsLabel},
-        {&m_placesLabel, TrainsText::PlacesLabel},
         {&m_useClosest, TrainsText::ClosestChoice},
-        {&m_closestLabel, TrainsText::ClosestCountLabel},
-        {&m_bestLabel, TrainsText::BestLabel},
         {&m_useClearance, TrainsText::ClearanceChoice},
-        {&m_clearanceLabel, TrainsText::ClearanceCountLabel},
         {&m_adviseButton, TrainsText::AdviseButton},
         {&m_resultsLabel, TrainsText::ResultsLabel},
-        {&m_copyButton, TrainsText::CopyButton},
-        {&m_csvButton, TrainsText::SaveCsvButton},
-        {&m_htmlButton, TrainsText::SaveHtmlButton},
-        {&m_closeButton, TrainsText::CloseButton},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) m_labels[place].SetWindowText(Text(form[place].labelText));
 }
 
-// The texts remembered, each with its field.
-std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> CTrainsDialog::RememberedTexts()
+void CTrainsDialog::ShowSettings()
 {
-    return {
-        {&m_denominators, &TrainsSettings::denominators}, {&m_starts, &TrainsSettings::starts},
-        {&m_sizes, &TrainsSettings::sizes},               {&m_leadscrew, &TrainsSettings::leadscrew},
-        {&m_fixed, &TrainsSettings::fixed},               {&m_length, &TrainsSettings::length},
-        {&m_constant, &TrainsSettings::constant},         {&m_module, &TrainsSettings::module},
-        {&m_angle, &TrainsSettings::angle},               {&m_teeth, &TrainsSettings::teeth},
-        {&m_gearList, &TrainsSettings::gearList},         {&m_pairs, &TrainsSettings::pairs},
-        {&m_closest, &TrainsSettings::closest},           {&m_best, &TrainsSettings::best},
-        {&m_clearance, &TrainsSettings::clearance},
-    };
-}
-
-void CTrainsDialog::ShowSettings(const TrainsSettings& settings)
-{
-    for (const auto& [field, text] : RememberedTexts()) field->SetWindowText(settings.*text);
-    ::SendMessageW(m_kind.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.kind), 0);
-    ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, static_cast<WPARAM>(settings.unit), 0);
-    m_rangeChoice.SetCheck(!settings.ownedGears);
-    m_ownedChoice.SetCheck(settings.ownedGears);
-    m_useClosest.SetCheck(settings.useClosest);
-    m_useClearance.SetCheck(settings.useClearance);
-    ChooseJob(static_cast<Job>(settings.job));
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const TrainsFormField& field = form[place];
+        if (field.key == nullptr) continue;
+        if (field.kind == TrainsFieldKind::Choice) {
+            const auto last = static_cast<DWORD>(m_fields[place].SendMessage(CB_GETCOUNT) - 1);
+            Choose(m_fields[place], RememberedNumber(field.key, 0, last).value_or(0));
+        } else {
+            m_fields[place].SetWindowText(RememberedText(field.key).value_or(field.remembered));
+        }
+    }
+    const bool owned = RememberedNumber(kGearModeKey, 0, 1).value_or(0) == 1;
+    m_rangeChoice.SetCheck(!owned);
+    m_ownedChoice.SetCheck(owned);
+    m_useClosest.SetCheck(RememberedNumber(kUseClosestKey, 0, 1).value_or(0) == 1);
+    m_useClearance.SetCheck(RememberedNumber(kUseClearanceKey, 0, 1).value_or(0) == 1);
+    ChooseJob(static_cast<Job>(RememberedNumber(kJobKey, 0, static_cast<DWORD>(Job::Helix)).value_or(0)));
 }
 
 void CTrainsDialog::RememberSettings()
 {
-    TrainsSettings settings;
-    for (const auto& [field, text] : RememberedTexts()) settings.*text = field->GetWindowText();
-    settings.kind = std::max(Chosen(m_kind), 0);
-    settings.unit = std::max(Chosen(m_unit), 0);
-    settings.ownedGears = m_ownedChoice.IsChecked();
-    settings.useClosest = m_useClosest.IsChecked();
-    settings.useClearance = m_useClearance.IsChecked();
-    settings.job = static_cast<int>(ChosenJob());
-    SaveTrainsSettings(settings);
+    // Each value on its own: one that cannot be written leaves the others.
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const TrainsFormField& field = form[place];
+        if (field.key == nullptr) continue;
+        if (field.kind == TrainsFieldKind::Choice)
+            WriteUserNumber(field.key, static_cast<DWORD>(std::max(Chosen(field.control), 0)));
+        else
+            WriteUserText(field.key, m_fields[place].GetWindowText());
+    }
+    WriteUserNumber(kJobKey, static_cast<DWORD>(ChosenJob()));
+    WriteUserNumber(kGearModeKey, m_ownedChoice.IsChecked() ? 1 : 0);
+    WriteUserNumber(kUseClosestKey, m_useClosest.IsChecked() ? 1 : 0);
+    WriteUserNumber(kUseClearanceKey, m_useClearance.IsChecked() ? 1 : 0);
 }
 
 void CTrainsDialog::FillChoices()
 {
-    for (const TrainsText kind : kKindTexts) AddChoice(m_kind, Text(kind));
-    ::SendMessageW(m_kind.m_hWnd, CB_SETCURSEL, 0, 0);
-    AddChoice(m_unit, Text(TrainsText::UnitMm));
-    AddChoice(m_unit, Text(TrainsText::UnitTpi));
-    ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, 0, 0);
+    const CWnd& kinds = FormControl(IDC_TRAINS_KIND);
+    for (const TrainsText kind : kKindTexts) AddChoice(kinds, Text(kind));
+    Choose(kinds, 0);
+    const CWnd& units = FormControl(IDC_TRAINS_UNIT);
+    AddChoice(units, Text(TrainsText::UnitMm));
+    AddChoice(units, Text(TrainsText::UnitTpi));
+    Choose(units, 0);
 }
 
 CTrainsDialog::Job CTrainsDialog::ChosenJob() const
@@ -287,15 +216,11 @@ void CTrainsDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
     const MachineFieldTexts texts = FieldTextsOf(*machine);
-    const std::pair<CEdit*, const std::optional<std::string>*> fields[] = {
-        {&m_numerator, &texts.indexConstant}, {&m_constant, &texts.differentialConstant},
-        {&m_leadscrew, &texts.leadscrew},     {&m_lowest, &texts.lowest},
-        {&m_highest, &texts.highest},         {&m_gearList, &texts.gearList},
-        {&m_pairs, &texts.pairs},             {&m_clearance, &texts.clearance},
-    };
-    for (const auto& [field, text] : fields)
-        if (*text) field->SetWindowText(**text);
-    if (texts.leadscrew) ::SendMessageW(m_unit.m_hWnd, CB_SETCURSEL, texts.leadscrewInTpi ? 1 : 0, 0);
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place)
+        if (form[place].machine != nullptr)
+            if (const std::optional<std::string>& text = texts.*form[place].machine) m_fields[place].SetWindowText(*text);
+    if (texts.leadscrew) Choose(FormControl(IDC_TRAINS_UNIT), texts.leadscrewInTpi ? 1 : 0);
     if (texts.ownedGears) {
         m_rangeChoice.SetCheck(!*texts.ownedGears);
         m_ownedChoice.SetCheck(*texts.ownedGears);
@@ -314,108 +239,71 @@ void CTrainsDialog::OnEditMachines()
     ShowMachine(m_machineChooser.OnEditMachines(*this));
 }
 
-void CTrainsDialog::SetRunning(bool running)
-{
-    m_running = running;
-    m_startButton.SetWindowText(Text(running ? TrainsText::CancelButton : TrainsText::StartButton));
-    m_progress.ShowWindow(running ? SW_SHOW : SW_HIDE);
-    ShowEnabled();
-}
-
 void CTrainsDialog::ShowEnabled()
 {
+    const bool running = Running();
     const Job job = ChosenJob();
-    const bool owned = m_ownedChoice.IsChecked();
-    const bool closest = m_useClosest.IsChecked();
     // The other jobs' fields and the settings left out keep what was typed.
-    const std::pair<bool, std::vector<CWnd*>> inputs[] = {
-        {job == Job::Index, {&m_numeratorLabel, &m_numerator, &m_denominatorsLabel, &m_denominators}},
-        {job == Job::Thread, {&m_kindLabel, &m_kind, &m_sizesLabel, &m_sizes, &m_leadscrewLabel, &m_leadscrew,
-                              &m_unitLabel, &m_unit, &m_fixedLabel, &m_fixed, &m_lengthLabel, &m_length}},
-        {job == Job::Helix, {&m_constantLabel, &m_constant, &m_moduleLabel, &m_module, &m_angleLabel, &m_angle,
-                             &m_teethLabel, &m_teeth}},
-        {true, {&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_startsLabel, &m_starts, &m_rangeChoice,
-                &m_ownedChoice, &m_pairsLabel, &m_pairs, &m_useClosest, &m_useClearance, &m_clearanceLabel,
-                &m_clearance}},
-        {!owned, {&m_fromLabel, &m_lowest, &m_toLabel, &m_highest}},
-        {owned, {&m_gearListLabel, &m_gearList}},
-        {!closest, {&m_placesLabel, &m_places, &m_bestLabel, &m_best}},
-        {closest, {&m_closestLabel, &m_closest}},
-    };
-    for (const auto& [read, controls] : inputs)
-        for (CWnd* control : controls) control->EnableWindow(!m_running && read);
-    m_machineChooser.Enable(!m_running);
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const bool reads = !running && Reads(form[place].use);
+        m_fields[place].EnableWindow(reads);
+        m_labels[place].EnableWindow(reads);
+    }
+    for (CButton* choice : {&m_indexChoice, &m_threadChoice, &m_helixChoice, &m_rangeChoice, &m_ownedChoice,
+                            &m_useClosest, &m_useClearance})
+        choice->EnableWindow(!running);
+    m_machineChooser.Enable(!running);
     // A helical gear's ratio is irrational: no gear makes it exact.
-    m_adviseButton.EnableWindow(!m_running && job != Job::Helix);
-    const bool shown = !m_running && m_work.has_value();
-    m_copyButton.EnableWindow(shown && m_list.GetItemCount() > 0);
-    m_csvButton.EnableWindow(shown);
-    m_htmlButton.EnableWindow(shown);
+    m_adviseButton.EnableWindow(!running && job != Job::Helix);
+}
+
+bool CTrainsDialog::Reads(TrainsFieldUse use) const
+{
+    switch (use) {
+    case TrainsFieldUse::Always: return true;
+    case TrainsFieldUse::Index: return ChosenJob() == Job::Index;
+    case TrainsFieldUse::Thread: return ChosenJob() == Job::Thread;
+    case TrainsFieldUse::Helix: return ChosenJob() == Job::Helix;
+    case TrainsFieldUse::Range: return !m_ownedChoice.IsChecked();
+    case TrainsFieldUse::Owned: return m_ownedChoice.IsChecked();
+    case TrainsFieldUse::Places: return !m_useClosest.IsChecked();
+    case TrainsFieldUse::Closest: break;
+    }
+    return m_useClosest.IsChecked();
 }
 
 std::string CTrainsDialog::FieldName(JobField field) const
 {
-    TrainsText label = TrainsText::StartsLabel;
-    switch (field) {
-    case JobField::Numerator: label = TrainsText::NumeratorLabel; break;
-    case JobField::Denominators: label = TrainsText::DenominatorsLabel; break;
-    case JobField::Pitch:
-    case JobField::Tpi:
-    case JobField::Dp: label = TrainsText::SizesLabel; break;
-    case JobField::Module: label = ChosenJob() == Job::Helix ? TrainsText::ModuleLabel : TrainsText::SizesLabel; break;
-    case JobField::Leadscrew:
-    case JobField::LeadscrewTpi: label = TrainsText::LeadscrewLabel; break;
-    case JobField::Fixed: label = TrainsText::FixedLabel; break;
-    case JobField::Length: label = TrainsText::LengthLabel; break;
-    case JobField::Constant: label = TrainsText::ConstantLabel; break;
-    case JobField::Angle: label = TrainsText::AngleLabel; break;
-    case JobField::Teeth: label = TrainsText::TeethLabel; break;
-    case JobField::Lowest: label = TrainsText::FromLabel; break;
-    case JobField::Highest: label = TrainsText::ToLabel; break;
-    case JobField::Gears: label = TrainsText::OwnedChoice; break;
-    case JobField::Places: label = TrainsText::PlacesLabel; break;
-    case JobField::Closest: label = TrainsText::ClosestChoice; break;
-    case JobField::Best: label = TrainsText::BestLabel; break;
-    case JobField::Clearance: label = TrainsText::ClearanceChoice; break;
-    case JobField::Pairs: label = TrainsText::PairsLabel; break;
-    case JobField::Buy:
-    case JobField::Candidates: return AdviceFieldName(field, m_language);
-    case JobField::Starts:
-    case JobField::Machine: break;
-    }
-    return LabelAsName(Text(label));
+    if (field == JobField::Buy || field == JobField::Candidates) return AdviceFieldName(field, m_language);
+    const std::optional<std::size_t> place = TrainsFormPlaceOf(field, ChosenJob() == Job::Helix);
+    return place ? LabelAsName(Text(TrainsForm()[*place].name)) : std::string();
 }
 
 CWnd& CTrainsDialog::FieldOf(JobField field)
 {
-    switch (field) {
-    case JobField::Numerator: return m_numerator;
-    case JobField::Denominators: return m_denominators;
-    case JobField::Pitch:
-    case JobField::Tpi:
-    case JobField::Dp: return m_sizes;
-    case JobField::Module: return ChosenJob() == Job::Helix ? static_cast<CWnd&>(m_module) : m_sizes;
-    case JobField::Leadscrew:
-    case JobField::LeadscrewTpi: return m_leadscrew;
-    case JobField::Fixed: return m_fixed;
-    case JobField::Length: return m_length;
-    case JobField::Constant: return m_constant;
-    case JobField::Angle: return m_angle;
-    case JobField::Starts: return m_starts;
-    case JobField::Teeth: return m_teeth;
-    case JobField::Lowest: return m_lowest;
-    case JobField::Highest: return m_highest;
-    case JobField::Gears: return m_gearList;
-    case JobField::Places: return m_places;
-    case JobField::Closest: return m_closest;
-    case JobField::Best: return m_best;
-    case JobField::Clearance: return m_clearance;
-    case JobField::Pairs: return m_pairs;
-    case JobField::Buy:
-    case JobField::Candidates:
-    case JobField::Machine: break;
-    }
-    return m_startButton;
+    const std::optional<std::size_t> place = TrainsFormPlaceOf(field, ChosenJob() == Job::Helix);
+    return place ? m_fields[*place] : m_startButton;
+}
+
+const CWnd& CTrainsDialog::FormControl(int control) const
+{
+    const std::span<const TrainsFormField> form = TrainsForm();
+    const auto field = std::find_if(form.begin(), form.end(), [control](const TrainsFormField& each) { return each.control == control; });
+    return m_fields[static_cast<std::size_t>(field - form.begin())];
+}
+
+std::string CTrainsDialog::Typed(JobField field) const
+{
+    const std::optional<std::size_t> place = TrainsFormPlaceOf(field, ChosenJob() == Job::Helix);
+    if (!place) return {};
+    const CWnd& control = m_fields[*place];
+    return TrainsForm()[*place].kind == TrainsFieldKind::List ? control.GetWindowText() : FieldText(control);
+}
+
+int CTrainsDialog::Chosen(int control) const
+{
+    return static_cast<int>(FormControl(control).SendMessage(CB_GETCURSEL));
 }
 
 void CTrainsDialog::Reject(const std::string& message, CWnd& field)
@@ -428,29 +316,29 @@ TrainsSearchTexts CTrainsDialog::ReadSearchTexts() const
 {
     TrainsSearchTexts search;
     search.owned = m_ownedChoice.IsChecked();
-    search.lowest = FieldText(m_lowest);
-    search.highest = FieldText(m_highest);
-    search.gearList = m_gearList.GetWindowText();
-    search.pairs = FieldText(m_pairs);
-    search.places = FieldText(m_places);
+    search.lowest = Typed(JobField::Lowest);
+    search.highest = Typed(JobField::Highest);
+    search.gearList = Typed(JobField::Gears);
+    search.pairs = Typed(JobField::Pairs);
+    search.places = Typed(JobField::Places);
     search.useClosest = m_useClosest.IsChecked();
-    search.closest = FieldText(m_closest);
-    search.best = FieldText(m_best);
+    search.closest = Typed(JobField::Closest);
+    search.best = Typed(JobField::Best);
     search.useClearance = m_useClearance.IsChecked();
-    search.clearance = FieldText(m_clearance);
+    search.clearance = Typed(JobField::Clearance);
     return search;
 }
 
 TrainsIndexTexts CTrainsDialog::IndexTexts() const
 {
-    return {FieldText(m_numerator), m_denominators.GetWindowText(), FieldText(m_starts)};
+    return {Typed(JobField::Numerator), Typed(JobField::Denominators), Typed(JobField::Starts)};
 }
 
 TrainsThreadTexts CTrainsDialog::ThreadTexts() const
 {
-    const int kind = std::clamp(Chosen(m_kind), 0, static_cast<int>(std::size(kKinds)) - 1);
-    return {kKinds[kind], m_sizes.GetWindowText(), FieldText(m_starts), FieldText(m_leadscrew), Chosen(m_unit) == 1,
-            FieldText(m_fixed), FieldText(m_length)};
+    const int kind = std::clamp(Chosen(IDC_TRAINS_KIND), 0, static_cast<int>(std::size(kKinds)) - 1);
+    return {kKinds[kind],          Typed(JobField::Pitch), Typed(JobField::Starts), Typed(JobField::Leadscrew),
+            Chosen(IDC_TRAINS_UNIT) == 1, Typed(JobField::Fixed), Typed(JobField::Length)};
 }
 
 template <class Work>
@@ -472,28 +360,23 @@ std::optional<TrainsWork> CTrainsDialog::ReadJob()
     case Job::Thread: return Accepted(ReadThreadWork(ThreadTexts(), search, m_language, names));
     case Job::Helix: break;
     }
-    return Accepted(ReadHelixWork({FieldText(m_constant), FieldText(m_module), FieldText(m_angle), FieldText(m_starts),
-                                   FieldText(m_teeth)},
+    return Accepted(ReadHelixWork({Typed(JobField::Constant), Typed(JobField::Module), Typed(JobField::Angle),
+                                   Typed(JobField::Starts), Typed(JobField::Teeth)},
                                   search, m_language, names));
 }
 
-void CTrainsDialog::StartOrCancel()
+void CTrainsDialog::StartRun()
 {
-    if (m_running) {
-        // The window changes when the run reports its end.
-        m_run.RequestStop();
-        return;
-    }
     std::optional<TrainsWork> work = ReadJob();
     if (!work) return;
     RememberSettings();
-    Run(std::move(*work));
+    Start(std::move(*work));
 }
 
 void CTrainsDialog::Advise()
 {
     // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
-    if (m_running || ChosenJob() == Job::Helix) return;
+    if (Running() || ChosenJob() == Job::Helix) return;
     const auto read = [this](const TrainsAdviceTexts& buying) {
         const TrainsSearchTexts search = ReadSearchTexts();
         const auto names = [this](JobField field) { return FieldName(field); };
@@ -512,10 +395,10 @@ void CTrainsDialog::Advise()
     if (dialog.DoModal() != IDOK || !work) return;
     m_buying = dialog.Buying();
     RememberSettings();
-    Run(TrainsWork(std::move(*work)));
+    Start(TrainsWork(std::move(*work)));
 }
 
-void CTrainsDialog::Run(TrainsWork work)
+void CTrainsDialog::Start(TrainsWork work)
 {
     const auto steps = static_cast<int>(WorkSteps(work));
     const bool started = m_run.Start(m_hWnd, [work = std::move(work)](const ChartProgress& progress) mutable {
@@ -524,43 +407,22 @@ void CTrainsDialog::Run(TrainsWork work)
     });
     if (!started) return;
     m_work.reset();
-    m_list.DeleteAllItems();
     m_notes.SetWindowText("");
-    // The new rows come in the work's order: no arrow until they are sorted.
-    m_list.SetSortArrow(-1, true);
-    m_progress.SetRange32(0, steps);
-    m_progress.SetPos(0);
-    m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), 0, steps));
-    // Before the fields are disabled, or the keyboard goes with the focus.
-    GotoDlgCtrl(m_startButton);
-    SetRunning(true);
+    ShowStarted(steps);
 }
 
-MessageResult CTrainsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
+std::string CTrainsDialog::ShowFinishedRun()
 {
-    if (message == WM_RUN_PROGRESS && m_running) {
-        m_progress.SetPos(static_cast<int>(wParam));
-        m_status.SetWindowText(StringPrintf(Text(TrainsText::StatusRunning), static_cast<int>(wParam), static_cast<int>(lParam)));
-        m_run.ProgressShown();
-        return 0;
-    }
-    if (message == WM_RUN_DONE && m_running) {
-        m_work = m_run.Finish();
-        const auto done = static_cast<int>(WorkDone(*m_work));
-        const auto steps = static_cast<int>(WorkSteps(*m_work));
-        const bool complete = WorkComplete(*m_work);
-        if (std::holds_alternative<AdviceWork>(*m_work))
-            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusAdviceDone), done)
-                                            : std::string(Text(TrainsText::StatusAdviceCancelled)));
-        else
-            m_status.SetWindowText(complete ? StringPrintf(Text(TrainsText::StatusDone), done)
-                                            : StringPrintf(Text(TrainsText::StatusCancelled), done, steps));
-        ShowWork();
-        SetRunning(false);
-        m_listTools.Sort(false);
-        return 0;
-    }
-    return CDialog::DefaultProcessing(message, wParam, lParam);
+    m_work = m_run.Finish();
+    ShowWork();
+    const auto done = static_cast<int>(WorkDone(*m_work));
+    const auto steps = static_cast<int>(WorkSteps(*m_work));
+    const bool complete = WorkComplete(*m_work);
+    if (std::holds_alternative<AdviceWork>(*m_work))
+        return complete ? StringPrintf(Text(TrainsText::StatusAdviceDone), done)
+                        : std::string(Text(TrainsText::StatusAdviceCancelled));
+    return complete ? StringPrintf(Text(TrainsText::StatusDone), done)
+                    : StringPrintf(Text(TrainsText::StatusCancelled), done, steps);
 }
 
 void CTrainsDialog::ShowColumns(const std::vector<std::string>& headings)
@@ -618,41 +480,12 @@ void CTrainsDialog::OnDpiChanged()
     FitColumns();
 }
 
-void CTrainsDialog::CopyRows()
+std::string CTrainsDialog::CsvBytes() const
 {
-    m_listTools.Copy(m_hWnd);
+    return WorkCsv(*m_work);
 }
 
-void CTrainsDialog::SaveCsv()
+std::string CTrainsDialog::HtmlBytes() const
 {
-    if (m_running || !m_work) return;
-    SaveToChosenFile(this, "csv", "zembix.csv", ::Text(TextId::ChartCsvFilter, m_language),
-                     [this] { return WithWindowsLineEnds(WorkCsv(*m_work)); });
-}
-
-void CTrainsDialog::SaveHtml()
-{
-    if (m_running || !m_work) return;
-    SaveToChosenFile(this, "html", "zembix.html", ::Text(TextId::ChartHtmlFilter, m_language),
-                     [this] { return WithWindowsLineEnds(WorkHtml(*m_work, m_language)); });
-}
-
-MessageResult CTrainsDialog::OnColumnClick(WPARAM, LPARAM notice)
-{
-    m_listTools.ClickHeading(notice, m_running);
-    return 0;
-}
-
-MessageResult CTrainsDialog::OnListKey(WPARAM, LPARAM notice)
-{
-    if (m_listTools.HandleKey(notice, m_hWnd)) return 0;
-    return std::nullopt;
-}
-
-MessageResult CTrainsDialog::OnDestroy(WPARAM, LPARAM)
-{
-    // The run only posts to the window, so it ends without the window's help.
-    m_run.RequestStop();
-    if (m_run.Running()) m_run.Finish();
-    return std::nullopt;
+    return WorkHtml(*m_work, m_language);
 }

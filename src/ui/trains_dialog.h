@@ -8,23 +8,14 @@
 #include <vector>
 
 #include "controls.h"
-#include "dialog.h"
 #include "language.h"
-#include "list_view_tools.h"
 #include "machine_chooser.h"
+#include "results_dialog.h"
 #include "trains_inputs.h"
 #include "job_work.h"
-#include "trains_settings.h"
+#include "trains_form.h"
 #include "trains_window_texts.h"
 #include "background_run.h"
-
-// What the gear-trains window takes from the main window: its fields as typed.
-struct TrainsStart {
-    std::string numerator;
-    std::string lowest;
-    std::string highest;
-    std::string places;
-};
 
 // The gear-trains window: a job (an index chart, a thread chart or a helical
 // gear's differential train), the machine it is done on, the gears and how
@@ -32,30 +23,48 @@ struct TrainsStart {
 // as zembix-cli's text shows them out, built on a worker thread, to copy and to
 // save as zembix-cli writes them; and which gear to buy for the jobs. Its texts
 // are in the language shown when it opens.
-class CTrainsDialog : public CDialog {
+class CTrainsDialog final : public CResultsDialog {
 public:
-    CTrainsDialog(CWnd* parent, TrainsStart start);
+    CTrainsDialog(CWnd* parent, MainWindowFields start);
     ~CTrainsDialog() override;
 
 protected:
     std::span<const MessageMapEntry> GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void OnDpiChanged() override;
-    // The background run's messages.
-    MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Remembered by number: the order is kept.
     enum class Job { Index = 0, Thread = 1, Helix = 2 };
 
+    void ShowInputs() override;
+    // The job's choice, the first field of the job itself.
+    const CWnd& FirstField() const override;
+    void StartRun() override;
+    BackgroundRunThread& Run() override { return m_run; }
+    std::string ShowFinishedRun() override;
+    // Only the fields the choices read take input, each with its label: the
+    // dialog manager then skips the others' access keys.
+    void ShowEnabled() override;
+    bool HasResult() const override { return m_work.has_value(); }
+    std::string CsvBytes() const override;
+    std::string HtmlBytes() const override;
+
     const char* Text(TrainsText text) const { return TrainsWindowText(text, m_language); }
     void ShowTexts();
     void FillChoices();
-    std::vector<std::pair<CEdit*, std::string TrainsSettings::*>> RememberedTexts();
-    void ShowSettings(const TrainsSettings& settings);
+    // What the last job run left, each field as typed; the defaults where nothing is remembered.
+    void ShowSettings();
     // What the next start shows: the inputs of the job about to run.
     void RememberSettings();
+    // Whether a field of this use takes input, with the choices made.
+    bool Reads(TrainsFieldUse use) const;
+    // The field of TrainsForm() with that control id.
+    const CWnd& FormControl(int control) const;
+    // A field's text as its reader takes it.
+    std::string Typed(JobField field) const;
+    // The entry chosen in the drop-down list with that control id.
+    int Chosen(int control) const;
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();
@@ -63,11 +72,6 @@ private:
     void ShowMachine(const Machine* machine);
     void OnMachineChosen();
     void OnEditMachines();
-    void SetRunning(bool running);
-    // Only the fields the choices read take input, each with its label: the
-    // dialog manager then skips the others' access keys.
-    void ShowEnabled();
-    void StartOrCancel();
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
@@ -80,40 +84,22 @@ private:
     std::string FieldName(JobField field) const;
     CWnd& FieldOf(JobField field);
     void Reject(const std::string& message, CWnd& field);
-    void Run(TrainsWork work);
+    void Start(TrainsWork work);
     void ShowWork();
     void ShowColumns(const std::vector<std::string>& headings);
     void FitColumns();
-    void CopyRows();
-    void SaveCsv();
-    void SaveHtml();
 
-    MessageResult OnColumnClick(WPARAM, LPARAM notice);
-    MessageResult OnListKey(WPARAM, LPARAM notice);
-    MessageResult OnDestroy(WPARAM, LPARAM);
-
-    TrainsStart m_start;
-    Language m_language;
+    MainWindowFields m_start;
     TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
-    CStatic m_numeratorLabel, m_denominatorsLabel, m_kindLabel, m_sizesLabel, m_leadscrewLabel, m_unitLabel;
-    CStatic m_fixedLabel, m_lengthLabel, m_constantLabel, m_moduleLabel, m_angleLabel, m_startsLabel, m_teethLabel;
-    CEdit m_numerator, m_denominators, m_sizes, m_leadscrew, m_fixed, m_length, m_constant, m_module, m_angle;
-    CEdit m_starts, m_teeth;
-    CWnd m_kind, m_unit;  // drop-down lists
+    // TrainsForm()'s fields and their labels, in its order.
+    std::vector<CWnd> m_fields, m_labels;
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice;
-    CStatic m_fromLabel, m_toLabel, m_gearListLabel, m_pairsLabel, m_placesLabel, m_closestLabel, m_bestLabel;
-    CStatic m_clearanceLabel, m_resultsLabel;
-    CEdit m_lowest, m_highest, m_gearList, m_pairs, m_places, m_closest, m_best, m_clearance;
+    CStatic m_resultsLabel;
     CButton m_useClosest, m_useClearance;
-    CButton m_startButton, m_adviseButton, m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
-    CListCtrl m_list;
+    CButton m_adviseButton;
     std::vector<std::string> m_headings;  // of the list's columns
     CEdit m_notes;
-    CStatic m_status;
-    CProgressCtrl m_progress;
-    ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};
-    bool m_running = false;
     // The work shown, for the saves.
     std::optional<TrainsWork> m_work;
     BackgroundRun<TrainsWork> m_run;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
 #include <optional>
 #include <string>
@@ -378,6 +379,36 @@ TEST_F(ChartWindowTest, RemembersTheMTheGearsTheBestCountAndTheClearanceOfTheLas
             EXPECT_FALSE(Checked(chart, IDC_CHART_RANGE));
             EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 127");
             EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"3");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLEARANCE));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"18");
+        });
+    });
+}
+
+// A user's chart remembered before stays remembered: each value under the key
+// and of the type it was stored with.
+TEST_F(ChartWindowTest, ShowsTheChartRememberedUnderTheKeysAlreadyStored)
+{
+    const std::pair<const wchar_t*, const wchar_t*> texts[] = {
+        {L"ChartDenominators", L"71, 97..99"}, {L"ChartOwnedGears", L"20-24, 25x2, 127"}};
+    for (const auto& [name, text] : texts)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_SZ, text,
+                          static_cast<DWORD>((std::wcslen(text) + 1) * sizeof(wchar_t)));
+    const std::pair<const wchar_t*, DWORD> numbers[] = {
+        {L"ChartGearMode", 1}, {L"ChartBestCount", 4},  {L"ChartUseClosest", 1},   {L"ChartClosestCount", 6},
+        {L"ChartPairs", 3},    {L"ChartUseClearance", 1}, {L"ChartClearance", 18},
+    };
+    for (const auto& [name, number] : numbers)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_DWORD, &number, sizeof number);
+    Run([&](HWND window) {
+        WithChart(window, [](HWND chart) {
+            EXPECT_EQ(ControlText(chart, IDC_CHART_M), L"71, 97..99");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_OWNED));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_GEARS), L"20-24, 25x2, 127");
+            EXPECT_EQ(ControlText(chart, IDC_CHART_BEST), L"4");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLOSEST));
+            EXPECT_EQ(ControlText(chart, IDC_CHART_CLOSEST), L"6");
+            EXPECT_TRUE(Checked(chart, IDC_CHART_PAIRS_3));
             EXPECT_TRUE(Checked(chart, IDC_CHART_USE_CLEARANCE));
             EXPECT_EQ(ControlText(chart, IDC_CHART_CLEARANCE), L"18");
         });

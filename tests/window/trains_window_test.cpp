@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <initializer_list>
@@ -26,7 +27,6 @@
 #include "modal_script.h"
 #include "resource.h"
 #include "temp_folder.h"
-#include "trains_settings.h"
 #include "user_actions.h"
 #include "user_settings.h"
 #include "utf16.h"
@@ -267,6 +267,24 @@ const TrainsFields kIsoPitches{IDC_TRAINS_THREAD,
                                 {IDC_TRAINS_GEARS, kFives}, {IDC_TRAINS_PLACES, L"5"}, {IDC_TRAINS_BEST, L"1"}},
                                0, 1, true};
 
+// Forgets what the last job run left in the fields; the machine chosen stays.
+void ForgetLastJob()
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, kUserSettingsKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        return;
+    std::vector<std::wstring> names;
+    wchar_t name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(std::size(name));
+        if (::RegEnumValueW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.emplace_back(name, length);
+    }
+    for (const std::wstring& each : names)
+        if (each.starts_with(L"Trains") && each != L"TrainsMachine") ::RegDeleteValueW(key, each.c_str());
+    ::RegCloseKey(key);
+}
+
 class TrainsWindowTest : public MainWindowTest {
 protected:
     void SetUp() override { ::RegDeleteTreeW(HKEY_CURRENT_USER, kUserSettingsKey); }
@@ -279,7 +297,7 @@ protected:
     void WithTrains(HWND window, bool english, const std::function<void(HWND trains)>& whileOpen,
                     bool rememberLastJob = false)
     {
-        if (!rememberLastJob) SaveTrainsSettings(TrainsSettings{});
+        if (!rememberLastJob) ForgetLastJob();
         if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
         bool opened = false;
         WhenShownOver(window, [&](HWND trains) {
@@ -505,6 +523,47 @@ TEST_F(TrainsWindowTest, RemembersTheLastJobsInputsForTheNextStart)
     });
 }
 
+// A user's fields remembered before stay remembered: each under the key and
+// of the type it was stored with.
+TEST_F(TrainsWindowTest, ShowsTheFieldsRememberedUnderTheKeysAlreadyStored)
+{
+    struct StoredText {
+        const wchar_t* name;
+        int control;
+        const wchar_t* text;
+    };
+    const StoredText texts[] = {
+        {L"TrainsDenominators", IDC_TRAINS_M, L"40;50"}, {L"TrainsStarts", IDC_TRAINS_STARTS, L"2"},
+        {L"TrainsSizes", IDC_TRAINS_SIZES, L"1.5"},      {L"TrainsLeadscrew", IDC_TRAINS_LEADSCREW, L"6"},
+        {L"TrainsFixedRatio", IDC_TRAINS_FIXED, L"2"},   {L"TrainsLength", IDC_TRAINS_LENGTH, L"80"},
+        {L"TrainsConstant", IDC_TRAINS_CONSTANT, L"7"},  {L"TrainsModule", IDC_TRAINS_MODULE, L"3"},
+        {L"TrainsAngle", IDC_TRAINS_ANGLE, L"20"},       {L"TrainsTeeth", IDC_TRAINS_TEETH, L"40"},
+        {L"TrainsOwnedGears", IDC_TRAINS_GEARS, L"20-60"}, {L"TrainsPairs", IDC_TRAINS_PAIRS, L"3"},
+        {L"TrainsClosestCount", IDC_TRAINS_CLOSEST, L"4"}, {L"TrainsBestCount", IDC_TRAINS_BEST, L"2"},
+        {L"TrainsClearance", IDC_TRAINS_CLEARANCE, L"12"},
+    };
+    for (const StoredText& stored : texts)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, stored.name, REG_SZ, stored.text,
+                          static_cast<DWORD>((std::wcslen(stored.text) + 1) * sizeof(wchar_t)));
+    const std::pair<const wchar_t*, DWORD> numbers[] = {
+        {L"TrainsJob", 2},      {L"TrainsThreadKind", 3}, {L"TrainsLeadscrewUnit", 1},
+        {L"TrainsGearMode", 1}, {L"TrainsUseClosest", 1}, {L"TrainsUseClearance", 1},
+    };
+    for (const auto& [name, number] : numbers)
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, kUserSettingsKey, name, REG_DWORD, &number, sizeof number);
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            for (const StoredText& stored : texts) EXPECT_EQ(ControlText(trains, stored.control), stored.text) << stored.control;
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_HELIX));
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_KIND, CB_GETCURSEL, 0, 0), 3);
+            EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 1);
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_OWNED));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLOSEST));
+            EXPECT_TRUE(Checked(trains, IDC_TRAINS_USE_CLEARANCE));
+        }, true);
+    });
+}
+
 TEST_F(TrainsWindowTest, WhichGearToBuyRanksTheGearsForTheJobsShown)
 {
     Run([&](HWND window) {
@@ -626,7 +685,7 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
          L"must be greater than 0, got '-1'", IDC_TRAINS_LENGTH},
         {"no starts", false, thread({{IDC_TRAINS_STARTS, L"0"}}),
          L"musi wynosić co najmniej 1, a podano '0'", IDC_TRAINS_STARTS},
-        {"four pairs", true, thread({{IDC_TRAINS_PAIRS, L"4"}}), L"must be from 2 to 3, got '4'", IDC_TRAINS_PAIRS},
+        {"four pairs", true, thread({{IDC_TRAINS_PAIRS, L"4"}}), L"must be 2 or 3, got '4'", IDC_TRAINS_PAIRS},
         {"a reversed range of the index job", false,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"60"}, {IDC_TRAINS_MAX, L"20"},
                              {IDC_TRAINS_PLACES, L"4"}}},
