@@ -45,7 +45,7 @@ int Finish(const CommandStreams& streams, bool complete)
 }
 
 // Runs the work read from the options and writes its result, as the windows do.
-int RunWorkCommand(TrainsWork work, OutputFormat format, Language language, const CommandStreams& streams)
+int RunWorkCommand(JobWork work, OutputFormat format, Language language, const CommandStreams& streams)
 {
     RunWork(work, KeepGoing);
     streams.out << WriteWork(work, format, language, LocalePoint());

@@ -34,7 +34,7 @@ std::vector<std::string> IndexNotes(const IndexWork& work, const JobWords& words
 
 }  // namespace
 
-std::size_t WorkSteps(const TrainsWork& work)
+std::size_t WorkSteps(const JobWork& work)
 {
     return std::visit(Overloaded{
                           [](const IndexWork& index) { return index.inputs.denominators.size(); },
@@ -45,7 +45,7 @@ std::size_t WorkSteps(const TrainsWork& work)
                       work);
 }
 
-void RunWork(TrainsWork& work, const ChartProgress& progress)
+void RunWork(JobWork& work, const ChartProgress& progress)
 {
     std::visit(Overloaded{
                    [&](IndexWork& index) { index.chart = BuildChart(index.inputs, progress); },
@@ -56,7 +56,7 @@ void RunWork(TrainsWork& work, const ChartProgress& progress)
                work);
 }
 
-bool WorkComplete(const TrainsWork& work)
+bool WorkComplete(const JobWork& work)
 {
     return std::visit(Overloaded{
                           [](const IndexWork& index) { return index.chart.complete; },
@@ -67,7 +67,7 @@ bool WorkComplete(const TrainsWork& work)
                       work);
 }
 
-std::size_t WorkDone(const TrainsWork& work)
+std::size_t WorkDone(const JobWork& work)
 {
     return std::visit(Overloaded{
                           [](const IndexWork& index) { return index.chart.rows.size(); },
@@ -78,7 +78,7 @@ std::size_t WorkDone(const TrainsWork& work)
                       work);
 }
 
-WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point)
+WorkSheet PeoplesSheet(const JobWork& work, Language language, char point)
 {
     const JobWords words = JobWordsIn(language);
     const ChartCellStyle style{point, words.chart.yes, "", "-", true};
@@ -109,7 +109,7 @@ WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point)
                       work);
 }
 
-std::string WriteWork(const TrainsWork& work, OutputFormat format, Language language, char point)
+std::string WriteWork(const JobWork& work, OutputFormat format, Language language, char point)
 {
     const JobWords words = JobWordsIn(language);
     const char separator = format == OutputFormat::Tsv ? '\t' : ',';
@@ -163,12 +163,12 @@ std::string WriteWork(const TrainsWork& work, OutputFormat format, Language lang
     return std::visit(Overloaded{index, thread, helix, advice}, work);
 }
 
-std::string WorkCsv(const TrainsWork& work)
+std::string WorkCsv(const JobWork& work)
 {
     return WriteWork(work, OutputFormat::Csv, Language::English, '.');
 }
 
-std::string WorkHtml(const TrainsWork& work, Language language)
+std::string WorkHtml(const JobWork& work, Language language)
 {
     return WriteWork(work, OutputFormat::Html, language, '.');
 }

@@ -47,19 +47,19 @@ struct AdviceWork {
     Advice advice;
 };
 
-using TrainsWork = std::variant<IndexWork, ThreadWork, HelixWork, AdviceWork>;
+using JobWork = std::variant<IndexWork, ThreadWork, HelixWork, AdviceWork>;
 
 // The jobs the work runs through, for its progress.
-std::size_t WorkSteps(const TrainsWork& work);
+std::size_t WorkSteps(const JobWork& work);
 
 // Runs the work on the calling thread; progress may stop it.
-void RunWork(TrainsWork& work, const ChartProgress& progress);
+void RunWork(JobWork& work, const ChartProgress& progress);
 
 // False when it was stopped before its end.
-bool WorkComplete(const TrainsWork& work);
+bool WorkComplete(const JobWork& work);
 
 // The jobs done (all of them when it is complete).
-std::size_t WorkDone(const TrainsWork& work);
+std::size_t WorkDone(const JobWork& work);
 
 // What zembix-cli's text shows of the work, in language with numbers written
 // with point: the table, and the lines under it (why a job has no exact set).
@@ -67,13 +67,13 @@ struct WorkSheet {
     GroupedTable table;
     std::vector<std::string> notes;
 };
-WorkSheet PeoplesSheet(const TrainsWork& work, Language language, char point);
+WorkSheet PeoplesSheet(const JobWork& work, Language language, char point);
 
 // The bytes zembix-cli writes for the work with --format csv and --format html
 // (--lang language), with LF line ends.
 // The work's result in format: for people in language with numbers written with
 // point (the page to print has its language's own), for programs in English with '.'.
-std::string WriteWork(const TrainsWork& work, OutputFormat format, Language language, char point);
+std::string WriteWork(const JobWork& work, OutputFormat format, Language language, char point);
 // The window's saves: zembix-cli's --format csv and --format html.
-std::string WorkCsv(const TrainsWork& work);
-std::string WorkHtml(const TrainsWork& work, Language language);
+std::string WorkCsv(const JobWork& work);
+std::string WorkHtml(const JobWork& work, Language language);

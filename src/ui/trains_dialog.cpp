@@ -342,16 +342,16 @@ TrainsThreadTexts CTrainsDialog::ThreadTexts() const
 }
 
 template <class Work>
-std::optional<TrainsWork> CTrainsDialog::Accepted(ReadWork<Work> read)
+std::optional<JobWork> CTrainsDialog::Accepted(ReadWork<Work> read)
 {
     if (const auto* problem = std::get_if<TrainsFieldProblem>(&read)) {
         Reject(problem->message, FieldOf(problem->field));
         return std::nullopt;
     }
-    return TrainsWork(std::get<Work>(std::move(read)));
+    return JobWork(std::get<Work>(std::move(read)));
 }
 
-std::optional<TrainsWork> CTrainsDialog::ReadJob()
+std::optional<JobWork> CTrainsDialog::ReadJob()
 {
     const TrainsSearchTexts search = ReadSearchTexts();
     const auto names = [this](JobField field) { return FieldName(field); };
@@ -367,7 +367,7 @@ std::optional<TrainsWork> CTrainsDialog::ReadJob()
 
 void CTrainsDialog::StartRun()
 {
-    std::optional<TrainsWork> work = ReadJob();
+    std::optional<JobWork> work = ReadJob();
     if (!work) return;
     RememberSettings();
     Start(std::move(*work));
@@ -395,10 +395,10 @@ void CTrainsDialog::Advise()
     if (dialog.DoModal() != IDOK || !work) return;
     m_buying = dialog.Buying();
     RememberSettings();
-    Start(TrainsWork(std::move(*work)));
+    Start(JobWork(std::move(*work)));
 }
 
-void CTrainsDialog::Start(TrainsWork work)
+void CTrainsDialog::Start(JobWork work)
 {
     const auto steps = static_cast<int>(WorkSteps(work));
     const bool started = m_run.Start(m_hWnd, [work = std::move(work)](const ChartProgress& progress) mutable {

@@ -75,16 +75,16 @@ private:
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
-    std::optional<TrainsWork> ReadJob();
+    std::optional<JobWork> ReadJob();
     template <class Work>
-    std::optional<TrainsWork> Accepted(ReadWork<Work> read);
+    std::optional<JobWork> Accepted(ReadWork<Work> read);
     TrainsSearchTexts ReadSearchTexts() const;
     TrainsIndexTexts IndexTexts() const;
     TrainsThreadTexts ThreadTexts() const;
     std::string FieldName(JobField field) const;
     CWnd& FieldOf(JobField field);
     void Reject(const std::string& message, CWnd& field);
-    void Start(TrainsWork work);
+    void Start(JobWork work);
     void ShowWork();
     void ShowColumns(const std::vector<std::string>& headings);
     void FitColumns();
@@ -101,7 +101,7 @@ private:
     std::vector<std::string> m_headings;  // of the list's columns
     CEdit m_notes;
     // The work shown, for the saves.
-    std::optional<TrainsWork> m_work;
-    BackgroundRun<TrainsWork> m_run;
+    std::optional<JobWork> m_work;
+    BackgroundRun<JobWork> m_run;
     MachineChooser m_machineChooser{"TrainsMachine"};
 };

@@ -30,14 +30,14 @@ TrainsSearchTexts Search(bool closest)
     return TrainsSearchTexts{false, "20", "100", "", "2", "4", closest, "3", "2", false, ""};
 }
 
-TrainsWork IndexWorkOf(bool closest)
+JobWork IndexWorkOf(bool closest)
 {
     auto read = ReadIndexWork({"24", "70..72, 127", "1"}, Search(closest), Language::English, NoName);
     EXPECT_TRUE(std::holds_alternative<IndexWork>(read));
     return std::get<IndexWork>(read);
 }
 
-TrainsWork ThreadWorkOf(bool closest)
+JobWork ThreadWorkOf(bool closest)
 {
     // 1.5 and 1.75 mm, one start, on an 8 TPI leadscrew, no fixed ratio, the error over 100 mm.
     const TrainsThreadTexts thread{ThreadKind::Pitch, "1.5, 1.75", "1", "8", true, "1", "100"};
@@ -46,7 +46,7 @@ TrainsWork ThreadWorkOf(bool closest)
     return std::get<ThreadWork>(read);
 }
 
-TrainsWork HelixWorkOf(bool closest)
+JobWork HelixWorkOf(bool closest)
 {
     auto read = ReadHelixWork({"9", "2.5", "20", "1", "30"}, Search(closest), Language::English, NoName);
     EXPECT_TRUE(std::holds_alternative<HelixWork>(read));
@@ -59,7 +59,7 @@ TEST(TrainsJobSaves, AreTheBytesZembixCliWritesForEveryJobWithPlacesOrTheClosest
 {
     struct Job {
         const wchar_t* arguments;  // zembix-cli's for the job, but the search's settings
-        TrainsWork (*work)(bool closest);
+        JobWork (*work)(bool closest);
     };
     const Job jobs[] = {
         {L"table -L 24 -M \"70..72, 127\"", IndexWorkOf},
@@ -69,7 +69,7 @@ TEST(TrainsJobSaves, AreTheBytesZembixCliWritesForEveryJobWithPlacesOrTheClosest
     TempFolder folder;
     for (const Job& job : jobs) {
         for (const bool closest : {false, true}) {
-            TrainsWork work = job.work(closest);
+            JobWork work = job.work(closest);
             RunWork(work, {});
             const std::wstring search = closest ? L" --min 20 --max 100 --closest 3" : L" --min 20 --max 100 --places 4 --best 2";
             const std::wstring common = std::wstring(job.arguments) + search;
@@ -90,7 +90,7 @@ TEST(TrainsJobSaves, AreTheBytesZembixCliWritesForEveryJobWithPlacesOrTheClosest
 TEST(TrainsJobSaves, OfAJobStoppedSayWhatItLacksInItsOwnWords)
 {
     struct Case {
-        TrainsWork (*work)(bool closest);
+        JobWork (*work)(bool closest);
         const char* polish;
         const char* english;
     };
@@ -101,7 +101,7 @@ TEST(TrainsJobSaves, OfAJobStoppedSayWhatItLacksInItsOwnWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        TrainsWork work = c.work(false);
+        JobWork work = c.work(false);
         RunWork(work, [](std::size_t, std::size_t) { return false; });
         ASSERT_FALSE(WorkComplete(work));
         EXPECT_NE(WorkHtml(work, Language::Polish).find("<p class=\"cancelled\">" + std::string(c.polish) + "</p>\n"),
