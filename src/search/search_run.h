@@ -26,8 +26,10 @@ struct SearchRunResult {
     std::int64_t foundCount = 0;     // the sets reported, in 64 bits
 };
 
-// The one search of every caller but the window, which keeps its own worker: its
-// owner runs it on a thread of its own choosing and may cancel it from any other.
+// The search of two pairs within a tolerance for every caller but the window,
+// which keeps its own worker (three pairs and the closest sets go through the
+// toolkit's indexes): its owner runs it on a thread of its own choosing and may
+// cancel it from any other.
 // It reports exactly the window's sets, in the window's order (a, b, c, d
 // ascending, a <= c, b <= d), each tested with the search's own acceptance test,
 // and one progress report per a; but it finds them from one table of the
