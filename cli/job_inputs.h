@@ -9,7 +9,7 @@
 #include "helix_input_reader.h"
 #include "command_line.h"
 #include "language.h"
-#include "output_format.h"
+#include "job_format.h"
 #include "thread_input_reader.h"
 
 // The job commands' options read into what each job needs, after the machine

@@ -1,103 +1,49 @@
 #include "search_command.h"
 
 #include <chrono>
-#include <optional>
 
-#include "blocking_primes.h"
 #include "file_replace.h"
-#include "indexed_search.h"
 #include "interrupts.h"
-#include "listing_start.h"
-#include "memory_table.h"
 #include "progress_line.h"
-#include "report.h"
 #include "report_language.h"
-#include "search_run.h"
-#include "set_listing.h"
+#include "search_job.h"
 
 namespace {
 
-// What the command does with one run's reports: each set goes to the listing
-// (and to the report's rows), rows so far go out at each a, and output that can
-// no longer be written ends the run, as Ctrl+C does.
-class CommandReports final : public SearchReports {
+// What the command shows while a search runs: the progress line on a terminal,
+// cleared before each set and at the end, and the tests' look at each set.
+class CommandWatch final : public SearchWatch {
 public:
-    CommandReports(SearchRun& run, SetListing& listing, std::ostream& out, MemoryTable* keptRows,
-                   ProgressLine* progress, const std::function<void(CancelSignal&)>& afterEachSet)
-        : m_run(run), m_listing(listing), m_out(out), m_keptRows(keptRows), m_progress(progress),
-          m_afterEachSet(afterEachSet)
+    CommandWatch(CancelSignal& stop, ProgressLine* progress, const std::function<void(CancelSignal&)>& afterEachSet)
+        : SearchWatch(stop), m_progress(progress), m_afterEachSet(afterEachSet)
     {
     }
 
-    // The run ends once this many sets have been printed (a run that prints what
-    // an earlier one measured).
-    void StopAfterPrinting(std::int64_t count) { m_printLimit = count; }
-
-    void ReportProgress(double a) override
+    void Progress(std::int32_t a) override
     {
-        // Rows so far go out first, both so that they stream and so that the
-        // progress line is drawn after them on a shared terminal.
-        m_out.flush();
-        StopIfOutputFailed();
-        if (m_progress) m_progress->Update(static_cast<std::int64_t>(a), std::chrono::steady_clock::now() - m_start);
+        if (m_progress) m_progress->Update(a, std::chrono::steady_clock::now() - m_start);
     }
 
-    void ReportFound(const GearSet& set) override
+    void Accepted(const GearSet&) override
     {
         if (m_progress) m_progress->Clear();
-        // The report reads the rows back as the window's Save reads its list view.
-        if (m_keptRows != nullptr) TableRowWriter(*m_keptRows).WriteRow(m_keptRows->RowCount(), set);
-        m_listing.Take(set);
-        StopIfOutputFailed();
-        if (m_printLimit && m_listing.PrintedCount() >= *m_printLimit) m_run.Cancel().Request();
-        if (m_afterEachSet) m_afterEachSet(m_run.Cancel());
+        if (m_afterEachSet) m_afterEachSet(Stop());
+    }
+
+    void Searched() override
+    {
+        if (m_progress) m_progress->Clear();
     }
 
 private:
-    void StopIfOutputFailed()
-    {
-        if (m_out.bad()) m_run.Cancel().Request();
-    }
-
-    SearchRun& m_run;
-    SetListing& m_listing;
-    std::ostream& m_out;
-    MemoryTable* m_keptRows;
     ProgressLine* m_progress;
-    const std::function<void(CancelSignal&)> m_afterEachSet;
-    std::optional<std::int64_t> m_printLimit;
+    const std::function<void(CancelSignal&)>& m_afterEachSet;
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
-// The run of options: over --min to --max, or over the gears owned alone (the
-// same sets, in the same order, as the window's search over their span keeps).
-SearchRunInputs RunInputs(const CliOptions& options, const GearInventory& gears)
+int WriteReport(const std::string& path, const std::string& bytes, std::ostream& err)
 {
-    SearchRunInputs inputs;
-    inputs.numeratorL = options.search.numeratorL;
-    inputs.denominatorM = options.search.denominatorM;
-    inputs.minTeeth = gears.Lowest();
-    inputs.maxTeeth = gears.Highest();
-    inputs.decimalPlaces = options.search.decimalPlaces;
-    if (!gears.IsRange()) inputs.teeth = gears.DistinctTeeth();
-    return inputs;
-}
-
-// The report's parameters, as the window's search leaves them in its own. (A
-// report holds every row in memory, so its count never nears 2^31.)
-SearchParams ReportParams(const CliOptions& options, const SearchRunResult& result, const MemoryTable& rows)
-{
-    SearchParams params = options.search;
-    params.targetRatio = result.targetRatio;
-    params.decimalPlaces = result.decimalPlaces;
-    params.foundCount = static_cast<std::int32_t>(rows.RowCount());
-    return params;
-}
-
-int WriteReport(const std::string& path, const SearchParams& params, Language language, const MemoryTable& rows,
-                std::ostream& err)
-{
-    const FileReplaceOutcome outcome = ReplaceFileContents(path, BuildReport(params, language, rows));
+    const FileReplaceOutcome outcome = ReplaceFileContents(path, bytes);
     switch (outcome.result) {
     case FileReplaceResult::Written:
         return kExitSuccess;
@@ -125,75 +71,27 @@ int WriteReport(const std::string& path, const SearchParams& params, Language la
 int RunSearchCommand(const CliOptions& options, const CommandStreams& streams,
                      const std::function<void(CancelSignal&)>& afterEachSet)
 {
-    if (options.pairs == 3 || options.closest) return RunIndexedSearchCommand(options, streams);
     const Language language = options.language.value_or(UserLanguage());
-    const StartedListing started = StartListing(options, streams.out, ListingShape{});
-    ResultPrinter* const printer = started.printer.get();
-    const SearchParams& header = started.run;
-    const GearInventory& gears = started.gears;
-    const std::optional<ExactRatio>& exact = started.exact;
-    const SetAppraiser appraiser(exact, options.clearance);
-    const GearInventory* owned = options.gears ? &gears : nullptr;
-    const SearchRunInputs inputs = RunInputs(options, gears);
-    std::optional<MemoryTable> keptRows;
-    if (options.reportPath) keptRows.emplace();
     std::optional<ProgressLine> progress;
-    if (streams.showProgress) progress.emplace(streams.err, gears.Lowest(), gears.Highest());
-    ProgressLine* const shownProgress = progress ? &*progress : nullptr;
-
-    SetListing listing(*printer, appraiser, owned, options.order, options.best);
-    SearchRunResult result;
-    if (printer->NeedsLayout() && options.order == SetOrder::Search) {
-        // The columns fit their widest cells, known only once every set is: a
-        // first run measures the sets it would print, a second prints as many.
-        class Measure final : public ResultPrinter {
-        public:
-            void Begin(const SearchParams&, const GearInventory&) override {}
-            void Row(const RowCells&, const FoundSet& found) override { layout.Add(found.set); }
-            void Row(const TrainCells&, const FoundTrain&) override {}  // sets only
-            bool NeedsCells() const override { return false; }
-            void End(SearchOutcome, const SearchSummary&) override {}
-            TableLayout layout;
-        } measure;
-        SetListing measured(measure, appraiser, owned, options.order, options.best);
-        {
-            SearchRun run(inputs);
-            const CancelOnInterrupt interrupts(run.Cancel());
-            CommandReports reports(run, measured, streams.out, keptRows ? &*keptRows : nullptr, shownProgress, afterEachSet);
-            result = run.Run(reports);
-        }
-        if (progress) progress->Clear();
-        printer->SetLayout(measure.layout);
-        if (measure.layout.rows > 0) {
-            SearchRun run(inputs);
-            CommandReports reports(run, listing, streams.out, nullptr, nullptr, {});
-            reports.StopAfterPrinting(measure.layout.rows);
-            run.Run(reports);
-        }
-    } else {
-        SearchRun run(inputs);
-        const CancelOnInterrupt interrupts(run.Cancel());
-        CommandReports reports(run, listing, streams.out, keptRows ? &*keptRows : nullptr, shownProgress, afterEachSet);
-        result = run.Run(reports);
-        if (progress) progress->Clear();
+    if (streams.showProgress) {
+        const GearInventory gears = options.Inventory();
+        progress.emplace(streams.err, gears.Lowest(), gears.Highest());
     }
-    listing.Finish();
-    TellIfOutOfReach(*printer, options, header, gears, listing.FoundCount());
-    ExactBlocking blocking;
-    if (exact) blocking = WhatBlocksExactSets(*exact, gears);
-    printer->End(result.outcome, SearchSummary{listing.FoundCount(), listing.ExactCount(), std::move(blocking.primes),
-                                        std::move(blocking.unfactored)});
+    CancelSignal stop;
+    const CancelOnInterrupt interrupts(stop);
+    CommandWatch watch(stop, progress ? &*progress : nullptr, afterEachSet);
+    const SearchEnd end =
+        RunSearch(options, options.format, language, streams.out, watch, options.reportPath.has_value());
 
     // Output that could not be written ends the command here, the report unwritten:
     // the caller says why (see FinishStandardOutput).
     streams.out.flush();
     if (streams.out.bad()) return kExitWriteError;
 
-    const bool cancelled = result.outcome == SearchOutcome::OUTCOME_CANCELLED;
+    const bool cancelled = end.outcome == SearchOutcome::OUTCOME_CANCELLED;
     if (cancelled) streams.err << "zembix-cli: cancelled; the sets listed are those found before\n";
     if (options.reportPath &&
-        WriteReport(*options.reportPath, ReportParams(options, result, *keptRows), language, *keptRows, streams.err) !=
-            kExitSuccess)
+        WriteReport(*options.reportPath, SearchReport(options, end, language), streams.err) != kExitSuccess)
         return kExitReportFailed;
     // An interrupt after the search's end, while the report was written, say, is
     // still answered as one: the user asked to stop.

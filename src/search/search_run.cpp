@@ -104,7 +104,9 @@ private:
 
 }  // namespace
 
-SearchRun::SearchRun(SearchRunInputs inputs) : m_inputs(std::move(inputs))
+SearchRun::SearchRun(SearchRunInputs inputs) : SearchRun(std::move(inputs), m_ownCancel) {}
+
+SearchRun::SearchRun(SearchRunInputs inputs, CancelSignal& stop) : m_inputs(std::move(inputs)), m_cancel(stop)
 {
     if (static_cast<std::int64_t>(m_inputs.teeth.size()) > kMaxTableTeeth)
         throw std::length_error("a search run takes at most 2000 counts");

@@ -42,6 +42,9 @@ public:
     static constexpr std::int64_t kMaxTableTeeth = 2000;
 
     explicit SearchRun(SearchRunInputs inputs);
+    // A run that stop ends: its owner's one stop request, shared with the
+    // work before and after the run.
+    SearchRun(SearchRunInputs inputs, CancelSignal& stop);
     SearchRun(const SearchRun&) = delete;
     SearchRun& operator=(const SearchRun&) = delete;
 
@@ -58,5 +61,6 @@ private:
     SearchRunResult RunThroughTable(SearchReports& reports, const std::vector<std::int32_t>& teeth);
 
     SearchRunInputs m_inputs;
-    CancelSignal m_cancel;
+    CancelSignal m_ownCancel;
+    CancelSignal& m_cancel;
 };

@@ -1,4 +1,4 @@
-#include "output_format.h"
+#include "search_printers.h"
 
 #include <gtest/gtest.h>
 

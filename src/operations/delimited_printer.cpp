@@ -1,7 +1,7 @@
 #include <string>
 #include <utility>
 
-#include "output_format.h"
+#include "search_printers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "json_sets.h"
 #include "json_trains.h"
-#include "output_format.h"
+#include "search_printers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "fixed_decimal.h"
 #include "interface_texts.h"
-#include "output_format.h"
+#include "search_printers.h"
 #include "string_printf.h"
 #include "fixed_decimal.h"
 #include "toolkit_texts.h"

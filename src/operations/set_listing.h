@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "best_sets.h"
-#include "cli_options.h"
 #include "found_set.h"
-#include "output_format.h"
+#include "search_printers.h"
+#include "search_request.h"
 
-// The sets of a search as zembix-cli prints them: those the shop owns (with
+// The sets of a search as a listing prints them: those the shop owns (with
 // --gears) and can mount (with --clearance), numbered as printed, each told exact
 // or not. In the search's order they go out as they come; in deviation order they
 // are held until the search has ended, then sorted (equal deviations keep the
