@@ -10,48 +10,14 @@
 #include "machine_options.h"
 #include "quoted.h"
 #include "report_language.h"
+#include "refusal.h"
 #include "search_settings_reader.h"
 
 namespace {
 
-// Which commands write a format.
-enum FormatMask : unsigned { kSearch = 1, kCheck = 2, kChart = 4, kAll = 7 };
-
-unsigned MaskOf(CliAction action)
+UsageError Error(Option option, CommandLineTextId id)
 {
-    return action == CliAction::Check ? kCheck : action == CliAction::Chart ? kChart : kSearch;
-}
-
-UsageError Error(Option option, const std::string& what)
-{
-    return UsageError{std::string(ShownName(option)) + ": " + what};
-}
-
-std::optional<UsageError> ApplyFormat(Option option, std::string_view value, CliOptions& options)
-{
-    struct Known {
-        const char* name;
-        OutputFormat format;
-        unsigned commands;
-    };
-    constexpr Known kFormats[] = {{"table", OutputFormat::Table, kAll},
-                                  {"tsv", OutputFormat::Tsv, kSearch | kChart},
-                                  {"csv", OutputFormat::Csv, kSearch | kChart},
-                                  {"json", OutputFormat::Json, kAll},
-                                  {"html", OutputFormat::Html, kChart}};
-    std::string names;
-    for (const Known& known : kFormats) {
-        if ((known.commands & MaskOf(options.action)) == 0) continue;
-        if (value == known.name) {
-            options.format = known.format;
-            return std::nullopt;
-        }
-        names += names.empty() ? "" : ", ";
-        names += known.name;
-    }
-    const size_t last = names.rfind(", ");
-    if (last != std::string::npos) names.replace(last, 2, " or ");
-    return Error(option, "unknown format " + Quoted(value) + " (use " + names + ")");
+    return Refusal(ShownName(option), id);
 }
 
 // Four counts for a set, six for a three-pair train.
@@ -63,8 +29,7 @@ std::optional<UsageError> ApplySet(Option option, std::string_view value, CliOpt
     bool good = counts != nullptr && (counts->size() == 4 || counts->size() == 6);
     for (size_t at = 0; good && at < counts->size(); ++at)
         good = ParseInt32((*counts)[at], teeth[at]) == NumberError::None && teeth[at] >= 1;
-    if (!good)
-        return Error(option, "give four tooth counts A,B,C,D or six A,B,C,D,E,F, each at least 1, got " + Quoted(value));
+    if (!good) return Refusal(ShownName(option), CommandLineTextId::SetCounts, Quoted(value));
     if (counts->size() == 6)
         options.train = GearTrain{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]),
                                   double(teeth[4]), double(teeth[5]), 0.0};
@@ -151,7 +116,7 @@ std::optional<UsageError> ReadInputs(const ChartInputTexts& texts, const Command
         problem = ReadSearch(texts, options);
     }
     if (!problem && options.action == CliAction::Check) {
-        if (!line.Given(Option::Set)) return UsageError{"missing option --set"};
+        if (!line.Given(Option::Set)) return Refusal("", CommandLineTextId::MissingSet);
         problem = ReadCheck(texts, options);
     }
     if (problem) return InputRefusal(*problem, line, options.language);
@@ -159,24 +124,29 @@ std::optional<UsageError> ReadInputs(const ChartInputTexts& texts, const Command
 }
 
 // Applies one option's value; an error message when the value is refused.
-std::optional<UsageError> Apply(Option option, std::string_view value, CliOptions& options)
+std::optional<UsageError> Apply(Option option, std::string_view value, const CommandLine& line, CliOptions& options)
 {
     switch (option) {
-    case Option::Format:
-        return ApplyFormat(option, value, options);
+    case Option::Format: {
+        auto format = ReadFormat(line);
+        if (auto* error = std::get_if<UsageError>(&format)) return std::move(*error);
+        options.format = std::get<OutputFormat>(format);
+        return std::nullopt;
+    }
     case Option::Report:
-        if (value.empty()) return Error(option, "the file name is empty");
+        if (value.empty()) return Error(option, CommandLineTextId::FileNameEmpty);
         options.reportPath = std::string(value);
         return std::nullopt;
-    case Option::Lang:
-        if (value == "pl") options.language = Language::Polish;
-        else if (value == "en") options.language = Language::English;
-        else return Error(option, "unknown language " + Quoted(value) + " (use pl or en)");
+    case Option::Lang: {
+        auto language = ReadLanguage(line, Language::English);
+        if (auto* error = std::get_if<UsageError>(&language)) return std::move(*error);
+        options.language = std::get<Language>(language);
         return std::nullopt;
+    }
     case Option::Sort:
         if (value == "search") options.order = SetOrder::Search;
         else if (value == "deviation") options.order = SetOrder::Deviation;
-        else return Error(option, "unknown order " + Quoted(value) + " (use search or deviation)");
+        else return Refusal(ShownName(option), CommandLineTextId::UnknownOrder, Quoted(value));
         return std::nullopt;
     case Option::Set:
         return ApplySet(option, value, options);
@@ -195,15 +165,16 @@ std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInpu
     if (options.action == CliAction::Chart) {
         // The chart's reader takes the range beside a gear list, as its window has both.
         if (given(Option::Gears) && (given(Option::Min) || given(Option::Max)))
-            return Error(Option::Gears, "give either --gears or --min and --max, not both");
+            return InputRefusal(JobProblem(JobField::Gears, JobInputProblem::Kind::GearsAndRange), line,
+                                options.language);
     }
     if (auto problem = ReadInputs(texts, line, options)) return problem;
     if (options.action == CliAction::Chart) return std::nullopt;
     options.pairsGiven = given(Option::Pairs);
     if (options.action == CliAction::Check) {
         if (given(Option::Pairs) && (options.pairs == 3) != options.train.has_value())
-            return Error(Option::Set, options.pairs == 3 ? "give six tooth counts with --pairs 3"
-                                                         : "give four tooth counts with --pairs 2");
+            return Error(Option::Set, options.pairs == 3 ? CommandLineTextId::SixCountsForThreePairs
+                                                         : CommandLineTextId::FourCountsForTwoPairs);
         if (options.train) options.pairs = 3;
         return std::nullopt;
     }
@@ -211,12 +182,11 @@ std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInpu
     // search's order: it has no place for these.
     for (Option id : {Option::Gears, Option::Sort, Option::Best, Option::Clearance, Option::Closest})
         if (given(Option::Report) && given(id))
-            return Error(Option::Report, "cannot be given with " + std::string(ShownName(id)) +
-                                             ", which the window's report cannot describe");
+            return Refusal(ShownName(Option::Report), CommandLineTextId::ReportCannotDescribe, ShownName(id));
     if (given(Option::Report) && options.pairs == 3)
-        return Error(Option::Report, "cannot be given with --pairs 3, which the window's report cannot describe");
+        return Error(Option::Report, CommandLineTextId::ThreePairsNotInReport);
     if (options.best && given(Option::Sort) && options.order == SetOrder::Search)
-        return Error(Option::Sort, "search order cannot go with --best, which takes the sets of least deviation");
+        return Error(Option::Sort, CommandLineTextId::SearchOrderWithBest);
     // The closest sets, as the best, come by deviation unless --sort says otherwise.
     if (options.best || (options.closest && !given(Option::Sort))) options.order = SetOrder::Deviation;
     return std::nullopt;
@@ -249,16 +219,19 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         for (std::size_t at = from; at < to; ++at) {
             const auto& [option, value] = line.values[at];
             if (std::optional<std::string>* text = InputTextOf(option, texts)) *text = value;
-            else if (auto problem = Apply(option, value, options)) return problem;
+            else if (auto problem = Apply(option, value, line, options)) return problem;
         }
         return std::nullopt;
     };
     const std::size_t typed = line.values.size();
-    if (auto problem = apply(0, typed)) return *problem;
-    if (auto problem = TakeChosenMachine(line, options.language.value_or(UserLanguage()))) return *problem;
-    if (auto problem = apply(typed, line.values.size())) return *problem;
-    if (auto problem = CheckTogether(line, texts, options)) return *problem;
-    return options;
+    std::optional<UsageError> problem = apply(0, typed);
+    if (!problem) problem = TakeChosenMachine(line, options.language.value_or(UserLanguage()));
+    if (!problem) problem = apply(typed, line.values.size());
+    if (!problem) problem = CheckTogether(line, texts, options);
+    if (!problem) return options;
+    // In the language --lang asks for, wherever it stands.
+    if (!problem->language) problem->language = LanguageAsked(line);
+    return std::move(*problem);
 }
 
 const char* UsageText()

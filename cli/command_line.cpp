@@ -5,6 +5,7 @@
 
 #include "input_problem_texts.h"
 #include "quoted.h"
+#include "refusal.h"
 
 namespace {
 
@@ -85,11 +86,6 @@ unsigned KnownTo(Command command)
     return IsJob(command) ? kJobs | kMachines : kCore;
 }
 
-const char* CommandName(Command command)
-{
-    return command == Command::Search ? "a search" : kCommandWords[static_cast<std::size_t>(command)];
-}
-
 // The option an argument names, and the value written into it with '=' if any.
 const OptionEntry* Lookup(std::string_view argument, Command command, std::optional<std::string_view>& inlineValue)
 {
@@ -106,21 +102,56 @@ const OptionEntry* Lookup(std::string_view argument, Command command, std::optio
     return nullptr;
 }
 
-UsageError Error(const OptionEntry& option, const std::string& what)
+UsageError ValueMissing(const OptionEntry& option)
 {
-    return UsageError{std::string(option.shownName) + ": " + what};
+    const std::string name = std::string(option.shownName) + ": ";
+    return UsageError{name + ValueMissingText(Language::English), name + ValueMissingText(Language::Polish)};
 }
 
-// A chart's inputs are refused in the user's language: a missing value too, in
-// the language a --lang before it asks.
-UsageError ValueMissing(const OptionEntry& option, const CommandLine& line)
+std::optional<Language> LanguageNamed(std::string_view value)
 {
-    if (line.command != Command::Table) return Error(option, ValueMissingText(Language::English));
-    std::optional<Language> language;
-    if (const std::string* lang = line.Value(Option::Lang); lang && (*lang == "pl" || *lang == "en"))
-        language = *lang == "pl" ? Language::Polish : Language::English;
-    const std::string name = std::string(option.shownName) + ": ";
-    return UsageError{name + ValueMissingText(Language::English), name + ValueMissingText(Language::Polish), language};
+    if (value == "pl") return Language::Polish;
+    if (value == "en") return Language::English;
+    return std::nullopt;
+}
+
+// The language a --lang among the arguments names, for a refusal before the
+// line is read.
+std::optional<Language> LanguageAmong(const std::vector<std::string_view>& arguments)
+{
+    constexpr std::string_view kLang = "--lang";
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        if (arguments[at] == kLang && at + 1 < arguments.size()) return LanguageNamed(arguments[at + 1]);
+        if (arguments[at].substr(0, kLang.size() + 1) == "--lang=") return LanguageNamed(arguments[at].substr(kLang.size() + 1));
+    }
+    return std::nullopt;
+}
+
+std::variant<CommandLine, UsageError> ReadOptions(Command command, const std::vector<std::string_view>& options)
+{
+    CommandLine line;
+    line.command = command;
+    for (std::size_t at = 0; at < options.size(); ++at) {
+        std::optional<std::string_view> value;
+        const OptionEntry* option = Lookup(options[at], command, value);
+        if (option == nullptr) return Refusal("", CommandLineTextId::UnknownOption, Quoted(options[at]));
+        if (!option->takesValue) {
+            if (value) return Refusal(option->shownName, CommandLineTextId::TakesNoValue);
+            (option->id == Option::Help ? line.help : line.version) = true;
+            return line;
+        }
+        if ((option->commands & MaskOf(command)) == 0)
+            return command == Command::Search
+                       ? Refusal(option->shownName, CommandLineTextId::NotAnOptionOfSearch)
+                       : Refusal(option->shownName, CommandLineTextId::NotAnOptionOf, CommandWord(command));
+        if (!value) {
+            if (at + 1 == options.size()) return ValueMissing(*option);
+            value = options[++at];
+        }
+        if (line.Given(option->id)) return Refusal(option->shownName, CommandLineTextId::GivenTwice);
+        line.values.emplace_back(option->id, std::string(*value));
+    }
+    return line;
 }
 
 }  // namespace
@@ -143,27 +174,51 @@ std::pair<Command, std::vector<std::string_view>> CommandOf(const std::vector<st
 
 std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options)
 {
-    CommandLine line;
-    line.command = command;
-    for (std::size_t at = 0; at < options.size(); ++at) {
-        std::optional<std::string_view> value;
-        const OptionEntry* option = Lookup(options[at], command, value);
-        if (option == nullptr) return UsageError{"unknown option " + Quoted(options[at])};
-        if (!option->takesValue) {
-            if (value) return Error(*option, "takes no value");
-            (option->id == Option::Help ? line.help : line.version) = true;
-            return line;
-        }
-        if ((option->commands & MaskOf(command)) == 0)
-            return Error(*option, std::string("not an option of ") + CommandName(command));
-        if (!value) {
-            if (at + 1 == options.size()) return ValueMissing(*option, line);
-            value = options[++at];
-        }
-        if (line.Given(option->id)) return Error(*option, "given more than once");
-        line.values.emplace_back(option->id, std::string(*value));
+    auto read = ReadOptions(command, options);
+    if (auto* error = std::get_if<UsageError>(&read)) error->language = LanguageAmong(options);
+    return read;
+}
+
+std::optional<Language> LanguageAsked(const CommandLine& line)
+{
+    const std::string* lang = line.Value(Option::Lang);
+    return lang ? LanguageNamed(*lang) : std::nullopt;
+}
+
+std::variant<Language, UsageError> ReadLanguage(const CommandLine& line, Language otherwise)
+{
+    const std::string* lang = line.Value(Option::Lang);
+    if (lang == nullptr) return otherwise;
+    if (const std::optional<Language> named = LanguageNamed(*lang)) return *named;
+    return Refusal(ShownName(Option::Lang), CommandLineTextId::UnknownLanguage, Quoted(*lang));
+}
+
+std::variant<OutputFormat, UsageError> ReadFormat(const CommandLine& line)
+{
+    struct Known {
+        const char* name;
+        OutputFormat format;
+        unsigned commands;
+    };
+    constexpr Known kFormats[] = {{"table", OutputFormat::Table, kAll},
+                                  {"tsv", OutputFormat::Tsv, kSearch | kTable | kJobs},
+                                  {"csv", OutputFormat::Csv, kSearch | kTable | kJobs},
+                                  {"json", OutputFormat::Json, kAll},
+                                  {"html", OutputFormat::Html, kTable | kJobs}};
+    const std::string* value = line.Value(Option::Format);
+    if (value == nullptr) return OutputFormat::Table;
+    std::vector<std::string> names;
+    for (const Known& known : kFormats) {
+        if ((known.commands & MaskOf(line.command)) == 0) continue;
+        if (*value == known.name) return known.format;
+        names.emplace_back(known.name);
     }
-    return line;
+    std::string allButLast;
+    for (std::size_t at = 0; at + 1 < names.size(); ++at) allButLast += (at > 0 ? ", " : "") + names[at];
+    UsageError refused =
+        Refusal(ShownName(Option::Format), CommandLineTextId::UnknownFormat, Quoted(*value), allButLast, names.back());
+    refused.language = LanguageAsked(line);
+    return refused;
 }
 
 const char* ShownName(Option option)

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "job_format.h"
 #include "language.h"
 
 // zembix-cli's commands: a search (no command word), check of one set, table for
@@ -62,6 +63,17 @@ std::pair<Command, std::vector<std::string_view>> CommandOf(const std::vector<st
 // typed; the command reads them after. Help or version ends the reading where
 // it stands, whatever the values before it.
 std::variant<CommandLine, UsageError> ReadCommandLine(Command command, const std::vector<std::string_view>& options);
+
+// The language --lang names, when it names one.
+std::optional<Language> LanguageAsked(const CommandLine& line);
+
+// The language --lang names, otherwise when it is not given; a refusal when
+// it names none.
+std::variant<Language, UsageError> ReadLanguage(const CommandLine& line, Language otherwise);
+
+// The format --format names, when the command writes it (table when not given);
+// a refusal that lists the command's formats, in the language --lang asks.
+std::variant<OutputFormat, UsageError> ReadFormat(const CommandLine& line);
 
 // How messages name an option ("--leadscrew-tpi", "-L/--numerator").
 const char* ShownName(Option option);

@@ -11,11 +11,6 @@
 
 namespace {
 
-UsageError Refused(Option option, const std::string& what)
-{
-    return UsageError{std::string(ShownName(option)) + ": " + what};
-}
-
 // The option that gives a job's input.
 Option OptionOf(JobField field)
 {
@@ -135,29 +130,4 @@ std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const CommandLine& line
                                ThreadOptionTexts(line),          SearchTexts(line),
                                Text(line, Option::Buy),       Text(line, Option::Candidates)};
     return Worded(ReadAdviceJob(texts), line, language);
-}
-
-std::variant<OutputFormat, UsageError> ReadJobFormat(const CommandLine& line)
-{
-    const std::string* format = line.Value(Option::Format);
-    if (format == nullptr) return OutputFormat::Table;
-    const bool list = line.command == Command::Machines;
-    constexpr std::pair<const char*, OutputFormat> kFormats[] = {{"table", OutputFormat::Table},
-                                                                 {"tsv", OutputFormat::Tsv},
-                                                                 {"csv", OutputFormat::Csv},
-                                                                 {"json", OutputFormat::Json},
-                                                                 {"html", OutputFormat::Html}};
-    for (const auto& [name, value] : kFormats)
-        if (*format == name && (!list || value == OutputFormat::Table || value == OutputFormat::Json)) return value;
-    return Refused(Option::Format, "unknown format " + Quoted(*format) +
-                                          (list ? " (use table or json)" : " (use table, tsv, csv, json or html)"));
-}
-
-std::variant<Language, UsageError> ReadJobLanguage(const CommandLine& line)
-{
-    const std::string* lang = line.Value(Option::Lang);
-    if (lang == nullptr) return UserLanguage();
-    if (*lang == "pl") return Language::Polish;
-    if (*lang == "en") return Language::English;
-    return Refused(Option::Lang, "unknown language " + Quoted(*lang) + " (use pl or en)");
 }

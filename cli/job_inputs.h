@@ -25,7 +25,3 @@ std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const CommandLine& 
 std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const CommandLine& line, Language language);
 // The advice's jobs come from an index chart (-L and -M LIST) or a thread list.
 std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const CommandLine& line, Language language);
-
-// --format among those the command writes (table by default); --lang, or the locale's.
-std::variant<OutputFormat, UsageError> ReadJobFormat(const CommandLine& line);
-std::variant<Language, UsageError> ReadJobLanguage(const CommandLine& line);

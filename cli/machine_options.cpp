@@ -12,6 +12,7 @@
 #include "machine_field_texts.h"
 #include "number_parsing.h"
 #include "quoted.h"
+#include "refusal.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::optional<std::string> MachinesFilePath(const CommandLine& line)
 std::variant<std::vector<Machine>, UsageError> ReadMachinesFile(const CommandLine& line, Language language)
 {
     if (const std::string* file = line.Value(Option::Machines); file && file->empty())
-        return UsageError{std::string(ShownName(Option::Machines)) + ": the file name is empty"};
+        return Refusal(ShownName(Option::Machines), CommandLineTextId::FileNameEmpty);
     const std::optional<std::string> path = MachinesFilePath(line);
     if (!path) return std::vector<Machine>{};
     auto machines = LoadMachines(*path, [] { return !InterruptReceived(); });
@@ -93,8 +94,8 @@ std::optional<UsageError> TakeChosenMachine(CommandLine& line, Language language
     // constant; the jobs read them as their own input (advise multiplies L by them).
     const bool startsForMachine = line.command == Command::Search || line.command == Command::Table;
     if (startsForMachine && !line.Given(Option::Machine)) {
-        if (line.Given(Option::Starts)) return UsageError{"--starts: goes with --machine NAME"};
-        if (line.Given(Option::Machines)) return UsageError{"--machines: goes with --machine NAME"};
+        for (const Option option : {Option::Starts, Option::Machines})
+            if (line.Given(option)) return Refusal(ShownName(option), CommandLineTextId::GoesWithMachine);
         return std::nullopt;
     }
     auto machines = ReadMachinesFile(line, language);
@@ -112,9 +113,9 @@ std::optional<UsageError> TakeChosenMachine(CommandLine& line, Language language
     std::int32_t starts = 1;
     if (const std::string* text = line.Value(Option::Starts); text && startsForMachine) {
         if (line.Given(Option::Numerator))
-            return UsageError{"--starts: multiplies the machine's index constant, so it cannot go with -L"};
+            return Refusal(ShownName(Option::Starts), CommandLineTextId::StartsWithNumerator);
         if (ParseInt32(*text, starts) != NumberError::None || starts < 1)
-            return UsageError{"--starts: must be a whole number of at least 1, got " + Quoted(*text)};
+            return Refusal(ShownName(Option::Starts), CommandLineTextId::StartsNotWhole, Quoted(*text));
     }
     FillFromMachine(line, *machine, starts);
     return std::nullopt;

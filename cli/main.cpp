@@ -13,22 +13,12 @@
 #include "job_commands.h"
 #include "product_identity.h"
 #include "program_arguments.h"
+#include "refusal.h"
 #include "report_language.h"
 #include "search_command.h"
 #include "standard_stream.h"
 
 namespace {
-
-// In English unless the message has its Polish words and Polish is chosen.
-int Refuse(const UsageError& error, StandardStream& err)
-{
-    if (error.interrupted) return ReportInterrupted(err);
-    const Language language = error.language.value_or(UserLanguage());
-    const bool polish = language == Language::Polish && !error.polishMessage.empty();
-    err << "zembix-cli: " << error.MessageIn(language) << ' ' << SeeHelpText(polish ? Language::Polish : Language::English)
-        << '\n';
-    return kExitUsage;
-}
 
 int Run(const std::vector<std::string>& given, StandardStream& out, StandardStream& err)
 {
@@ -37,7 +27,7 @@ int Run(const std::vector<std::string>& given, StandardStream& out, StandardStre
     if (IsJob(command))
         return RunJobCommand(command, options, CommandStreams{out, err, StderrIsTerminal()});
     const auto parsed = ParseCommandLine(arguments);
-    if (const auto* error = std::get_if<UsageError>(&parsed)) return Refuse(*error, err);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) return Refuse(command, *error, err);
     const CliOptions& read = std::get<CliOptions>(parsed);
     switch (read.action) {
     case CliAction::Help:
