@@ -70,25 +70,11 @@ int RunJobCommand(Command command, const std::vector<std::string_view>& options,
         return Finish(streams, true);
     }
     if (auto error = TakeChosenMachine(line, std::get<Language>(language))) return Refuse(command, *error, streams.err);
-    switch (command) {
-    case Command::Thread: {
-        const auto inputs = ReadThreadInputs(line, std::get<Language>(language));
-        if (const auto* error = std::get_if<UsageError>(&inputs)) return Refuse(command, *error, streams.err);
-        return RunWorkCommand(ThreadWork{std::get<ThreadChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
-                              std::get<Language>(language), streams);
-    }
-    case Command::Helix: {
-        const auto inputs = ReadHelixInputs(line, std::get<Language>(language));
-        if (const auto* error = std::get_if<UsageError>(&inputs)) return Refuse(command, *error, streams.err);
-        return RunWorkCommand(HelixWork{std::get<HelixChartInputs>(inputs), {}}, std::get<OutputFormat>(format),
-                              std::get<Language>(language), streams);
-    }
-    default:
-        break;
-    }
-    const auto request = ReadAdviceInputs(line, std::get<Language>(language));
-    if (const auto* error = std::get_if<UsageError>(&request)) return Refuse(command, *error, streams.err);
-    const AdviceRequest& advice = std::get<AdviceRequest>(request);
-    return RunWorkCommand(AdviceWork{advice.inputs, advice.denominators, advice.threads, {}}, std::get<OutputFormat>(format),
-                          std::get<Language>(language), streams);
+    const JobKind kind = command == Command::Thread ? JobKind::Thread
+                         : command == Command::Helix ? JobKind::Helix
+                                                     : JobKind::Advice;
+    auto work = ReadJobWork(kind, line, std::get<Language>(language));
+    if (const auto* error = std::get_if<UsageError>(&work)) return Refuse(command, *error, streams.err);
+    return RunWorkCommand(std::get<JobWork>(std::move(work)), std::get<OutputFormat>(format), std::get<Language>(language),
+                          streams);
 }

@@ -57,77 +57,19 @@ UsageError InputRefusal(const JobInputProblem& problem, const CommandLine& line,
                       JobOptionProblemText(problem, names, Language::Polish), language};
 }
 
-namespace {
-
-std::optional<std::string> Text(const CommandLine& line, Option option)
+FieldTexts FieldTextsOf(const CommandLine& line)
 {
-    const std::string* value = line.Value(option);
-    return value ? std::optional<std::string>(*value) : std::nullopt;
-}
-
-// The texts the options give, each into its member.
-template <class Texts>
-Texts TextsOf(const CommandLine& line,
-              std::initializer_list<std::pair<std::optional<std::string> Texts::*, Option>> members)
-{
-    Texts texts;
-    for (const auto& [member, option] : members) texts.*member = Text(line, option);
+    FieldTexts texts;
+    for (std::size_t place = 0; place < static_cast<std::size_t>(JobField::Machine); ++place) {
+        const auto field = static_cast<JobField>(place);
+        if (const std::string* value = line.Value(OptionOf(field))) texts.Set(field, *value);
+    }
     return texts;
 }
 
-JobSearchTexts SearchTexts(const CommandLine& line)
+std::variant<JobWork, UsageError> ReadJobWork(JobKind kind, const CommandLine& line, Language language)
 {
-    return TextsOf<JobSearchTexts>(line, {{&JobSearchTexts::gears, Option::Gears},
-                                               {&JobSearchTexts::lowest, Option::Min},
-                                               {&JobSearchTexts::highest, Option::Max},
-                                               {&JobSearchTexts::places, Option::Places},
-                                               {&JobSearchTexts::closest, Option::Closest},
-                                               {&JobSearchTexts::best, Option::Best},
-                                               {&JobSearchTexts::clearance, Option::Clearance},
-                                               {&JobSearchTexts::pairs, Option::Pairs}});
-}
-
-ThreadTexts ThreadOptionTexts(const CommandLine& line)
-{
-    return TextsOf<ThreadTexts>(line, {{&ThreadTexts::pitch, Option::Pitch},
-                                            {&ThreadTexts::tpi, Option::Tpi},
-                                            {&ThreadTexts::module, Option::Module},
-                                            {&ThreadTexts::dp, Option::Dp},
-                                            {&ThreadTexts::starts, Option::Starts},
-                                            {&ThreadTexts::leadscrew, Option::Leadscrew},
-                                            {&ThreadTexts::leadscrewTpi, Option::LeadscrewTpi},
-                                            {&ThreadTexts::fixed, Option::Fixed}});
-}
-
-// The reader's inputs, or its problem worded as the command line's refusal.
-template <class Inputs>
-std::variant<Inputs, UsageError> Worded(std::variant<Inputs, JobInputProblem> read, const CommandLine& line,
-                                        Language language)
-{
+    auto read = ReadWork(kind, FieldTextsOf(line));
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) return InputRefusal(*problem, line, language);
-    return std::get<Inputs>(std::move(read));
-}
-
-}  // namespace
-
-std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const CommandLine& line, Language language)
-{
-    const ThreadJobTexts texts{ThreadOptionTexts(line), Text(line, Option::Length), SearchTexts(line)};
-    return Worded(ReadThreadJob(texts), line, language);
-}
-
-std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const CommandLine& line, Language language)
-{
-    const HelixJobTexts texts{Text(line, Option::Constant), Text(line, Option::Module),
-                              Text(line, Option::Angle),    Text(line, Option::Starts),
-                              Text(line, Option::Teeth),    SearchTexts(line)};
-    return Worded(ReadHelixJob(texts), line, language);
-}
-
-std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const CommandLine& line, Language language)
-{
-    const AdviceJobTexts texts{Text(line, Option::Numerator), Text(line, Option::Denominator),
-                               ThreadOptionTexts(line),          SearchTexts(line),
-                               Text(line, Option::Buy),       Text(line, Option::Candidates)};
-    return Worded(ReadAdviceJob(texts), line, language);
+    return std::get<JobWork>(std::move(read));
 }

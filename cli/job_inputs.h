@@ -5,12 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "advice_input_reader.h"
-#include "helix_input_reader.h"
 #include "command_line.h"
+#include "field_texts.h"
+#include "job_reading.h"
 #include "language.h"
-#include "job_format.h"
-#include "thread_input_reader.h"
 
 // The job commands' options read into what each job needs, after the machine
 // chosen has filled what they leave out (TakeChosenMachine); what is wrong is a
@@ -20,8 +18,8 @@
 // be told in language; what the machine gave is named by --machine.
 UsageError InputRefusal(const JobInputProblem& problem, const CommandLine& line, std::optional<Language> language);
 
-// Each job's options as its reader reads them; a refusal in language.
-std::variant<ThreadChartInputs, UsageError> ReadThreadInputs(const CommandLine& line, Language language);
-std::variant<HelixChartInputs, UsageError> ReadHelixInputs(const CommandLine& line, Language language);
-// The advice's jobs come from an index chart (-L and -M LIST) or a thread list.
-std::variant<AdviceRequest, UsageError> ReadAdviceInputs(const CommandLine& line, Language language);
+// The texts of the fields the options give.
+FieldTexts FieldTextsOf(const CommandLine& line);
+
+// The work of kind read from the options; a refusal in language.
+std::variant<JobWork, UsageError> ReadJobWork(JobKind kind, const CommandLine& line, Language language);

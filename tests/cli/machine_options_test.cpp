@@ -30,6 +30,15 @@ CommandLine Read(Command command, const std::vector<std::string_view>& options)
     return std::get<CommandLine>(std::move(read));
 }
 
+// The work of kind read from the line, which the test expects to be taken.
+template <class Work>
+Work WorkRead(JobKind kind, const CommandLine& line)
+{
+    auto read = ReadJobWork(kind, line, Language::English);
+    EXPECT_TRUE(std::holds_alternative<JobWork>(read));
+    return std::get<Work>(std::get<JobWork>(std::move(read)));
+}
+
 }  // namespace
 
 // What a machine has fills what the options leave out; what they give wins.
@@ -38,29 +47,26 @@ TEST(FillFromMachine, TakesWhatTheOptionsLeaveOutFromTheMachine)
     const Machine lathe = Lathe();
     CommandLine thread = Read(Command::Thread, {"--pitch", "1.5, 2", "--places", "4"});
     FillFromMachine(thread, lathe, 1);
-    const auto threadInputs = ReadThreadInputs(thread, Language::English);
-    ASSERT_TRUE(std::holds_alternative<ThreadChartInputs>(threadInputs));
-    EXPECT_EQ(std::get<ThreadChartInputs>(threadInputs).search.inventory.Describe(), "20..120");
-    EXPECT_EQ(std::get<ThreadChartInputs>(threadInputs).search.clearance, 15);
-    EXPECT_EQ(std::get<ThreadChartInputs>(threadInputs).drive.leadscrew.value.value, 8.0);
-    EXPECT_TRUE(std::get<ThreadChartInputs>(threadInputs).drive.leadscrew.inTpi);
+    const ThreadChartInputs threadInputs = WorkRead<ThreadWork>(JobKind::Thread, thread).inputs;
+    EXPECT_EQ(threadInputs.search.inventory.Describe(), "20..120");
+    EXPECT_EQ(threadInputs.search.clearance, 15);
+    EXPECT_EQ(threadInputs.drive.leadscrew.value.value, 8.0);
+    EXPECT_TRUE(threadInputs.drive.leadscrew.inTpi);
 
     CommandLine helix = Read(Command::Helix, {"--module", "2.5", "--angle", "20", "--min", "20", "--max", "100", "--closest",
                                               "3", "--clearance", "3"});
     FillFromMachine(helix, lathe, 1);
-    const auto helixInputs = ReadHelixInputs(helix, Language::English);
-    ASSERT_TRUE(std::holds_alternative<HelixChartInputs>(helixInputs));
-    EXPECT_EQ(std::get<HelixChartInputs>(helixInputs).job.constant.value, 9.0);
-    EXPECT_EQ(std::get<HelixChartInputs>(helixInputs).search.clearance, 3);
-    EXPECT_EQ(std::get<HelixChartInputs>(helixInputs).search.inventory.Describe(), "20..100");
+    const HelixChartInputs helixInputs = WorkRead<HelixWork>(JobKind::Helix, helix).inputs;
+    EXPECT_EQ(helixInputs.job.constant.value, 9.0);
+    EXPECT_EQ(helixInputs.search.clearance, 3);
+    EXPECT_EQ(helixInputs.search.inventory.Describe(), "20..100");
 
     CommandLine advice = Read(Command::Advise, {"-M", "113, 127", "--starts", "2"});
     FillFromMachine(advice, lathe, 1);
-    const auto request = ReadAdviceInputs(advice, Language::English);
-    ASSERT_TRUE(std::holds_alternative<AdviceRequest>(request));
+    const AdviceInputs request = WorkRead<AdviceWork>(JobKind::Advice, advice).inputs;
     // L per start times the starts: 48 / 127.
-    EXPECT_EQ(std::get<AdviceRequest>(request).inputs.jobs[1].ratio, 48.0 / 127.0);
-    EXPECT_EQ(std::get<AdviceRequest>(request).inputs.owned.inventory.Describe(), "20..120");
+    EXPECT_EQ(request.jobs[1].ratio, 48.0 / 127.0);
+    EXPECT_EQ(request.owned.inventory.Describe(), "20..120");
 }
 
 // A search and a chart take L as the index constant times the starts.
@@ -83,17 +89,17 @@ TEST(FillFromMachine, TakesThreePairsWhenTheirTablesFit)
     const std::vector<std::string_view> options{"--pitch", "1.5", "--gears", "20-60", "--places", "4"};
     CommandLine line = Read(Command::Thread, options);
     FillFromMachine(line, large, 1);
-    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadInputs(line, Language::English)).search.pairs, 3);
+    EXPECT_EQ(WorkRead<ThreadWork>(JobKind::Thread, line).inputs.search.pairs, 3);
 
     large.gears = GearInventory::Range(1, 2000);
     line = Read(Command::Thread, {"--pitch", "1.5", "--places", "4"});
     FillFromMachine(line, large, 1);
-    const auto refused = ReadThreadInputs(line, Language::English);
+    const auto refused = ReadJobWork(JobKind::Thread, line, Language::English);
     ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
     EXPECT_EQ(std::get<UsageError>(refused).message.rfind("--machine: three pairs over 2000 tooth counts need tables of ", 0),
               0u);
 
     line = Read(Command::Thread, {"--pitch", "1.5", "--places", "4", "--pairs", "2"});  // given, it wins
     FillFromMachine(line, large, 1);
-    EXPECT_EQ(std::get<ThreadChartInputs>(ReadThreadInputs(line, Language::English)).search.pairs, 2);
+    EXPECT_EQ(WorkRead<ThreadWork>(JobKind::Thread, line).inputs.search.pairs, 2);
 }
