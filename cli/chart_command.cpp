@@ -8,11 +8,10 @@
 
 int RunChartCommand(const CliOptions& options, const CommandStreams& streams)
 {
-    const ChartInputs& inputs = *options.chart;
     CancelSignal stop;
     const CancelOnInterrupt interrupts(stop);
 
-    JobWork work = IndexWork{inputs, inputs.numeratorL, 1, {}};
+    JobWork work = *options.chart;
     RunWork(work, [&stop](size_t, size_t) { return !stop.Requested(); });
     // For people, as the search's table: the numbers in the user's locale.
     streams.out << WriteWork(work, options.format, options.language.value_or(UserLanguage()), *std::localeconv()->decimal_point);

@@ -11,6 +11,7 @@
 #include "quoted.h"
 #include "report_language.h"
 #include "refusal.h"
+#include "job_reading.h"
 #include "search_settings_reader.h"
 
 namespace {
@@ -38,45 +39,27 @@ std::optional<UsageError> ApplySet(Option option, std::string_view value, CliOpt
     return std::nullopt;
 }
 
-// Where an input's text waits for the readers of L, M and the search settings;
-// nullptr: not one of them.
-std::optional<std::string>* InputTextOf(Option option, ChartInputTexts& texts)
-{
-    switch (option) {
-    case Option::Numerator: return &texts.numeratorL;
-    case Option::Denominator: return &texts.denominators;
-    case Option::Min: return &texts.lowest;
-    case Option::Max: return &texts.highest;
-    case Option::Gears: return &texts.gearList;
-    case Option::Places: return &texts.places;
-    case Option::Closest: return &texts.closest;
-    case Option::Best: return &texts.best;
-    case Option::Clearance: return &texts.clearance;
-    case Option::Pairs: return &texts.pairs;
-    default: return nullptr;
-    }
-}
-
 // A search's inputs: L and M as a check reads them, then the settings as every
 // job reads them, but for the plain search's own limits.
-std::optional<JobInputProblem> ReadSearch(const ChartInputTexts& texts, CliOptions& options)
+std::optional<JobInputProblem> ReadSearch(const FieldTexts& texts, CliOptions& options)
 {
     using Kind = JobInputProblem::Kind;
     TypedNumber numerator, denominator;
-    if (!texts.numeratorL) return JobProblem(JobField::Numerator, Kind::Missing);
-    if (auto problem = ReadFiniteNumber(JobField::Numerator, *texts.numeratorL, numerator)) return problem;
-    if (!texts.denominators) return JobProblem(JobField::Denominators, Kind::Missing);
-    if (auto problem = ReadPositiveNumber(JobField::Denominators, *texts.denominators, denominator)) return problem;
+    const std::optional<std::string>& numeratorText = texts.Text(JobField::Numerator);
+    if (!numeratorText) return JobProblem(JobField::Numerator, Kind::Missing);
+    if (auto problem = ReadFiniteNumber(JobField::Numerator, *numeratorText, numerator)) return problem;
+    const std::optional<std::string>& denominatorText = texts.Text(JobField::Denominators);
+    if (!denominatorText) return JobProblem(JobField::Denominators, Kind::Missing);
+    if (auto problem = ReadPositiveNumber(JobField::Denominators, *denominatorText, denominator)) return problem;
     options.search.numeratorL = numerator.value;
     options.exactL = numerator.exact;
     options.search.denominatorM = denominator.value;
     options.exactM = denominator.exact;
     if (options.action == CliAction::Check) return std::nullopt;
-    const JobSearchTexts search{texts.gearList, texts.lowest,    texts.highest, texts.places, texts.closest,
-                                texts.best,     texts.clearance, texts.pairs,   texts.lists};
+    const JobSearchTexts search = SearchTextsOf(texts);
     JobSearchSettings settings;
     if (auto problem = ReadSearchSettings(search, settings, true, SettingsFor::PlainSearch)) return problem;
-    if (texts.gearList) {
+    if (search.gears) {
         options.gears = settings.inventory;
     } else {
         options.search.minTeeth = settings.inventory.Lowest();
@@ -84,33 +67,33 @@ std::optional<JobInputProblem> ReadSearch(const ChartInputTexts& texts, CliOptio
     }
     options.search.decimalPlaces = settings.decimalPlaces;
     options.closest = settings.closest;
-    if (texts.best) options.best = settings.bestCount;
+    if (search.best) options.best = settings.bestCount;
     options.clearance = settings.clearance;
     options.pairs = settings.pairs;
     return std::nullopt;
 }
 
 // A check's settings, each as a search reads it; five places unless given.
-std::optional<JobInputProblem> ReadCheck(const ChartInputTexts& texts, CliOptions& options)
+std::optional<JobInputProblem> ReadCheck(const FieldTexts& texts, CliOptions& options)
 {
     options.search.decimalPlaces = 5;
-    if (texts.places)
-        if (auto problem = ReadPlaces(*texts.places, options.search.decimalPlaces)) return problem;
-    if (texts.clearance)
-        if (auto problem = ReadClearance(*texts.clearance, options.clearance)) return problem;
-    if (texts.pairs)
-        if (auto problem = ReadPairs(*texts.pairs, options.pairs)) return problem;
+    if (const auto& places = texts.Text(JobField::Places))
+        if (auto problem = ReadPlaces(*places, options.search.decimalPlaces)) return problem;
+    if (const auto& clearance = texts.Text(JobField::Clearance))
+        if (auto problem = ReadClearance(*clearance, options.clearance)) return problem;
+    if (const auto& pairs = texts.Text(JobField::Pairs))
+        if (auto problem = ReadPairs(*pairs, options.pairs)) return problem;
     return std::nullopt;
 }
 
 // L, M and the settings of the command, each read by the readers the windows
 // use; a refusal in both languages.
-std::optional<UsageError> ReadInputs(const ChartInputTexts& texts, const CommandLine& line, CliOptions& options)
+std::optional<UsageError> ReadInputs(const FieldTexts& texts, const CommandLine& line, CliOptions& options)
 {
     std::optional<JobInputProblem> problem;
     if (options.action == CliAction::Chart) {
-        auto read = ReadChartInputs(texts);
-        if (auto* chart = std::get_if<ChartInputs>(&read)) options.chart = std::move(*chart);
+        auto read = ReadWork(JobKind::Index, texts);
+        if (auto* work = std::get_if<JobWork>(&read)) options.chart = std::get<IndexWork>(std::move(*work));
         else problem = std::get<JobInputProblem>(std::move(read));
     } else {
         problem = ReadSearch(texts, options);
@@ -152,14 +135,14 @@ std::optional<UsageError> Apply(Option option, std::string_view value, const Com
         return ApplySet(option, value, options);
     default:
         // The machine's options are read once every value is (TakeChosenMachine),
-        // L, M and the settings by their readers (ReadInputs).
+        // the fields' texts by their readers (ReadInputs).
         break;
     }
     return std::nullopt;
 }
 
 // What the options ask for as a whole, once each has been read.
-std::optional<UsageError> CheckTogether(const CommandLine& line, const ChartInputTexts& texts, CliOptions& options)
+std::optional<UsageError> CheckTogether(const CommandLine& line, const FieldTexts& texts, CliOptions& options)
 {
     auto given = [&](Option option) { return line.Given(option); };
     if (options.action == CliAction::Chart) {
@@ -212,22 +195,13 @@ std::variant<CliOptions, UsageError> ParseCommandLine(const std::vector<std::str
         options.action = line.help ? CliAction::Help : CliAction::Version;
         return options;
     }
-    // Each value in the order given, but L, M and the settings, which wait for
-    // their readers; the machine's after the values typed, in their language.
-    ChartInputTexts texts;
-    const auto apply = [&](std::size_t from, std::size_t to) -> std::optional<UsageError> {
-        for (std::size_t at = from; at < to; ++at) {
-            const auto& [option, value] = line.values[at];
-            if (std::optional<std::string>* text = InputTextOf(option, texts)) *text = value;
-            else if (auto problem = Apply(option, value, line, options)) return problem;
-        }
-        return std::nullopt;
-    };
-    const std::size_t typed = line.values.size();
-    std::optional<UsageError> problem = apply(0, typed);
+    // Each value in the order given, then the machine's in the language asked
+    // for; L, M and the settings are read by their readers once all are there.
+    std::optional<UsageError> problem;
+    for (const auto& [option, value] : line.values)
+        if (!problem) problem = Apply(option, value, line, options);
     if (!problem) problem = TakeChosenMachine(line, options.language.value_or(UserLanguage()));
-    if (!problem) problem = apply(typed, line.values.size());
-    if (!problem) problem = CheckTogether(line, texts, options);
+    if (!problem) problem = CheckTogether(line, FieldTextsOf(line), options);
     if (!problem) return options;
     // In the language --lang asks for, wherever it stands.
     if (!problem->language) problem->language = LanguageAsked(line);

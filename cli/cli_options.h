@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "chart_input_reader.h"
 #include "command_line.h"
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_inventory.h"
 #include "gear_train.h"
 #include "job_format.h"
+#include "job_work.h"
 #include "language.h"
 #include "report.h"
 #include "search_params.h"
@@ -27,7 +27,7 @@ enum class CliAction { Search, Check, Chart, Help, Version };
 // the command does with it.
 struct CliOptions : SearchRequest {
     CliAction action = CliAction::Search;
-    std::optional<ChartInputs> chart;  // table's inputs, read as the chart window reads its fields
+    std::optional<IndexWork> chart;    // table's work, read as the chart window reads its fields
     GearSet set;                       // check's --set of four counts, in the order given
     std::optional<GearTrain> train;    // check's --set of six counts, in the order given
     OutputFormat format = OutputFormat::Table;

@@ -62,6 +62,9 @@ FieldTexts FieldTextsOf(const CommandLine& line)
     FieldTexts texts;
     for (std::size_t place = 0; place < static_cast<std::size_t>(JobField::Machine); ++place) {
         const auto field = static_cast<JobField>(place);
+        // A search's and a chart's starts only multiply the machine's index
+        // constant, which it has done (TakeChosenMachine).
+        if (field == JobField::Starts && !IsJob(line.command)) continue;
         if (const std::string* value = line.Value(OptionOf(field))) texts.Set(field, *value);
     }
     return texts;

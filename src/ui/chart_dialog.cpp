@@ -11,18 +11,17 @@
 
 #include "blocking_primes.h"
 #include "chart_cells.h"
-#include "chart_input_reader.h"
 #include "chart_window_texts.h"
 #include "gear_list.h"
 #include "list_items.h"
 #include "toolkit_texts.h"
 #include "user_settings.h"
-#include "chart_writers.h"
 #include "denominator_list.h"
 #include "dpi.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
 #include "input_problem_texts.h"
+#include "job_reading.h"
 #include "machine_field_texts.h"
 #include "number_parsing.h"
 #include "remembered_values.h"
@@ -288,45 +287,47 @@ CWnd& CChartDialog::FieldOf(JobField field)
     return m_clearance;
 }
 
-std::optional<ChartInputs> CChartDialog::ReadInputs()
+std::optional<IndexWork> CChartDialog::ReadChartWork()
 {
     const bool owned = m_ownedChoice.IsChecked();
     const bool useClosest = m_useClosest.IsChecked();
     const std::int32_t pairs = m_threePairs.IsChecked() ? 3 : 2;
     const bool useClearance = m_useClearance.IsChecked();
-    ChartInputTexts texts;
-    texts.numeratorL = FieldText(m_numerator);
-    texts.denominators = m_denominators.GetWindowText();
+    FieldTexts texts;
     texts.lists = UserListLocale();
+    texts.Set(JobField::Numerator, FieldText(m_numerator));
+    const std::string denominators = m_denominators.GetWindowText();
+    texts.Set(JobField::Denominators, denominators);
     const std::string gearList = m_gearList.GetWindowText();
     if (owned) {
-        texts.gearList = gearList;
+        texts.Set(JobField::Gears, gearList);
     } else {
-        texts.lowest = NumberText(m_lowest);
-        texts.highest = NumberText(m_highest);
+        texts.Set(JobField::Lowest, NumberText(m_lowest));
+        texts.Set(JobField::Highest, NumberText(m_highest));
     }
     // The closest sets take the place of the places and of the best count.
     const std::string closest = NumberText(m_closest);
     if (useClosest) {
-        texts.closest = closest;
+        texts.Set(JobField::Closest, closest);
     } else {
-        texts.places = NumberText(m_places);
-        texts.best = NumberText(m_best);
+        texts.Set(JobField::Places, NumberText(m_places));
+        texts.Set(JobField::Best, NumberText(m_best));
     }
-    texts.pairs = std::to_string(pairs);
+    texts.Set(JobField::Pairs, std::to_string(pairs));
     const std::string clearance = NumberText(m_clearance);
-    if (useClearance) texts.clearance = clearance;
+    if (useClearance) texts.Set(JobField::Clearance, clearance);
 
-    auto read = ReadChartInputs(texts);
+    auto read = ReadWork(JobKind::Index, texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) {
         Reject(ChartFieldMessage(*problem, WindowLanguage()), FieldOf(problem->field));
         return std::nullopt;
     }
-    ChartInputs inputs = std::move(std::get<ChartInputs>(read));
+    IndexWork work = std::get<IndexWork>(std::get<JobWork>(std::move(read)));
+    const ChartInputs& inputs = work.inputs;
     // What is remembered for the next time: every field that reads, used or
     // not; the others keep what was remembered before. Each value on its own:
     // one that cannot be written leaves the others.
-    WriteUserText(kDenominatorsKey, *texts.denominators);
+    WriteUserText(kDenominatorsKey, denominators);
     WriteUserNumber(kGearModeKey, owned ? 1 : 0);
     if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) WriteUserText(kGearListKey, gearList);
     if (!inputs.closest) WriteUserNumber(kBestCountKey, static_cast<DWORD>(inputs.bestCount));
@@ -341,41 +342,42 @@ std::optional<ChartInputs> CChartDialog::ReadInputs()
     if (inputs.clearance) WriteUserNumber(kClearanceKey, static_cast<DWORD>(*inputs.clearance));
     else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
         WriteUserNumber(kClearanceKey, static_cast<DWORD>(unusedClearance));
-    return inputs;
+    return work;
 }
 
 void CChartDialog::StartRun()
 {
-    std::optional<ChartInputs> inputs = ReadInputs();
-    if (!inputs) return;
+    std::optional<IndexWork> work = ReadChartWork();
+    if (!work) return;
     // As the main window does: the field shows the places the chart uses.
-    if (!inputs->closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(inputs->decimalPlaces)));
-    if (!m_run.Start(m_hWnd, [chart = *inputs](const ChartProgress& progress) { return BuildChart(chart, progress); }))
-        return;
-    m_inputs = std::move(inputs);
-    m_chart = Chart{};
-    ShowStarted(static_cast<int>(m_inputs->denominators.size()));
+    if (!work->inputs.closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(work->inputs.decimalPlaces)));
+    const bool started = m_run.Start(m_hWnd, [job = JobWork(*work)](const ChartProgress& progress) mutable {
+        RunWork(job, progress);
+        return std::move(job);
+    });
+    if (!started) return;
+    m_work = JobWork(std::move(*work));
+    ShowStarted(static_cast<int>(Inputs().denominators.size()));
 }
 
 std::string CChartDialog::ShowFinishedRun()
 {
-    m_chart = m_run.Finish();
+    m_work = m_run.Finish();
     ShowChart();
-    const auto rows = static_cast<int>(m_chart.rows.size());
-    const auto all = static_cast<int>(m_inputs->denominators.size());
-    return m_chart.complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
+    const auto rows = static_cast<int>(Shown().rows.size());
+    const auto all = static_cast<int>(Inputs().denominators.size());
+    return Shown().complete ? StringPrintf(Text(TextId::ChartStatusDone), rows)
                             : StringPrintf(Text(TextId::ChartStatusCancelled), rows, all);
 }
 
 std::vector<std::string> CChartDialog::ExactSetNotes() const
 {
-    std::vector<std::string> notes(m_chart.rows.size());
+    std::vector<std::string> notes(Shown().rows.size());
     for (std::size_t row = 0; row < notes.size(); ++row) {
-        if (m_chart.rows[row].exactCount > 0) continue;
-        const std::optional<ExactRatio> ratio =
-            ExactRatio::Of(m_inputs->numeratorL.exact, m_inputs->denominators[row].exact);
+        if (Shown().rows[row].exactCount > 0) continue;
+        const std::optional<ExactRatio> ratio = ExactRatio::Of(Inputs().numeratorL.exact, Inputs().denominators[row].exact);
         if (!ratio) continue;
-        const std::vector<std::uint64_t> primes = WhatBlocksExactSets(*ratio, m_inputs->inventory).primes;
+        const std::vector<std::uint64_t> primes = WhatBlocksExactSets(*ratio, Inputs().inventory).primes;
         if (!primes.empty()) notes[row] = NoExactSetReason(primes, WindowLanguage());
     }
     return notes;
@@ -383,25 +385,26 @@ std::vector<std::string> CChartDialog::ExactSetNotes() const
 
 void CChartDialog::ShowChart()
 {
-    const bool withClearance = m_inputs->clearance.has_value();
+    const Chart& chart = Shown();
+    const bool withClearance = Inputs().clearance.has_value();
     const std::vector<std::string> notes = ExactSetNotes();
     InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }),
-                m_chart.pairs);
+                chart.pairs);
     // As the main window's table shows numbers: with the locale's separator.
     const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
                                "\u2013", true};
     m_list.SendMessage(WM_SETREDRAW, FALSE);
     int index = 0;
-    for (const ChartLine& line : ChartLines(m_chart)) {
+    for (const ChartLine& line : ChartLines(chart)) {
         std::vector<std::string> cells = ChartLineCells(line, style, withClearance);
         // What belongs to the M, once, on its first line.
         if (!line.firstOfRow) std::fill(cells.begin() + 1, cells.begin() + kChartRowCells, std::string());
         if (!withClearance) cells.emplace_back();
-        const auto row = static_cast<std::size_t>(line.row - m_chart.rows.data());
+        const auto row = static_cast<std::size_t>(line.row - chart.rows.data());
         cells.push_back(line.firstOfRow ? notes[row] : std::string());
-        const int item = m_list.InsertItem(index, cells[CellOfColumn(m_columns.front(), m_chart.pairs)], index);
+        const int item = m_list.InsertItem(index, cells[CellOfColumn(m_columns.front(), chart.pairs)], index);
         for (std::size_t shown = 1; shown < m_columns.size(); ++shown)
-            m_list.SetItemText(item, static_cast<int>(shown), cells[CellOfColumn(m_columns[shown], m_chart.pairs)]);
+            m_list.SetItemText(item, static_cast<int>(shown), cells[CellOfColumn(m_columns[shown], chart.pairs)]);
         ++index;
     }
     m_list.SendMessage(WM_SETREDRAW, TRUE);
@@ -410,10 +413,10 @@ void CChartDialog::ShowChart()
 
 std::string CChartDialog::CsvBytes() const
 {
-    return ChartDelimited(*m_inputs, m_chart, ',');
+    return WorkCsv(*m_work);
 }
 
 std::string CChartDialog::HtmlBytes() const
 {
-    return ChartHtml(*m_inputs, m_chart, ChartTextsFor(*m_inputs, m_language));
+    return WorkHtml(*m_work, m_language);
 }

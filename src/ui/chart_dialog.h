@@ -3,15 +3,17 @@
 #include <windows.h>
 
 #include <optional>
+#include <variant>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "chart_input_reader.h"
 #include "background_run.h"
 #include "controls.h"
 #include "gear_chart.h"
 #include "interface_texts.h"
+#include "job_input_problem.h"
+#include "job_work.h"
 #include "machine_chooser.h"
 #include "results_dialog.h"
 
@@ -41,7 +43,7 @@ private:
     // Nothing while a run goes on; then places and best count, or the closest
     // count, as the choice says.
     void ShowEnabled() override;
-    bool HasResult() const override { return m_inputs.has_value(); }
+    bool HasResult() const override { return m_work.has_value(); }
     std::string CsvBytes() const override;
     std::string HtmlBytes() const override;
 
@@ -55,10 +57,10 @@ private:
     void ShowMachine(const Machine* machine);
     void OnMachineChosen();
     void OnEditMachines();
-    // The inputs as the command line checks them, remembered for the next
-    // chart; nullopt after telling the user what is wrong, with the focus in
-    // the field at fault.
-    std::optional<ChartInputs> ReadInputs();
+    // The chart's work read as zembix-cli's table reads it, its fields
+    // remembered for the next chart; nullopt after telling the user what is
+    // wrong, with the focus in the field at fault.
+    std::optional<IndexWork> ReadChartWork();
     void Reject(const std::string& message, CWnd& field);
     // A number field's text as the reader takes it: the blanks around it and a
     // leading '+' are the window's own leniency, as in the main window.
@@ -67,6 +69,9 @@ private:
     void ShowChart();
     // For each row of the chart: why it can have no exact set, or nothing.
     std::vector<std::string> ExactSetNotes() const;
+    // The chart shown (empty while it is made) and its inputs.
+    const ChartInputs& Inputs() const { return std::get<IndexWork>(*m_work).inputs; }
+    const Chart& Shown() const { return std::get<IndexWork>(*m_work).chart; }
 
     MainWindowFields m_start;
     CStatic m_numeratorLabel, m_denominatorsLabel, m_fromLabel, m_toLabel, m_gearListLabel;
@@ -76,7 +81,6 @@ private:
     MachineChooser m_machineChooser{"ChartMachine"};
     std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
     // The chart shown and its inputs, for the saves.
-    std::optional<ChartInputs> m_inputs;
-    Chart m_chart;
-    BackgroundRun<Chart> m_run;
+    std::optional<JobWork> m_work;
+    BackgroundRun<JobWork> m_run;
 };

@@ -342,7 +342,7 @@ TrainsThreadTexts CTrainsDialog::ThreadTexts() const
 }
 
 template <class Work>
-std::optional<JobWork> CTrainsDialog::Accepted(ReadWork<Work> read)
+std::optional<JobWork> CTrainsDialog::Accepted(TrainsRead<Work> read)
 {
     if (const auto* problem = std::get_if<TrainsFieldProblem>(&read)) {
         Reject(problem->message, FieldOf(problem->field));
@@ -387,7 +387,7 @@ void CTrainsDialog::Advise()
     if (!Accepted(read(m_buying))) return;
     std::optional<AdviceWork> work;
     CAdviceDialog dialog(this, m_buying, [&](const TrainsAdviceTexts& buying) -> std::optional<TrainsFieldProblem> {
-        ReadWork<AdviceWork> again = read(buying);
+        TrainsRead<AdviceWork> again = read(buying);
         if (auto* problem = std::get_if<TrainsFieldProblem>(&again)) return *problem;
         work = std::get<AdviceWork>(std::move(again));
         return std::nullopt;

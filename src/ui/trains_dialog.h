@@ -77,7 +77,7 @@ private:
     // what is wrong, with the focus in the field at fault.
     std::optional<JobWork> ReadJob();
     template <class Work>
-    std::optional<JobWork> Accepted(ReadWork<Work> read);
+    std::optional<JobWork> Accepted(TrainsRead<Work> read);
     TrainsSearchTexts ReadSearchTexts() const;
     TrainsIndexTexts IndexTexts() const;
     TrainsThreadTexts ThreadTexts() const;

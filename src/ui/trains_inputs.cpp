@@ -1,18 +1,13 @@
 #include "trains_inputs.h"
 
-#include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "advice_input_reader.h"
-#include "chart_input_reader.h"
-#include "helix_input_reader.h"
+#include "field_texts.h"
 #include "input_problem_texts.h"
 #include "job_input_texts.h"
-#include "job_target.h"
+#include "job_reading.h"
 #include "list_items.h"
-#include "number_parsing.h"
-#include "thread_input_reader.h"
 
 namespace {
 
@@ -21,123 +16,112 @@ TrainsFieldProblem Refused(const JobInputProblem& problem, Language language, co
     return TrainsFieldProblem{problem.field, JobFieldProblemText(problem, names, language)};
 }
 
-// The settings a job's search reads; the ones not chosen are not given.
-JobSearchTexts SearchOf(const TrainsSearchTexts& search)
+// The settings a job's search reads; the ones not chosen are not given. The
+// advice takes the gears owned only as a list, as zembix-cli takes them.
+FieldTexts SearchFields(const TrainsSearchTexts& search, bool rangeRead = true)
 {
-    JobSearchTexts texts;
+    FieldTexts texts;
+    texts.lists = UserListLocale();
     if (search.owned) {
-        texts.gears = search.gearList;
+        texts.Set(JobField::Gears, search.gearList);
+    } else if (rangeRead) {
+        texts.Set(JobField::Lowest, search.lowest);
+        texts.Set(JobField::Highest, search.highest);
+    }
+    if (search.useClosest) {
+        texts.Set(JobField::Closest, search.closest);
     } else {
-        texts.lowest = search.lowest;
-        texts.highest = search.highest;
+        texts.Set(JobField::Places, search.places);
+        texts.Set(JobField::Best, search.best);
     }
-    if (search.useClosest) texts.closest = search.closest;
-    else texts.places = search.places;
-    if (!search.useClosest) texts.best = search.best;
-    if (search.useClearance) texts.clearance = search.clearance;
-    texts.pairs = search.pairs;
-    texts.lists = UserListLocale();
+    if (search.useClearance) texts.Set(JobField::Clearance, search.clearance);
+    texts.Set(JobField::Pairs, search.pairs);
     return texts;
 }
 
-ThreadTexts ThreadsOf(const TrainsThreadTexts& job)
+void SetIndexFields(const TrainsIndexTexts& job, FieldTexts& texts)
 {
-    ThreadTexts texts;
-    switch (job.kind) {
-    case ThreadKind::Pitch: texts.pitch = job.sizes; break;
-    case ThreadKind::Tpi: texts.tpi = job.sizes; break;
-    case ThreadKind::Module: texts.module = job.sizes; break;
-    case ThreadKind::DiametralPitch: texts.dp = job.sizes; break;
-    }
-    texts.starts = job.starts;
-    (job.leadscrewTpi ? texts.leadscrewTpi : texts.leadscrew) = job.leadscrew;
-    texts.fixed = job.fixed;
-    texts.lists = UserListLocale();
-    return texts;
+    texts.Set(JobField::Numerator, job.numerator);
+    texts.Set(JobField::Denominators, job.denominators);
+    texts.Set(JobField::Starts, job.starts);
 }
 
-// The advice for the jobs: the gears owned only as a list, as zembix-cli takes them.
-ReadWork<AdviceWork> ReadAdvice(AdviceJobTexts texts, const TrainsSearchTexts& search, const TrainsAdviceTexts& buying,
-                                Language language, const TrainsFieldNames& names)
+void SetThreadFields(const TrainsThreadTexts& job, FieldTexts& texts)
 {
-    texts.owned = SearchOf(search);
-    texts.buy = buying.buy;
-    texts.candidates = buying.candidates;
-    if (!search.owned) {
-        texts.owned.gears.reset();
-        texts.owned.lowest.reset();
-        texts.owned.highest.reset();
+    constexpr JobField kSizes[] = {JobField::Pitch, JobField::Tpi, JobField::Module, JobField::Dp};
+    texts.Set(kSizes[static_cast<int>(job.kind)], job.sizes);
+    texts.Set(JobField::Starts, job.starts);
+    texts.Set(job.leadscrewTpi ? JobField::LeadscrewTpi : JobField::Leadscrew, job.leadscrew);
+    texts.Set(JobField::Fixed, job.fixed);
+}
+
+// The work read, or its problem in the window's words.
+template <class Work>
+TrainsRead<Work> Worded(JobKind kind, const FieldTexts& texts, Language language, const TrainsFieldNames& names)
+{
+    auto read = ReadWork(kind, texts);
+    if (const auto* problem = std::get_if<JobInputProblem>(&read)) {
+        // An index chart's fields but its starts say what the chart window says.
+        if (kind == JobKind::Index && problem->field != JobField::Starts)
+            return TrainsFieldProblem{problem->field, ChartFieldMessage(*problem, language)};
+        return Refused(*problem, language, names);
     }
-    auto read = ReadAdviceJob(texts);
-    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
-    AdviceRequest& request = std::get<AdviceRequest>(read);
-    return AdviceWork{std::move(request.inputs), std::move(request.denominators), std::move(request.threads), {}};
+    return std::get<Work>(std::get<JobWork>(std::move(read)));
+}
+
+// The advice: what to buy and from which candidates beside the jobs' fields.
+TrainsRead<AdviceWork> ReadAdvice(FieldTexts texts, const TrainsAdviceTexts& buying, Language language,
+                                const TrainsFieldNames& names)
+{
+    texts.Set(JobField::Buy, buying.buy);
+    texts.Set(JobField::Candidates, buying.candidates);
+    return Worded<AdviceWork>(JobKind::Advice, texts, language, names);
 }
 
 }  // namespace
 
-ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
                                   const TrainsFieldNames& names)
 {
-    const JobSearchTexts settings = SearchOf(search);
-    const ChartInputTexts texts{job.numerator,      job.denominators, settings.lowest,  settings.highest,
-                                settings.gears,     settings.places,  settings.closest, settings.best,
-                                settings.clearance, settings.pairs,   settings.lists};
-    auto read = ReadChartInputs(texts);
-    if (const auto* problem = std::get_if<JobInputProblem>(&read))
-        return TrainsFieldProblem{problem->field, ChartFieldMessage(*problem, language)};
-    std::int32_t starts = 0;
-    if (ParseInt32(job.starts, starts) != NumberError::None || starts < 1) {
-        JobInputProblem problem;
-        problem.field = JobField::Starts;
-        problem.kind = JobInputProblem::Kind::OutsideCounts;
-        problem.text = job.starts;
-        problem.least = 1;
-        problem.most = INT32_MAX;
-        return Refused(problem, language, names);
-    }
-    IndexWork work;
-    work.inputs = std::get<ChartInputs>(std::move(read));
-    work.perStart = work.inputs.numeratorL;
-    work.starts = starts;
-    work.inputs.numeratorL = IndexNumerator(work.perStart, work.starts);
-    return work;
+    FieldTexts texts = SearchFields(search);
+    SetIndexFields(job, texts);
+    return Worded<IndexWork>(JobKind::Index, texts, language, names);
 }
 
-ReadWork<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
                                     const TrainsFieldNames& names)
 {
-    auto read = ReadThreadJob(ThreadJobTexts{ThreadsOf(job), job.length, SearchOf(search)});
-    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
-    return ThreadWork{std::get<ThreadChartInputs>(std::move(read)), {}};
+    FieldTexts texts = SearchFields(search);
+    SetThreadFields(job, texts);
+    texts.Set(JobField::Length, job.length);
+    return Worded<ThreadWork>(JobKind::Thread, texts, language, names);
 }
 
-ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearchTexts& search, Language language,
                                   const TrainsFieldNames& names)
 {
-    HelixJobTexts texts{job.constant, job.module, job.angle, job.starts, std::nullopt, SearchOf(search)};
+    FieldTexts texts = SearchFields(search);
+    texts.Set(JobField::Constant, job.constant);
+    texts.Set(JobField::Module, job.module);
+    texts.Set(JobField::Angle, job.angle);
+    texts.Set(JobField::Starts, job.starts);
     // No teeth: no lead.
-    if (!job.teeth.empty()) texts.teeth = job.teeth;
-    auto read = ReadHelixJob(texts);
-    if (const auto* problem = std::get_if<JobInputProblem>(&read)) return Refused(*problem, language, names);
-    return HelixWork{std::get<HelixChartInputs>(std::move(read)), {}};
+    if (!job.teeth.empty()) texts.Set(JobField::Teeth, job.teeth);
+    return Worded<HelixWork>(JobKind::Helix, texts, language, names);
 }
 
-ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
+TrainsRead<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
                                      const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names)
 {
-    AdviceJobTexts texts;
-    texts.numerator = job.numerator;
-    texts.denominators = job.denominators;
-    texts.lists = UserListLocale();
-    texts.threads.starts = job.starts;
-    return ReadAdvice(texts, search, buying, language, names);
+    FieldTexts texts = SearchFields(search, false);
+    SetIndexFields(job, texts);
+    return ReadAdvice(std::move(texts), buying, language, names);
 }
 
-ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
+TrainsRead<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
                                       const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names)
 {
-    AdviceJobTexts texts;
-    texts.threads = ThreadsOf(job);
-    return ReadAdvice(texts, search, buying, language, names);
+    FieldTexts texts = SearchFields(search, false);
+    SetThreadFields(job, texts);
+    return ReadAdvice(std::move(texts), buying, language, names);
 }

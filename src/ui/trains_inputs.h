@@ -48,13 +48,13 @@ struct TrainsHelixTexts {
 using TrainsFieldNames = std::function<std::string(JobField)>;
 
 template <class Work>
-using ReadWork = std::variant<Work, TrainsFieldProblem>;
+using TrainsRead = std::variant<Work, TrainsFieldProblem>;
 
-ReadWork<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<IndexWork> ReadIndexWork(const TrainsIndexTexts& job, const TrainsSearchTexts& search, Language language,
                                   const TrainsFieldNames& names);
-ReadWork<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<ThreadWork> ReadThreadWork(const TrainsThreadTexts& job, const TrainsSearchTexts& search, Language language,
                                     const TrainsFieldNames& names);
-ReadWork<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearchTexts& search, Language language,
+TrainsRead<HelixWork> ReadHelixWork(const TrainsHelixTexts& job, const TrainsSearchTexts& search, Language language,
                                   const TrainsFieldNames& names);
 // What to buy, as typed: 1 or 2 gears, from the candidates A..B.
 struct TrainsAdviceTexts {
@@ -65,7 +65,7 @@ struct TrainsAdviceTexts {
 // Which gear to buy for an index chart's jobs or a thread chart's: the gears
 // owned are the list given (as zembix-cli advise takes them), places and clearance
 // as the search's.
-ReadWork<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
+TrainsRead<AdviceWork> ReadIndexAdvice(const TrainsIndexTexts& job, const TrainsSearchTexts& search,
                                      const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names);
-ReadWork<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
+TrainsRead<AdviceWork> ReadThreadAdvice(const TrainsThreadTexts& job, const TrainsSearchTexts& search,
                                       const TrainsAdviceTexts& buying, Language language, const TrainsFieldNames& names);

@@ -267,12 +267,14 @@ TEST(ParseCommandLine, ReadsTheToolkitsOptions)
     const CliOptions& charted = std::get<CliOptions>(chart);
     EXPECT_EQ(charted.action, CliAction::Chart);
     ASSERT_TRUE(charted.chart.has_value());
-    ASSERT_EQ(charted.chart->denominators.size(), 4u);
-    EXPECT_EQ(charted.chart->denominators[3].value, 127.0);
+    const ChartInputs& inputs = charted.chart->inputs;
+    ASSERT_EQ(inputs.denominators.size(), 4u);
+    EXPECT_EQ(inputs.denominators[3].value, 127.0);
     EXPECT_EQ(charted.format, OutputFormat::Html);
-    EXPECT_EQ(charted.chart->bestCount, 2);
-    EXPECT_EQ(charted.chart->pairs, 2);
-    EXPECT_EQ(std::get<CliOptions>(Parse("table -L 12 -M 300 --min 24 --max 100 --places 6 --pairs 3")).chart->pairs, 3);
+    EXPECT_EQ(inputs.bestCount, 2);
+    EXPECT_EQ(inputs.pairs, 2);
+    EXPECT_EQ(std::get<CliOptions>(Parse("table -L 12 -M 300 --min 24 --max 100 --places 6 --pairs 3")).chart->inputs.pairs,
+              3);
 }
 
 // A chart's inputs are refused in Polish too, the option named as typed; other
