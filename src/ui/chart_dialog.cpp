@@ -4,13 +4,13 @@
 #include <clocale>
 #include <initializer_list>
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "blocking_primes.h"
 #include "chart_cells.h"
+#include "field_texts.h"
 #include "chart_window_texts.h"
 #include "gear_list.h"
 #include "list_items.h"
@@ -70,18 +70,28 @@ std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
     return cell >= 7 && pairs == 3 ? cell + 2 : cell;
 }
 
-// What the window remembers for the user: the last chart's list of M, gears,
-// best count, closest count, pairs and clearance.
-constexpr const char* kDenominatorsKey = "ChartDenominators";
+// The choices remembered beside the form's fields, as switches.
 constexpr const char* kGearModeKey = "ChartGearMode";  // 0 a range, 1 the gears owned
-constexpr const char* kGearListKey = "ChartOwnedGears";
-constexpr const char* kBestCountKey = "ChartBestCount";
 constexpr const char* kUseClosestKey = "ChartUseClosest";
-constexpr const char* kClosestCountKey = "ChartClosestCount";
 constexpr const char* kPairsKey = "ChartPairs";  // 2 or 3
 constexpr const char* kUseClearanceKey = "ChartUseClearance";
-constexpr const char* kClearanceKey = "ChartClearance";  // teeth
-constexpr DWORD kMostCount = std::numeric_limits<std::int32_t>::max();
+
+// Whether a remembered list still reads: one the window would refuse is no
+// list to start from.
+bool ListReads(JobField field, const std::string& text)
+{
+    if (field == JobField::Denominators)
+        return std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(text, UserListLocale()));
+    return std::holds_alternative<GearInventory>(ParseGearList(text, UserListLocale()));
+}
+
+// A count's text as a number the field takes, if it is one.
+std::optional<std::int32_t> CountOf(const ChartFormField& field, const std::string& text)
+{
+    std::int32_t count = 0;
+    if (ParseInt32(text, count) != NumberError::None || count < field.least || count > field.most) return std::nullopt;
+    return count;
+}
 
 constexpr ResultsControls kResultsControls{IDC_CHART_START,    IDC_CHART_LIST,     IDC_CHART_STATUS, IDC_CHART_PROGRESS,
                                            IDC_CHART_COPY,     IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML};
@@ -96,7 +106,8 @@ ResultsTexts ChartResultsTexts()
 }  // namespace
 
 CChartDialog::CChartDialog(CWnd* parent, MainWindowFields start)
-    : CResultsDialog(IDD_CHART, parent, kResultsControls, ChartResultsTexts()), m_start(std::move(start))
+    : CResultsDialog(IDD_CHART, parent, kResultsControls, ChartResultsTexts()), m_start(std::move(start)),
+      m_fields(ChartForm().size()), m_labels(ChartForm().size())
 {
 }
 
@@ -116,33 +127,33 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
 {
     CResultsDialog::DoDataExchange(pDX);
     const std::pair<int, CWnd*> controls[] = {
-        {IDC_CHART_LBL_L, &m_numeratorLabel},     {IDC_CHART_L, &m_numerator},
-        {IDC_CHART_LBL_M, &m_denominatorsLabel},  {IDC_CHART_M, &m_denominators},
-        {IDC_CHART_GRP_GEARS, &m_gearsGroup},     {IDC_CHART_RANGE, &m_rangeChoice},
-        {IDC_CHART_OWNED, &m_ownedChoice},        {IDC_CHART_LBL_MIN, &m_fromLabel},
-        {IDC_CHART_MIN, &m_lowest},               {IDC_CHART_LBL_MAX, &m_toLabel},
-        {IDC_CHART_MAX, &m_highest},              {IDC_CHART_LBL_GEARS, &m_gearListLabel},
-        {IDC_CHART_GEARS, &m_gearList},           {IDC_CHART_LBL_PLACES, &m_placesLabel},
-        {IDC_CHART_PLACES, &m_places},            {IDC_CHART_LBL_BEST, &m_bestLabel},
-        {IDC_CHART_BEST, &m_best},                {IDC_CHART_USE_CLOSEST, &m_useClosest},
-        {IDC_CHART_LBL_CLOSEST, &m_closestLabel}, {IDC_CHART_CLOSEST, &m_closest},
-        {IDC_CHART_PAIRS_2, &m_twoPairs},         {IDC_CHART_PAIRS_3, &m_threePairs},
-        {IDC_CHART_USE_CLEARANCE, &m_useClearance},
-        {IDC_CHART_LBL_CLEARANCE, &m_teethLabel}, {IDC_CHART_CLEARANCE, &m_clearance},
-        {IDC_CHART_LBL_LIST, &m_resultsLabel},
+        {IDC_CHART_GRP_GEARS, &m_gearsGroup},        {IDC_CHART_RANGE, &m_rangeChoice},
+        {IDC_CHART_OWNED, &m_ownedChoice},           {IDC_CHART_USE_CLOSEST, &m_useClosest},
+        {IDC_CHART_PAIRS_2, &m_twoPairs},            {IDC_CHART_PAIRS_3, &m_threePairs},
+        {IDC_CHART_USE_CLEARANCE, &m_useClearance},  {IDC_CHART_LBL_LIST, &m_resultsLabel},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        DDX_Control(pDX, form[place].control, m_fields[place]);
+        DDX_Control(pDX, form[place].label, m_labels[place]);
+    }
     m_machineChooser.Bind(pDX, IDC_CHART_LBL_MACHINE, IDC_CHART_MACHINE, IDC_CHART_MACHINES);
+}
+
+const CWnd& CChartDialog::FirstField() const
+{
+    return m_fields.front();
 }
 
 void CChartDialog::ShowInputs()
 {
     ShowTexts();
     InitColumns(false, false, 2);
-    m_numerator.SetWindowText(m_start.numerator);
-    m_lowest.SetWindowText(m_start.lowest);
-    m_highest.SetWindowText(m_start.highest);
-    m_places.SetWindowText(m_start.places);
+    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
+    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
+    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
+    FieldOf(JobField::Places).SetWindowText(m_start.places);
     ShowSettings();
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
@@ -153,19 +164,17 @@ void CChartDialog::ShowTexts()
 {
     SetWindowText(Text(TextId::ChartCaption));
     const std::pair<CWnd*, TextId> labels[] = {
-        {&m_numeratorLabel, TextId::ChartNumeratorLabel}, {&m_denominatorsLabel, TextId::ChartDenominatorsLabel},
-        {&m_gearsGroup, TextId::ChartGearsGroup},         {&m_rangeChoice, TextId::ChartRangeChoice},
-        {&m_fromLabel, TextId::ChartFromLabel},           {&m_toLabel, TextId::ChartToLabel},
-        {&m_ownedChoice, TextId::ChartOwnedChoice},       {&m_gearListLabel, TextId::ChartGearListLabel},
-        {&m_placesLabel, TextId::ChartPlacesLabel},       {&m_bestLabel, TextId::ChartBestLabel},
-        {&m_useClearance, TextId::ChartClearanceChoice},  {&m_teethLabel, TextId::ChartTeethLabel},
+        {&m_gearsGroup, TextId::ChartGearsGroup},        {&m_rangeChoice, TextId::ChartRangeChoice},
+        {&m_ownedChoice, TextId::ChartOwnedChoice},      {&m_useClearance, TextId::ChartClearanceChoice},
         {&m_resultsLabel, TextId::ChartResultsLabel},
     };
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
     m_useClosest.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestChoice, WindowLanguage()));
-    m_closestLabel.SetWindowText(ChartWindowText(ChartWindowTextId::ClosestCountLabel, WindowLanguage()));
     m_twoPairs.SetWindowText(ChartWindowText(ChartWindowTextId::TwoPairsChoice, WindowLanguage()));
     m_threePairs.SetWindowText(ChartWindowText(ChartWindowTextId::ThreePairsChoice, WindowLanguage()));
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place)
+        m_labels[place].SetWindowText(ChartLabelText(form[place], WindowLanguage()));
 }
 
 void CChartDialog::InitColumns(bool withMounting, bool withNotes, std::int32_t pairs)
@@ -190,47 +199,67 @@ void CChartDialog::OnDpiChanged()
 
 void CChartDialog::ShowSettings()
 {
-    // A list the window would refuse is no list to start from.
-    std::string denominators = RememberedText(kDenominatorsKey).value_or("");
-    if (!std::holds_alternative<std::vector<TypedNumber>>(ParseDenominatorList(denominators, UserListLocale())))
-        denominators.clear();
-    m_denominators.SetWindowText(denominators);
-    std::string gearList = RememberedText(kGearListKey).value_or("");
-    if (!std::holds_alternative<GearInventory>(ParseGearList(gearList, UserListLocale()))) gearList.clear();
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const ChartFormField& field = form[place];
+        if (field.remembered == ChartRemembered::List) {
+            std::string text = RememberedText(field.key).value_or("");
+            if (!ListReads(field.field, text)) text.clear();
+            m_fields[place].SetWindowText(text);
+        } else if (field.remembered == ChartRemembered::Count) {
+            const auto least = static_cast<DWORD>(field.least), most = static_cast<DWORD>(field.most);
+            const DWORD count = RememberedNumber(field.key, least, most).value_or(static_cast<DWORD>(field.fallback));
+            m_fields[place].SetWindowText(std::to_string(count));
+        }
+    }
     const bool owned = RememberedNumber(kGearModeKey, 0, 1).value_or(0) == 1;
     m_rangeChoice.SetCheck(!owned);
     m_ownedChoice.SetCheck(owned);
-    m_gearList.SetWindowText(gearList);
-    m_best.SetWindowText(std::to_string(RememberedNumber(kBestCountKey, 1, 10).value_or(1)));
     m_useClosest.SetCheck(RememberedNumber(kUseClosestKey, 0, 1).value_or(0) == 1);
-    m_closest.SetWindowText(std::to_string(RememberedNumber(kClosestCountKey, 1, kMostCount).value_or(3)));
     const bool threePairs = RememberedNumber(kPairsKey, 2, 3).value_or(2) == 3;
     m_twoPairs.SetCheck(!threePairs);
     m_threePairs.SetCheck(threePairs);
     m_useClearance.SetCheck(RememberedNumber(kUseClearanceKey, 0, 1).value_or(0) == 1);
-    m_clearance.SetWindowText(std::to_string(RememberedNumber(kClearanceKey, 0, kMostCount).value_or(15)));
+}
+
+void CChartDialog::RememberSettings()
+{
+    // Every field that reads, used or not; the others keep what was remembered
+    // before. Each value on its own: one that cannot be written leaves the others.
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const ChartFormField& field = form[place];
+        const std::string text = Typed(place);
+        if (field.remembered == ChartRemembered::List && ListReads(field.field, text)) {
+            WriteUserText(field.key, text);
+        } else if (field.remembered == ChartRemembered::Count) {
+            if (const std::optional<std::int32_t> count = CountOf(field, text))
+                WriteUserNumber(field.key, static_cast<DWORD>(*count));
+        }
+    }
+    WriteUserNumber(kGearModeKey, m_ownedChoice.IsChecked() ? 1 : 0);
+    WriteUserNumber(kUseClosestKey, m_useClosest.IsChecked() ? 1 : 0);
+    WriteUserNumber(kPairsKey, m_threePairs.IsChecked() ? 3 : 2);
+    WriteUserNumber(kUseClearanceKey, m_useClearance.IsChecked() ? 1 : 0);
 }
 
 void CChartDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
     const MachineFieldTexts texts = FieldTextsOf(*machine);
-    if (texts.indexConstant) m_numerator.SetWindowText(*texts.indexConstant);
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place)
+        if (form[place].machine != nullptr)
+            if (const std::optional<std::string>& text = texts.*form[place].machine) m_fields[place].SetWindowText(*text);
     if (texts.ownedGears) {
         m_rangeChoice.SetCheck(!*texts.ownedGears);
         m_ownedChoice.SetCheck(*texts.ownedGears);
     }
-    if (texts.lowest) m_lowest.SetWindowText(*texts.lowest);
-    if (texts.highest) m_highest.SetWindowText(*texts.highest);
-    if (texts.gearList) m_gearList.SetWindowText(*texts.gearList);
     if (texts.pairs) {
         m_twoPairs.SetCheck(*texts.pairs != "3");
         m_threePairs.SetCheck(*texts.pairs == "3");
     }
-    if (texts.clearance) {
-        m_useClearance.SetCheck(true);
-        m_clearance.SetWindowText(*texts.clearance);
-    }
+    if (texts.clearance) m_useClearance.SetCheck(true);
 }
 
 void CChartDialog::OnMachineChosen()
@@ -246,20 +275,41 @@ void CChartDialog::OnEditMachines()
 void CChartDialog::ShowEnabled()
 {
     const bool running = Running();
-    for (CWnd* input : std::initializer_list<CWnd*>{&m_numerator, &m_denominators, &m_rangeChoice, &m_ownedChoice,
-                                                   &m_lowest, &m_highest, &m_gearList, &m_useClosest,
-                                                   &m_twoPairs, &m_threePairs, &m_useClearance, &m_clearance})
-        input->EnableWindow(!running);
-    m_machineChooser.Enable(!running);
     const bool closest = m_useClosest.IsChecked();
-    m_places.EnableWindow(!running && !closest);
-    m_best.EnableWindow(!running && !closest);
-    m_closest.EnableWindow(!running && closest);
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const ChartFieldUse use = form[place].use;
+        const bool greyed = (use == ChartFieldUse::Places && closest) || (use == ChartFieldUse::Closest && !closest);
+        m_fields[place].EnableWindow(!running && !greyed);
+    }
+    for (CWnd* choice : std::initializer_list<CWnd*>{&m_rangeChoice, &m_ownedChoice, &m_useClosest, &m_twoPairs,
+                                                    &m_threePairs, &m_useClearance})
+        choice->EnableWindow(!running);
+    m_machineChooser.Enable(!running);
 }
 
-std::string CChartDialog::NumberText(const CEdit& field)
+bool CChartDialog::Reads(ChartFieldUse use) const
 {
-    std::string text = FieldText(field);
+    switch (use) {
+    case ChartFieldUse::Always: return true;
+    case ChartFieldUse::Range: return !m_ownedChoice.IsChecked();
+    case ChartFieldUse::Owned: return m_ownedChoice.IsChecked();
+    case ChartFieldUse::Places: return !m_useClosest.IsChecked();
+    case ChartFieldUse::Closest: return m_useClosest.IsChecked();
+    case ChartFieldUse::Clearance: break;
+    }
+    return m_useClearance.IsChecked();
+}
+
+std::string CChartDialog::Typed(std::size_t place) const
+{
+    const CWnd& control = m_fields[place];
+    switch (ChartForm()[place].kind) {
+    case ChartFieldKind::List: return control.GetWindowText();
+    case ChartFieldKind::Number: return FieldText(control);
+    case ChartFieldKind::Count: break;
+    }
+    std::string text = FieldText(control);
     if (text.size() > 1 && text.front() == '+') text.erase(0, 1);
     return text;
 }
@@ -272,77 +322,25 @@ void CChartDialog::Reject(const std::string& message, CWnd& field)
 
 CWnd& CChartDialog::FieldOf(JobField field)
 {
-    switch (field) {
-    case JobField::Numerator: return m_numerator;
-    case JobField::Denominators: return m_denominators;
-    case JobField::Lowest: return m_lowest;
-    case JobField::Highest: return m_highest;
-    case JobField::Gears: return m_gearList;
-    case JobField::Places: return m_places;
-    case JobField::Closest: return m_closest;
-    case JobField::Best: return m_best;
-    case JobField::Pairs: return m_twoPairs;
-    default: break;
-    }
-    return m_clearance;
+    if (const std::optional<std::size_t> place = ChartFormPlaceOf(field)) return m_fields[*place];
+    return m_twoPairs;
 }
 
 std::optional<IndexWork> CChartDialog::ReadChartWork()
 {
-    const bool owned = m_ownedChoice.IsChecked();
-    const bool useClosest = m_useClosest.IsChecked();
-    const std::int32_t pairs = m_threePairs.IsChecked() ? 3 : 2;
-    const bool useClearance = m_useClearance.IsChecked();
     FieldTexts texts;
     texts.lists = UserListLocale();
-    texts.Set(JobField::Numerator, FieldText(m_numerator));
-    const std::string denominators = m_denominators.GetWindowText();
-    texts.Set(JobField::Denominators, denominators);
-    const std::string gearList = m_gearList.GetWindowText();
-    if (owned) {
-        texts.Set(JobField::Gears, gearList);
-    } else {
-        texts.Set(JobField::Lowest, NumberText(m_lowest));
-        texts.Set(JobField::Highest, NumberText(m_highest));
-    }
-    // The closest sets take the place of the places and of the best count.
-    const std::string closest = NumberText(m_closest);
-    if (useClosest) {
-        texts.Set(JobField::Closest, closest);
-    } else {
-        texts.Set(JobField::Places, NumberText(m_places));
-        texts.Set(JobField::Best, NumberText(m_best));
-    }
-    texts.Set(JobField::Pairs, std::to_string(pairs));
-    const std::string clearance = NumberText(m_clearance);
-    if (useClearance) texts.Set(JobField::Clearance, clearance);
-
+    const std::span<const ChartFormField> form = ChartForm();
+    for (std::size_t place = 0; place < form.size(); ++place)
+        if (Reads(form[place].use)) texts.Set(form[place].field, Typed(place));
+    texts.Set(JobField::Pairs, m_threePairs.IsChecked() ? "3" : "2");
     auto read = ReadWork(JobKind::Index, texts);
     if (const auto* problem = std::get_if<JobInputProblem>(&read)) {
         Reject(ChartFieldMessage(*problem, WindowLanguage()), FieldOf(problem->field));
         return std::nullopt;
     }
-    IndexWork work = std::get<IndexWork>(std::get<JobWork>(std::move(read)));
-    const ChartInputs& inputs = work.inputs;
-    // What is remembered for the next time: every field that reads, used or
-    // not; the others keep what was remembered before. Each value on its own:
-    // one that cannot be written leaves the others.
-    WriteUserText(kDenominatorsKey, denominators);
-    WriteUserNumber(kGearModeKey, owned ? 1 : 0);
-    if (std::holds_alternative<GearInventory>(ParseGearList(gearList, texts.lists))) WriteUserText(kGearListKey, gearList);
-    if (!inputs.closest) WriteUserNumber(kBestCountKey, static_cast<DWORD>(inputs.bestCount));
-    WriteUserNumber(kUseClosestKey, useClosest ? 1 : 0);
-    std::int32_t closestCount = 0;
-    if (inputs.closest) WriteUserNumber(kClosestCountKey, static_cast<DWORD>(*inputs.closest));
-    else if (ParseInt32(closest, closestCount) == NumberError::None && closestCount >= 1)
-        WriteUserNumber(kClosestCountKey, static_cast<DWORD>(closestCount));
-    WriteUserNumber(kPairsKey, static_cast<DWORD>(pairs));
-    WriteUserNumber(kUseClearanceKey, useClearance ? 1 : 0);
-    std::int32_t unusedClearance = 0;
-    if (inputs.clearance) WriteUserNumber(kClearanceKey, static_cast<DWORD>(*inputs.clearance));
-    else if (ParseInt32(clearance, unusedClearance) == NumberError::None && unusedClearance >= 0)
-        WriteUserNumber(kClearanceKey, static_cast<DWORD>(unusedClearance));
-    return work;
+    RememberSettings();
+    return std::get<IndexWork>(std::get<JobWork>(std::move(read)));
 }
 
 void CChartDialog::StartRun()
@@ -350,7 +348,8 @@ void CChartDialog::StartRun()
     std::optional<IndexWork> work = ReadChartWork();
     if (!work) return;
     // As the main window does: the field shows the places the chart uses.
-    if (!work->inputs.closest) m_places.SetWindowText(std::to_string(ClampDecimalPlaces(work->inputs.decimalPlaces)));
+    if (!work->inputs.closest)
+        FieldOf(JobField::Places).SetWindowText(std::to_string(ClampDecimalPlaces(work->inputs.decimalPlaces)));
     const bool started = m_run.Start(m_hWnd, [job = JobWork(*work)](const ChartProgress& progress) mutable {
         RunWork(job, progress);
         return std::move(job);

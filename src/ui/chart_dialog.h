@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "background_run.h"
+#include "chart_form.h"
 #include "controls.h"
 #include "gear_chart.h"
 #include "interface_texts.h"
@@ -36,7 +37,7 @@ protected:
 
 private:
     void ShowInputs() override;
-    const CWnd& FirstField() const override { return m_numerator; }
+    const CWnd& FirstField() const override;
     void StartRun() override;
     BackgroundRunThread& Run() override { return m_run; }
     std::string ShowFinishedRun() override;
@@ -53,6 +54,8 @@ private:
     void InitColumns(bool withMounting, bool withNotes, std::int32_t pairs);
     // The last chart's inputs remembered; the defaults where nothing valid is.
     void ShowSettings();
+    // What reads of the fields and the choices, for the next chart.
+    void RememberSettings();
     // The fields the machine has, as --machine fills the options.
     void ShowMachine(const Machine* machine);
     void OnMachineChosen();
@@ -62,9 +65,10 @@ private:
     // wrong, with the focus in the field at fault.
     std::optional<IndexWork> ReadChartWork();
     void Reject(const std::string& message, CWnd& field);
-    // A number field's text as the reader takes it: the blanks around it and a
-    // leading '+' are the window's own leniency, as in the main window.
-    static std::string NumberText(const CEdit& field);
+    // Whether a field of that use is read, as the choices stand.
+    bool Reads(ChartFieldUse use) const;
+    // The text of the form's field at place as the reader takes it.
+    std::string Typed(std::size_t place) const;
     CWnd& FieldOf(JobField field);
     void ShowChart();
     // For each row of the chart: why it can have no exact set, or nothing.
@@ -74,10 +78,9 @@ private:
     const Chart& Shown() const { return std::get<IndexWork>(*m_work).chart; }
 
     MainWindowFields m_start;
-    CStatic m_numeratorLabel, m_denominatorsLabel, m_fromLabel, m_toLabel, m_gearListLabel;
-    CStatic m_placesLabel, m_bestLabel, m_closestLabel, m_teethLabel, m_resultsLabel;
+    std::vector<CWnd> m_fields, m_labels;  // as ChartForm() lists them
+    CStatic m_resultsLabel;
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_twoPairs, m_threePairs, m_useClearance;
-    CEdit m_numerator, m_denominators, m_lowest, m_highest, m_gearList, m_places, m_best, m_closest, m_clearance;
     MachineChooser m_machineChooser{"ChartMachine"};
     std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
     // The chart shown and its inputs, for the saves.
