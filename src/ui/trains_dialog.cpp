@@ -18,8 +18,8 @@
 
 namespace {
 
-// The thread kinds in the order of the drop-down list.
-constexpr ThreadKind kKinds[] = {ThreadKind::Pitch, ThreadKind::Tpi, ThreadKind::Module, ThreadKind::DiametralPitch};
+// The thread kinds in the order of the drop-down list, as the fields of their sizes.
+constexpr JobField kKinds[] = {JobField::Pitch, JobField::Tpi, JobField::Module, JobField::Dp};
 constexpr TrainsText kKindTexts[] = {TrainsText::KindPitch, TrainsText::KindTpi, TrainsText::KindModule, TrainsText::KindDp};
 
 void AddChoice(const CWnd& list, const char* text)
@@ -312,57 +312,64 @@ void CTrainsDialog::Reject(const std::string& message, CWnd& field)
     GotoDlgCtrl(field);
 }
 
-TrainsSearchTexts CTrainsDialog::ReadSearchTexts() const
+FieldTexts CTrainsDialog::JobTexts(bool advice) const
 {
-    TrainsSearchTexts search;
-    search.owned = m_ownedChoice.IsChecked();
-    search.lowest = Typed(JobField::Lowest);
-    search.highest = Typed(JobField::Highest);
-    search.gearList = Typed(JobField::Gears);
-    search.pairs = Typed(JobField::Pairs);
-    search.places = Typed(JobField::Places);
-    search.useClosest = m_useClosest.IsChecked();
-    search.closest = Typed(JobField::Closest);
-    search.best = Typed(JobField::Best);
-    search.useClearance = m_useClearance.IsChecked();
-    search.clearance = Typed(JobField::Clearance);
-    return search;
+    FieldTexts texts;
+    texts.lists = UserListLocale();
+    const std::span<const TrainsFormField> form = TrainsForm();
+    for (std::size_t place = 0; place < form.size(); ++place) {
+        const TrainsFormField& field = form[place];
+        if (!field.field || !Reads(field.use)) continue;
+        // The advice takes the gears owned only as a list.
+        if (advice && field.use == TrainsFieldUse::Range) continue;
+        const std::string text = Typed(*field.field);
+        switch (*field.field) {
+        case JobField::Pitch: {
+            const int kind = std::clamp(Chosen(IDC_TRAINS_KIND), 0, static_cast<int>(std::size(kKinds)) - 1);
+            texts.Set(kKinds[kind], text);
+            break;
+        }
+        case JobField::Leadscrew:
+            texts.Set(Chosen(IDC_TRAINS_UNIT) == 1 ? JobField::LeadscrewTpi : JobField::Leadscrew, text);
+            break;
+        case JobField::Clearance:
+            if (m_useClearance.IsChecked()) texts.Set(JobField::Clearance, text);
+            break;
+        case JobField::Teeth:
+            // No teeth: no lead.
+            if (!text.empty()) texts.Set(JobField::Teeth, text);
+            break;
+        default:
+            texts.Set(*field.field, text);
+            break;
+        }
+    }
+    return texts;
 }
 
-TrainsIndexTexts CTrainsDialog::IndexTexts() const
+JobKind CTrainsDialog::ChosenKind() const
 {
-    return {Typed(JobField::Numerator), Typed(JobField::Denominators), Typed(JobField::Starts)};
+    switch (ChosenJob()) {
+    case Job::Index: return JobKind::Index;
+    case Job::Thread: return JobKind::Thread;
+    case Job::Helix: break;
+    }
+    return JobKind::Helix;
 }
 
-TrainsThreadTexts CTrainsDialog::ThreadTexts() const
-{
-    const int kind = std::clamp(Chosen(IDC_TRAINS_KIND), 0, static_cast<int>(std::size(kKinds)) - 1);
-    return {kKinds[kind],          Typed(JobField::Pitch), Typed(JobField::Starts), Typed(JobField::Leadscrew),
-            Chosen(IDC_TRAINS_UNIT) == 1, Typed(JobField::Fixed), Typed(JobField::Length)};
-}
-
-template <class Work>
-std::optional<JobWork> CTrainsDialog::Accepted(TrainsRead<Work> read)
+std::optional<JobWork> CTrainsDialog::Accepted(TrainsRead<JobWork> read)
 {
     if (const auto* problem = std::get_if<TrainsFieldProblem>(&read)) {
         Reject(problem->message, FieldOf(problem->field));
         return std::nullopt;
     }
-    return JobWork(std::get<Work>(std::move(read)));
+    return std::get<JobWork>(std::move(read));
 }
 
 std::optional<JobWork> CTrainsDialog::ReadJob()
 {
-    const TrainsSearchTexts search = ReadSearchTexts();
     const auto names = [this](JobField field) { return FieldName(field); };
-    switch (ChosenJob()) {
-    case Job::Index: return Accepted(ReadIndexWork(IndexTexts(), search, m_language, names));
-    case Job::Thread: return Accepted(ReadThreadWork(ThreadTexts(), search, m_language, names));
-    case Job::Helix: break;
-    }
-    return Accepted(ReadHelixWork({Typed(JobField::Constant), Typed(JobField::Module), Typed(JobField::Angle),
-                                   Typed(JobField::Starts), Typed(JobField::Teeth)},
-                                  search, m_language, names));
+    return Accepted(ReadTrainsWork(ChosenKind(), JobTexts(false), m_language, names));
 }
 
 void CTrainsDialog::StartRun()
@@ -378,24 +385,25 @@ void CTrainsDialog::Advise()
     // A helical gear's ratio is irrational: no gear makes it exact, and the button is off.
     if (Running() || ChosenJob() == Job::Helix) return;
     const auto read = [this](const TrainsAdviceTexts& buying) {
-        const TrainsSearchTexts search = ReadSearchTexts();
+        FieldTexts texts = JobTexts(true);
+        texts.Set(JobField::Buy, buying.buy);
+        texts.Set(JobField::Candidates, buying.candidates);
         const auto names = [this](JobField field) { return FieldName(field); };
-        return ChosenJob() == Job::Index ? ReadIndexAdvice(IndexTexts(), search, buying, m_language, names)
-                                         : ReadThreadAdvice(ThreadTexts(), search, buying, m_language, names);
+        return ReadTrainsWork(JobKind::Advice, texts, m_language, names);
     };
     // The jobs and the gears owned are mended here first; then what to buy is asked.
     if (!Accepted(read(m_buying))) return;
-    std::optional<AdviceWork> work;
+    std::optional<JobWork> work;
     CAdviceDialog dialog(this, m_buying, [&](const TrainsAdviceTexts& buying) -> std::optional<TrainsFieldProblem> {
-        TrainsRead<AdviceWork> again = read(buying);
+        TrainsRead<JobWork> again = read(buying);
         if (auto* problem = std::get_if<TrainsFieldProblem>(&again)) return *problem;
-        work = std::get<AdviceWork>(std::move(again));
+        work = std::get<JobWork>(std::move(again));
         return std::nullopt;
     });
     if (dialog.DoModal() != IDOK || !work) return;
     m_buying = dialog.Buying();
     RememberSettings();
-    Start(JobWork(std::move(*work)));
+    Start(std::move(*work));
 }
 
 void CTrainsDialog::Start(JobWork work)

@@ -76,11 +76,12 @@ private:
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
     std::optional<JobWork> ReadJob();
-    template <class Work>
-    std::optional<JobWork> Accepted(TrainsRead<Work> read);
-    TrainsSearchTexts ReadSearchTexts() const;
-    TrainsIndexTexts IndexTexts() const;
-    TrainsThreadTexts ThreadTexts() const;
+    std::optional<JobWork> Accepted(TrainsRead<JobWork> read);
+    JobKind ChosenKind() const;
+    // The texts of the fields the chosen job reads, each under the reader's
+    // field: a thread's sizes under their kind, the leadscrew under its unit;
+    // for the advice without the range of gears.
+    FieldTexts JobTexts(bool advice) const;
     std::string FieldName(JobField field) const;
     CWnd& FieldOf(JobField field);
     void Reject(const std::string& message, CWnd& field);

@@ -3,7 +3,9 @@
 // bytes for the same inputs, and the words of a job stopped before its end.
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -22,35 +24,44 @@ std::string NoName(JobField)
     return {};
 }
 
-// The search's settings: the gears 20 to 100, four places and two best sets,
-// or the closest three sets.
-TrainsSearchTexts Search(bool closest)
+// The job's fields with the search's settings: the gears 20 to 100, four
+// places and two best sets, or the closest three sets.
+JobWork WorkOf(JobKind kind, std::initializer_list<std::pair<JobField, const char*>> fields, bool closest)
 {
-    // owned, lowest, highest, gear list, pairs, places, use closest, closest, best, use clearance, clearance
-    return TrainsSearchTexts{false, "20", "100", "", "2", "4", closest, "3", "2", false, ""};
+    FieldTexts texts;
+    for (const auto& [field, text] : fields) texts.Set(field, text);
+    texts.Set(JobField::Lowest, "20");
+    texts.Set(JobField::Highest, "100");
+    texts.Set(JobField::Pairs, "2");
+    if (closest) {
+        texts.Set(JobField::Closest, "3");
+    } else {
+        texts.Set(JobField::Places, "4");
+        texts.Set(JobField::Best, "2");
+    }
+    auto read = ReadTrainsWork(kind, texts, Language::English, NoName);
+    EXPECT_TRUE(std::holds_alternative<JobWork>(read));
+    return std::get<JobWork>(std::move(read));
 }
 
 JobWork IndexWorkOf(bool closest)
 {
-    auto read = ReadIndexWork({"24", "70..72, 127", "1"}, Search(closest), Language::English, NoName);
-    EXPECT_TRUE(std::holds_alternative<IndexWork>(read));
-    return std::get<IndexWork>(read);
+    return WorkOf(JobKind::Index, {{JobField::Numerator, "24"}, {JobField::Denominators, "70..72, 127"},
+                                   {JobField::Starts, "1"}}, closest);
 }
 
 JobWork ThreadWorkOf(bool closest)
 {
     // 1.5 and 1.75 mm, one start, on an 8 TPI leadscrew, no fixed ratio, the error over 100 mm.
-    const TrainsThreadTexts thread{ThreadKind::Pitch, "1.5, 1.75", "1", "8", true, "1", "100"};
-    auto read = ReadThreadWork(thread, Search(closest), Language::English, NoName);
-    EXPECT_TRUE(std::holds_alternative<ThreadWork>(read));
-    return std::get<ThreadWork>(read);
+    return WorkOf(JobKind::Thread, {{JobField::Pitch, "1.5, 1.75"}, {JobField::Starts, "1"},
+                                    {JobField::LeadscrewTpi, "8"}, {JobField::Fixed, "1"}, {JobField::Length, "100"}},
+                  closest);
 }
 
 JobWork HelixWorkOf(bool closest)
 {
-    auto read = ReadHelixWork({"9", "2.5", "20", "1", "30"}, Search(closest), Language::English, NoName);
-    EXPECT_TRUE(std::holds_alternative<HelixWork>(read));
-    return std::get<HelixWork>(read);
+    return WorkOf(JobKind::Helix, {{JobField::Constant, "9"}, {JobField::Module, "2.5"}, {JobField::Angle, "20"},
+                                   {JobField::Starts, "1"}, {JobField::Teeth, "30"}}, closest);
 }
 
 }  // namespace

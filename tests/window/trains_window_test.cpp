@@ -705,6 +705,11 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24x"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"20"}, {IDC_TRAINS_MAX, L"60"},
                              {IDC_TRAINS_PLACES, L"4"}}},
          L"Wprowadź wartość liczbową w pole 'Licznik L'", IDC_TRAINS_L},
+        // The index job's starts read as a thread's.
+        {"starts of the index job", true,
+         {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"20"}, {IDC_TRAINS_MAX, L"60"},
+                             {IDC_TRAINS_PLACES, L"4"}, {IDC_TRAINS_STARTS, L"2x"}}},
+         L"'2x' has characters after the number", IDC_TRAINS_STARTS},
     };
     Run([&](HWND window) {
         for (const Case& c : cases) {
