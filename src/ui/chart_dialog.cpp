@@ -18,6 +18,7 @@
 #include "user_settings.h"
 #include "denominator_list.h"
 #include "dpi.h"
+#include "form_fields.h"
 #include "exact_ratio.h"
 #include "gear_search.h"
 #include "input_problem_texts.h"
@@ -94,7 +95,8 @@ std::optional<std::int32_t> CountOf(const ChartFormField& field, const std::stri
 }
 
 constexpr ResultsControls kResultsControls{IDC_CHART_START,    IDC_CHART_LIST,     IDC_CHART_STATUS, IDC_CHART_PROGRESS,
-                                           IDC_CHART_COPY,     IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML};
+                                           IDC_CHART_COPY,     IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML,
+                                           IDC_CHART_LBL_MACHINE, IDC_CHART_MACHINE,  IDC_CHART_MACHINES};
 
 ResultsTexts ChartResultsTexts()
 {
@@ -106,7 +108,7 @@ ResultsTexts ChartResultsTexts()
 }  // namespace
 
 CChartDialog::CChartDialog(CWnd* parent, MainWindowFields start)
-    : CResultsDialog(IDD_CHART, parent, kResultsControls, ChartResultsTexts()), m_start(std::move(start)),
+    : CResultsDialog(IDD_CHART, parent, kResultsControls, ChartResultsTexts(), "ChartMachine", std::move(start)),
       m_fields(ChartForm().size()), m_labels(ChartForm().size())
 {
 }
@@ -116,8 +118,6 @@ CChartDialog::~CChartDialog() = default;
 std::span<const MessageMapEntry> CChartDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
-        OnCommand<&CChartDialog::OnMachineChosen>(IDC_CHART_MACHINE, CBN_SELCHANGE),
-        OnCommand<&CChartDialog::OnEditMachines>(IDC_CHART_MACHINES, BN_CLICKED),
         OnCommand<&CChartDialog::ShowEnabled>(IDC_CHART_USE_CLOSEST, BN_CLICKED),
     };
     return kMap;
@@ -133,12 +133,7 @@ void CChartDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_CHART_USE_CLEARANCE, &m_useClearance},  {IDC_CHART_LBL_LIST, &m_resultsLabel},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
-    const std::span<const ChartFormField> form = ChartForm();
-    for (std::size_t place = 0; place < form.size(); ++place) {
-        DDX_Control(pDX, form[place].control, m_fields[place]);
-        DDX_Control(pDX, form[place].label, m_labels[place]);
-    }
-    m_machineChooser.Bind(pDX, IDC_CHART_LBL_MACHINE, IDC_CHART_MACHINE, IDC_CHART_MACHINES);
+    BindForm(pDX, ChartForm(), m_fields, m_labels);
 }
 
 const CWnd& CChartDialog::FirstField() const
@@ -150,14 +145,7 @@ void CChartDialog::ShowInputs()
 {
     ShowTexts();
     InitColumns(false, false, 2);
-    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
-    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
-    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
-    FieldOf(JobField::Places).SetWindowText(m_start.places);
     ShowSettings();
-    // The machine chosen last fills what it has over the rest.
-    m_machineChooser.Init();
-    ShowMachine(m_machineChooser.Chosen());
 }
 
 void CChartDialog::ShowTexts()
@@ -247,10 +235,7 @@ void CChartDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
     const MachineFieldTexts texts = FieldTextsOf(*machine);
-    const std::span<const ChartFormField> form = ChartForm();
-    for (std::size_t place = 0; place < form.size(); ++place)
-        if (form[place].machine != nullptr)
-            if (const std::optional<std::string>& text = texts.*form[place].machine) m_fields[place].SetWindowText(*text);
+    ShowMachineTexts(ChartForm(), m_fields, texts);
     if (texts.ownedGears) {
         m_rangeChoice.SetCheck(!*texts.ownedGears);
         m_ownedChoice.SetCheck(*texts.ownedGears);
@@ -260,16 +245,6 @@ void CChartDialog::ShowMachine(const Machine* machine)
         m_threePairs.SetCheck(*texts.pairs == "3");
     }
     if (texts.clearance) m_useClearance.SetCheck(true);
-}
-
-void CChartDialog::OnMachineChosen()
-{
-    ShowMachine(m_machineChooser.OnChosen());
-}
-
-void CChartDialog::OnEditMachines()
-{
-    ShowMachine(m_machineChooser.OnEditMachines(*this));
 }
 
 void CChartDialog::ShowEnabled()
@@ -312,12 +287,6 @@ std::string CChartDialog::Typed(std::size_t place) const
     std::string text = FieldText(control);
     if (text.size() > 1 && text.front() == '+') text.erase(0, 1);
     return text;
-}
-
-void CChartDialog::Reject(const std::string& message, CWnd& field)
-{
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    GotoDlgCtrl(field);
 }
 
 CWnd& CChartDialog::FieldOf(JobField field)

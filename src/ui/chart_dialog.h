@@ -56,20 +56,16 @@ private:
     void ShowSettings();
     // What reads of the fields and the choices, for the next chart.
     void RememberSettings();
-    // The fields the machine has, as --machine fills the options.
-    void ShowMachine(const Machine* machine);
-    void OnMachineChosen();
-    void OnEditMachines();
+    void ShowMachine(const Machine* machine) override;
     // The chart's work read as zembix-cli's table reads it, its fields
     // remembered for the next chart; nullopt after telling the user what is
     // wrong, with the focus in the field at fault.
     std::optional<IndexWork> ReadChartWork();
-    void Reject(const std::string& message, CWnd& field);
     // Whether a field of that use is read, as the choices stand.
     bool Reads(ChartFieldUse use) const;
     // The text of the form's field at place as the reader takes it.
     std::string Typed(std::size_t place) const;
-    CWnd& FieldOf(JobField field);
+    CWnd& FieldOf(JobField field) override;
     void ShowChart();
     // For each row of the chart: why it can have no exact set, or nothing.
     std::vector<std::string> ExactSetNotes() const;
@@ -77,11 +73,9 @@ private:
     const ChartInputs& Inputs() const { return std::get<IndexWork>(*m_work).inputs; }
     const Chart& Shown() const { return std::get<IndexWork>(*m_work).chart; }
 
-    MainWindowFields m_start;
     std::vector<CWnd> m_fields, m_labels;  // as ChartForm() lists them
     CStatic m_resultsLabel;
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_twoPairs, m_threePairs, m_useClearance;
-    MachineChooser m_machineChooser{"ChartMachine"};
     std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
     // The chart shown and its inputs, for the saves.
     std::optional<JobWork> m_work;

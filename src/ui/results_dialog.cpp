@@ -6,9 +6,12 @@
 #include "line_ends.h"
 #include "save_to_file.h"
 #include "string_printf.h"
+#include "win_app.h"
 
-CResultsDialog::CResultsDialog(UINT templateId, CWnd* parent, const ResultsControls& controls, const ResultsTexts& texts)
-    : CDialog(templateId, parent), m_language(WindowLanguage()), m_controls(controls), m_texts(texts)
+CResultsDialog::CResultsDialog(UINT templateId, CWnd* parent, const ResultsControls& controls, const ResultsTexts& texts,
+                               std::string machineSetting, MainWindowFields start)
+    : CDialog(templateId, parent), m_language(WindowLanguage()), m_machineChooser(std::move(machineSetting)),
+      m_controls(controls), m_texts(texts), m_start(std::move(start))
 {
 }
 
@@ -21,6 +24,7 @@ void CResultsDialog::DoDataExchange(CDataExchange* pDX)
         {m_controls.saveHtml, &m_htmlButton}, {IDCANCEL, &m_closeButton},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
+    m_machineChooser.Bind(pDX, m_controls.machineLabel, m_controls.machineList, m_controls.machinesButton);
 }
 
 BOOL CResultsDialog::OnInitDialog()
@@ -34,6 +38,13 @@ BOOL CResultsDialog::OnInitDialog()
     };
     for (const auto& [control, text] : labels) control->SetWindowText(text);
     ShowInputs();
+    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
+    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
+    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
+    FieldOf(JobField::Places).SetWindowText(m_start.places);
+    // The machine chosen last fills what it has over the rest.
+    m_machineChooser.Init();
+    ShowMachine(m_machineChooser.Chosen());
     m_status.SetWindowText(m_texts.idle);
     SetRunning(false);
     GotoDlgCtrl(FirstField());
@@ -46,6 +57,12 @@ std::string CResultsDialog::FieldText(const CWnd& field)
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+void CResultsDialog::Reject(const std::string& message, CWnd& field)
+{
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(field);
 }
 
 void CResultsDialog::ShowStarted(int steps)
@@ -102,11 +119,16 @@ void CResultsDialog::OnRunDone()
     m_listTools.Sort(false);
 }
 
-MessageResult CResultsDialog::OnButton(WPARAM wParam)
+MessageResult CResultsDialog::OnControlCommand(WPARAM wParam)
 {
-    if (HIWORD(wParam) != BN_CLICKED) return std::nullopt;
     const int id = LOWORD(wParam);
-    if (id == m_controls.start) StartOrCancel();
+    if (HIWORD(wParam) == CBN_SELCHANGE && id == m_controls.machineList) {
+        ShowMachine(m_machineChooser.OnChosen());
+        return 0;
+    }
+    if (HIWORD(wParam) != BN_CLICKED) return std::nullopt;
+    if (id == m_controls.machinesButton) ShowMachine(m_machineChooser.OnEditMachines(*this));
+    else if (id == m_controls.start) StartOrCancel();
     else if (id == m_controls.copy) m_listTools.Copy(m_hWnd);
     else if (id == m_controls.saveCsv) SaveCsv();
     else if (id == m_controls.saveHtml) SaveHtml();
@@ -130,7 +152,7 @@ MessageResult CResultsDialog::OnListNotice(LPARAM notice)
 MessageResult CResultsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: return OnButton(wParam);
+    case WM_COMMAND: return OnControlCommand(wParam);
     case WM_NOTIFY: return OnListNotice(lParam);
     case WM_RUN_PROGRESS:
         if (!m_running) break;

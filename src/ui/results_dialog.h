@@ -7,8 +7,10 @@
 #include "background_run.h"
 #include "controls.h"
 #include "dialog.h"
+#include "job_input_problem.h"
 #include "language.h"
 #include "list_view_tools.h"
+#include "machine_chooser.h"
 
 // What the chart and gear-trains windows take from the main window: its fields as typed.
 struct MainWindowFields {
@@ -18,9 +20,11 @@ struct MainWindowFields {
     std::string places;
 };
 
-// The ids of the controls every results window has (and IDCANCEL, which closes it).
+// The ids of the controls every results window has (and IDCANCEL, which closes
+// it), its machine chooser's among them.
 struct ResultsControls {
     int start, list, status, progress, copy, saveCsv, saveHtml;
+    int machineLabel, machineList, machinesButton;
 };
 
 // The texts of a results window's shared controls, in its language.
@@ -41,10 +45,14 @@ struct ResultsTexts {
 // its rows and its writers.
 class CResultsDialog : public CDialog {
 protected:
-    CResultsDialog(UINT templateId, CWnd* parent, const ResultsControls& controls, const ResultsTexts& texts);
+    // machineSetting: the setting that remembers the machine chosen.
+    // start: the main window's fields, shown in the window's own L, range and places.
+    CResultsDialog(UINT templateId, CWnd* parent, const ResultsControls& controls, const ResultsTexts& texts,
+                   std::string machineSetting, MainWindowFields start);
 
     void DoDataExchange(CDataExchange* pDX) override;
-    // Shows the window's inputs, then the idle status, with the focus on FirstField.
+    // Shows the window's inputs, the main window's fields and the machine
+    // chosen last over them, then the idle status, with the focus on FirstField.
     BOOL OnInitDialog() override;
     // The shared controls' commands and notices and the run's messages.
     MessageResult DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,15 +66,20 @@ protected:
     void SetRunning(bool running);
     // A field's text without the blanks typed around it.
     static std::string FieldText(const CWnd& field);
+    // Tells the user what is wrong with an input, then puts the focus in its field.
+    void Reject(const std::string& message, CWnd& field);
 
     Language m_language;
+    MachineChooser m_machineChooser;
     CButton m_startButton;
     CListCtrl m_list;
     CStatic m_status;
 
 private:
-    // Texts, settings and the machine into the fields, before the idle status.
+    // Texts, choices and what the window remembers into its fields.
     virtual void ShowInputs() = 0;
+    // The control of a field of the job (L, the range and the places at least).
+    virtual CWnd& FieldOf(JobField field) = 0;
     virtual const CWnd& FirstField() const = 0;
     // Reads the inputs and starts the run, or tells the user what is wrong.
     virtual void StartRun() = 0;
@@ -75,6 +88,8 @@ private:
     virtual std::string ShowFinishedRun() = 0;
     // Which inputs take input, with Running() and the window's own choices.
     virtual void ShowEnabled() = 0;
+    // The fields the machine chosen has, as --machine fills the options; none: nothing.
+    virtual void ShowMachine(const Machine* machine) = 0;
     // A result is shown, to copy and to save.
     virtual bool HasResult() const = 0;
     // What the saves write, with LF line ends.
@@ -84,12 +99,13 @@ private:
     void StartOrCancel();
     void SaveCsv();
     void SaveHtml();
-    MessageResult OnButton(WPARAM wParam);
+    MessageResult OnControlCommand(WPARAM wParam);
     MessageResult OnListNotice(LPARAM notice);
     void OnRunDone();
 
     ResultsControls m_controls;
     ResultsTexts m_texts;
+    MainWindowFields m_start;
     CProgressCtrl m_progress;
     CButton m_copyButton, m_csvButton, m_htmlButton, m_closeButton;
     ListViewTools m_listTools{m_list, ListViewTools::EmptyCopy::Nothing};

@@ -6,6 +6,7 @@
 
 #include "advice_dialog.h"
 #include "dpi.h"
+#include "form_fields.h"
 #include "interface_texts.h"
 #include "label_text.h"
 #include "machine_field_texts.h"
@@ -39,7 +40,8 @@ constexpr const char* kUseClosestKey = "TrainsUseClosest";
 constexpr const char* kUseClearanceKey = "TrainsUseClearance";
 
 constexpr ResultsControls kResultsControls{IDC_TRAINS_START,    IDC_TRAINS_LIST,     IDC_TRAINS_STATUS, IDC_TRAINS_PROGRESS,
-                                           IDC_TRAINS_COPY,     IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML};
+                                           IDC_TRAINS_COPY,     IDC_TRAINS_SAVE_CSV, IDC_TRAINS_SAVE_HTML,
+                                           IDC_TRAINS_LBL_MACHINE, IDC_TRAINS_MACHINE,  IDC_TRAINS_MACHINES};
 
 ResultsTexts TrainsResultsTexts(Language language)
 {
@@ -52,8 +54,9 @@ ResultsTexts TrainsResultsTexts(Language language)
 }  // namespace
 
 CTrainsDialog::CTrainsDialog(CWnd* parent, MainWindowFields start)
-    : CResultsDialog(IDD_TRAINS, parent, kResultsControls, TrainsResultsTexts(WindowLanguage())),
-      m_start(std::move(start)), m_fields(TrainsForm().size()), m_labels(TrainsForm().size())
+    : CResultsDialog(IDD_TRAINS, parent, kResultsControls, TrainsResultsTexts(WindowLanguage()), "TrainsMachine",
+                     std::move(start)),
+      m_fields(TrainsForm().size()), m_labels(TrainsForm().size())
 {
 }
 
@@ -62,8 +65,6 @@ CTrainsDialog::~CTrainsDialog() = default;
 std::span<const MessageMapEntry> CTrainsDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
-        OnCommand<&CTrainsDialog::OnMachineChosen>(IDC_TRAINS_MACHINE, CBN_SELCHANGE),
-        OnCommand<&CTrainsDialog::OnEditMachines>(IDC_TRAINS_MACHINES, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_INDEX, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_THREAD, BN_CLICKED),
         OnCommand<&CTrainsDialog::OnJobChoice>(IDC_TRAINS_HELIX, BN_CLICKED),
@@ -93,26 +94,14 @@ void CTrainsDialog::DoDataExchange(CDataExchange* pDX)
         {IDC_TRAINS_NOTES, &m_notes},
     };
     for (const auto& [id, control] : controls) DDX_Control(pDX, id, *control);
-    const std::span<const TrainsFormField> form = TrainsForm();
-    for (std::size_t place = 0; place < form.size(); ++place) {
-        DDX_Control(pDX, form[place].control, m_fields[place]);
-        DDX_Control(pDX, form[place].label, m_labels[place]);
-    }
-    m_machineChooser.Bind(pDX, IDC_TRAINS_LBL_MACHINE, IDC_TRAINS_MACHINE, IDC_TRAINS_MACHINES);
+    BindForm(pDX, TrainsForm(), m_fields, m_labels);
 }
 
 void CTrainsDialog::ShowInputs()
 {
     ShowTexts();
     FillChoices();
-    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
-    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
-    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
-    FieldOf(JobField::Places).SetWindowText(m_start.places);
     ShowSettings();
-    // The machine chosen last fills what it has over the rest.
-    m_machineChooser.Init();
-    ShowMachine(m_machineChooser.Chosen());
 }
 
 const CWnd& CTrainsDialog::FirstField() const
@@ -216,10 +205,7 @@ void CTrainsDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
     const MachineFieldTexts texts = FieldTextsOf(*machine);
-    const std::span<const TrainsFormField> form = TrainsForm();
-    for (std::size_t place = 0; place < form.size(); ++place)
-        if (form[place].machine != nullptr)
-            if (const std::optional<std::string>& text = texts.*form[place].machine) m_fields[place].SetWindowText(*text);
+    ShowMachineTexts(TrainsForm(), m_fields, texts);
     if (texts.leadscrew) Choose(FormControl(IDC_TRAINS_UNIT), texts.leadscrewInTpi ? 1 : 0);
     if (texts.ownedGears) {
         m_rangeChoice.SetCheck(!*texts.ownedGears);
@@ -227,16 +213,6 @@ void CTrainsDialog::ShowMachine(const Machine* machine)
     }
     if (texts.clearance) m_useClearance.SetCheck(true);
     ShowEnabled();
-}
-
-void CTrainsDialog::OnMachineChosen()
-{
-    ShowMachine(m_machineChooser.OnChosen());
-}
-
-void CTrainsDialog::OnEditMachines()
-{
-    ShowMachine(m_machineChooser.OnEditMachines(*this));
 }
 
 void CTrainsDialog::ShowEnabled()
@@ -304,12 +280,6 @@ std::string CTrainsDialog::Typed(JobField field) const
 int CTrainsDialog::Chosen(int control) const
 {
     return static_cast<int>(FormControl(control).SendMessage(CB_GETCURSEL));
-}
-
-void CTrainsDialog::Reject(const std::string& message, CWnd& field)
-{
-    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    GotoDlgCtrl(field);
 }
 
 FieldTexts CTrainsDialog::JobTexts(bool advice) const

@@ -68,10 +68,7 @@ private:
     Job ChosenJob() const;
     void ChooseJob(Job job);
     void OnJobChoice();
-    // The fields the machine has, as --machine fills the options.
-    void ShowMachine(const Machine* machine);
-    void OnMachineChosen();
-    void OnEditMachines();
+    void ShowMachine(const Machine* machine) override;
     void Advise();
     // The chosen job as read from the fields; nullopt after telling the user
     // what is wrong, with the focus in the field at fault.
@@ -83,14 +80,12 @@ private:
     // for the advice without the range of gears.
     FieldTexts JobTexts(bool advice) const;
     std::string FieldName(JobField field) const;
-    CWnd& FieldOf(JobField field);
-    void Reject(const std::string& message, CWnd& field);
+    CWnd& FieldOf(JobField field) override;
     void Start(JobWork work);
     void ShowWork();
     void ShowColumns(const std::vector<std::string>& headings);
     void FitColumns();
 
-    MainWindowFields m_start;
     TrainsAdviceTexts m_buying;  // what the last advice bought, asked again next time
     CButton m_jobGroup, m_indexChoice, m_threadChoice, m_helixChoice;
     // TrainsForm()'s fields and their labels, in its order.
@@ -104,5 +99,4 @@ private:
     // The work shown, for the saves.
     std::optional<JobWork> m_work;
     BackgroundRun<JobWork> m_run;
-    MachineChooser m_machineChooser{"TrainsMachine"};
 };
