@@ -31,7 +31,7 @@ void ThreePairsSixLoops(benchmark::State& state)
     state.SetLabel("teeth 20..40, 6 places");
     const std::vector<LiteralCount> counts = RangeCounts(20, 40);
     for (auto _ : state) {
-        const std::vector<GearTrain> trains = LiteralTrains(counts, kTarget, ToleranceForPlaces(kPlaces));
+        const std::vector<ThreePairTrain> trains = LiteralTrains(counts, kTarget, ToleranceForPlaces(kPlaces));
         state.counters["trains"] = static_cast<double>(trains.size());
     }
 }
@@ -44,7 +44,7 @@ void ThreePairs(benchmark::State& state)
     for (auto _ : state) {
         const TrainIndex index(GearInventory::Range(20, highest));
         long long trains = 0;
-        index.ForEachAcceptedTrain(kTarget, ToleranceForPlaces(kPlaces), [&](const GearTrain&, double) { ++trains; });
+        index.ForEachAcceptedTrain(kTarget, ToleranceForPlaces(kPlaces), [&](const ThreePairTrain&, double) { ++trains; });
         state.counters["trains"] = static_cast<double>(trains);
     }
 }

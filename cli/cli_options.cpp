@@ -32,7 +32,7 @@ std::optional<UsageError> ApplySet(Option option, std::string_view value, CliOpt
         good = ParseInt32((*counts)[at], teeth[at]) == NumberError::None && teeth[at] >= 1;
     if (!good) return Refusal(ShownName(option), CommandLineTextId::SetCounts, Quoted(value));
     if (counts->size() == 6)
-        options.train = GearTrain{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]),
+        options.train = ThreePairTrain{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]),
                                   double(teeth[4]), double(teeth[5]), 0.0};
     else
         options.set = GearSet{double(teeth[0]), double(teeth[1]), double(teeth[2]), double(teeth[3]), 0.0};

@@ -12,7 +12,7 @@
 #include "exact_ratio.h"
 #include "gear_chart.h"
 #include "gear_inventory.h"
-#include "gear_train.h"
+#include "three_pair_train.h"
 #include "job_format.h"
 #include "job_work.h"
 #include "language.h"
@@ -29,7 +29,7 @@ struct CliOptions : SearchRequest {
     CliAction action = CliAction::Search;
     std::optional<IndexWork> chart;    // table's work, read as the chart window reads its fields
     GearSet set;                       // check's --set of four counts, in the order given
-    std::optional<GearTrain> train;    // check's --set of six counts, in the order given
+    std::optional<ThreePairTrain> train;    // check's --set of six counts, in the order given
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> reportPath;
     // Unset: chosen from the user's locale.

@@ -101,7 +101,7 @@ std::array<std::int32_t, 4> TeethOf(const GearSet& set)
             static_cast<std::int32_t>(set.d)};
 }
 
-std::array<std::int32_t, 6> TeethOf(const GearTrain& train)
+std::array<std::int32_t, 6> TeethOf(const ThreePairTrain& train)
 {
     return {static_cast<std::int32_t>(train.a), static_cast<std::int32_t>(train.b), static_cast<std::int32_t>(train.c),
             static_cast<std::int32_t>(train.d), static_cast<std::int32_t>(train.e), static_cast<std::int32_t>(train.f)};
@@ -114,7 +114,7 @@ bool CanMount(const SetAppraiser& appraiser, const GearSet& set)
     return appraiser.Mountable(set, mount);
 }
 
-bool CanMount(const SetAppraiser& appraiser, const GearTrain& train)
+bool CanMount(const SetAppraiser& appraiser, const ThreePairTrain& train)
 {
     std::optional<TrainMounting> mount;
     return appraiser.Mountable(train, mount);

@@ -18,7 +18,7 @@ std::string CheckJson(const CheckWork& work)
     set.targetRatio = check.targetRatio;
     std::string text(1, '{');
     if (work.inputs.train) {
-        GearTrain train = *work.inputs.train;
+        ThreePairTrain train = *work.inputs.train;
         train.targetRatio = check.targetRatio;
         AppendJsonTrainFields(text, train, check.exact);
     } else {
@@ -48,7 +48,7 @@ std::string CheckLines(const CheckWork& work, Language language)
     set.targetRatio = check.targetRatio;
     std::vector<std::string> cells;
     if (work.inputs.train) {
-        GearTrain train = *work.inputs.train;
+        ThreePairTrain train = *work.inputs.train;
         train.targetRatio = check.targetRatio;
         const TrainCells row = FormatTrainRowCells(0, train);
         cells.assign(row.begin() + 1, row.end());

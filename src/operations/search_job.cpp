@@ -234,7 +234,7 @@ Listed ListTrains(const SearchRequest& request, const Started& started, const Se
         TableLayout layout;
         const bool measured = index.ForEachAcceptedTrain(
             target, tolerance,
-            [&](const GearTrain& train, double) {
+            [&](const ThreePairTrain& train, double) {
                 std::optional<TrainMounting> mount;
                 if (appraiser.Mountable(train, mount)) layout.Add(train);
             },
@@ -247,7 +247,7 @@ Listed ListTrains(const SearchRequest& request, const Started& started, const Se
     }
     const bool complete = index.ForEachAcceptedTrain(
         target, tolerance,
-        [&](const GearTrain& train, double ratio) {
+        [&](const ThreePairTrain& train, double ratio) {
             std::optional<TrainMounting> mount;
             if (!appraiser.Mountable(train, mount)) return;
             const bool exact = appraiser.IsExact(train);

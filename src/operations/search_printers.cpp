@@ -28,7 +28,7 @@ void TableLayout::Add(const GearSet& set)
     if (values.deviation > greatestDeviation) greatestDeviation = values.deviation;
 }
 
-void TableLayout::Add(const GearTrain& train)
+void TableLayout::Add(const ThreePairTrain& train)
 {
     const double ratio = TrainRatio(train);
     const double deviation = std::fabs(ratio - train.targetRatio);

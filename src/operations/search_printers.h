@@ -33,7 +33,7 @@ struct TableLayout {
     double greatestRatio = 0.0;
     double greatestDeviation = 0.0;
     void Add(const GearSet& set);
-    void Add(const GearTrain& train);
+    void Add(const ThreePairTrain& train);
 };
 
 // What a listing holds: sets of two pairs or trains of three, and with --closest

@@ -67,7 +67,7 @@ private:
     }
 
     static bool InOrderOfSearch(const GearSet& x, const GearSet& y) { return InSearchOrder(x, y); }
-    static bool InOrderOfSearch(const GearTrain& x, const GearTrain& y) { return InTrainSearchOrder(x, y); }
+    static bool InOrderOfSearch(const ThreePairTrain& x, const ThreePairTrain& y) { return InTrainSearchOrder(x, y); }
 
     std::size_t m_count;
     std::vector<Ranked> m_heap;

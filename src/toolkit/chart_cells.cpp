@@ -55,7 +55,7 @@ ShownSet ShownOf(const FoundSet& found)
 
 ShownSet ShownOf(const FoundTrain& found)
 {
-    const GearTrain& train = found.set;
+    const ThreePairTrain& train = found.set;
     const double ratio = TrainRatio(train);
     ShownSet shown{{Tooth(train.a), Tooth(train.b), Tooth(train.c), Tooth(train.d), Tooth(train.e), Tooth(train.f)},
                    ratio, std::fabs(ratio - train.targetRatio), found.exact, {}, {}};

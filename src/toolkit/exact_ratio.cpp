@@ -113,7 +113,7 @@ ExactRatio::Terms ExactRatio::Reduced() const
     return Terms{m_positive, !m_inDigits, m_numerator, m_denominator};
 }
 
-bool ExactRatio::IsRealisedBy(const GearTrain& train) const
+bool ExactRatio::IsRealisedBy(const ThreePairTrain& train) const
 {
     auto count = [](double teeth) { return static_cast<std::uint32_t>(teeth); };
     const std::uint32_t a = count(train.a), b = count(train.b), c = count(train.c);

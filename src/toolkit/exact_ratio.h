@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "big_natural.h"
-#include "gear_train.h"
+#include "three_pair_train.h"
 #include "search_params.h"
 
 // A decimal number exactly as it was typed: value = ±digits × 10^exponent.
@@ -50,7 +50,7 @@ public:
     }
 
     // Whether (a × c × e) / (b × d × f) equals L / M; whole counts as above.
-    bool IsRealisedBy(const GearTrain& train) const;
+    bool IsRealisedBy(const ThreePairTrain& train) const;
 
     // L / M in lowest terms, when it is positive and both terms fit in 64 bits.
     std::optional<LowestTerms> InLowestTerms() const;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "exact_ratio.h"
-#include "gear_train.h"
+#include "three_pair_train.h"
 #include "mounting.h"
 #include "search_params.h"
 #include "train_mounting.h"
@@ -18,7 +18,7 @@ struct FoundSet {
 
 // A three-pair train the search accepted, likewise.
 struct FoundTrain {
-    GearTrain set;
+    ThreePairTrain set;
     bool exact = false;
     std::optional<TrainMounting> mount;
 };
@@ -41,13 +41,13 @@ public:
     }
     bool IsExact(const GearSet& set) const { return m_ratio && m_ratio->IsRealisedBy(set); }
     // The same for a three-pair train.
-    bool Mountable(const GearTrain& train, std::optional<TrainMounting>& mount) const
+    bool Mountable(const ThreePairTrain& train, std::optional<TrainMounting>& mount) const
     {
         if (!m_clearance) return true;
         mount = FindTrainMounting(train, *m_clearance);
         return mount.has_value();
     }
-    bool IsExact(const GearTrain& train) const { return m_ratio && m_ratio->IsRealisedBy(train); }
+    bool IsExact(const ThreePairTrain& train) const { return m_ratio && m_ratio->IsRealisedBy(train); }
     // Whether any set or train of counts from lowest to highest could be
     // mounted at all: a gear on a middle shaft must clear the next shaft.
     bool AnyMountable(std::int64_t lowest, std::int64_t highest) const

@@ -4,7 +4,7 @@
 
 #include "json_sets.h"
 
-void AppendJsonTrainFields(std::string& text, const GearTrain& train, bool exact)
+void AppendJsonTrainFields(std::string& text, const ThreePairTrain& train, bool exact)
 {
     const double ratio = TrainRatio(train);
     const char* names[] = {"\"a\":", ",\"b\":", ",\"c\":", ",\"d\":", ",\"e\":", ",\"f\":"};

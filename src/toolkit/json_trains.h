@@ -9,7 +9,7 @@
 void AppendJsonTrain(std::string& text, const FoundTrain& found);
 
 // The fields of a train without braces, as AppendJsonTrain writes them.
-void AppendJsonTrainFields(std::string& text, const GearTrain& train, bool exact);
+void AppendJsonTrainFields(std::string& text, const ThreePairTrain& train, bool exact);
 
 // An arrangement as [x1,y1,x2,y2,x3,y3].
 void AppendJsonTrainMounting(std::string& text, const TrainMounting& way);

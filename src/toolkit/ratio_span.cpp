@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gear_train.h"
+#include "three_pair_train.h"
 #include "search_params.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::int64_t GearCount(const GearInventory& inventory)
 double RatioOf(const std::vector<double>& drivers, const std::vector<double>& driven)
 {
     if (drivers.size() == 2) return RealisedRatio(drivers[0], driven[0], drivers[1], driven[1]);
-    return TrainRatio(GearTrain{drivers[0], driven[0], drivers[1], driven[1], drivers[2], driven[2], 0.0});
+    return TrainRatio(ThreePairTrain{drivers[0], driven[0], drivers[1], driven[1], drivers[2], driven[2], 0.0});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ SetCheck CheckSet(const CheckInputs& inputs)
     check.targetRatio = TargetRatio(inputs.numeratorL.value, inputs.denominatorM.value);
     GearSet set = inputs.set;
     set.targetRatio = check.targetRatio;
-    std::optional<GearTrain> train = inputs.train;
+    std::optional<ThreePairTrain> train = inputs.train;
     if (train) {
         train->targetRatio = check.targetRatio;
         check.ratio = TrainRatio(*train);

@@ -13,7 +13,7 @@ struct CheckInputs {
     GearSet set;                            // whole counts of at least 1, in any order
     std::int32_t decimalPlaces = 5;         // as given; clamped as the search clamps it
     std::optional<std::int64_t> clearance;  // in teeth
-    std::optional<GearTrain> train = std::nullopt;  // a three-pair train, checked in place of set
+    std::optional<ThreePairTrain> train = std::nullopt;  // a three-pair train, checked in place of set
 };
 
 // What one set does for L / M.

@@ -269,12 +269,12 @@ private:
         return true;
     }
 
-    GearTrain TrainOf(std::uint32_t drivers, std::uint32_t driven) const
+    ThreePairTrain TrainOf(std::uint32_t drivers, std::uint32_t driven) const
     {
         const Triple& p = m_index.m_triples[drivers];
         const Triple& q = m_index.m_triples[driven];
         const std::vector<double>& teeth = m_index.m_teeth;
-        return GearTrain{teeth[p.x], teeth[q.x], teeth[p.y], teeth[q.y], teeth[p.z], teeth[q.z], m_target};
+        return ThreePairTrain{teeth[p.x], teeth[q.x], teeth[p.y], teeth[q.y], teeth[p.z], teeth[q.z], m_target};
     }
 
     bool Confirm(std::uint32_t drivers, std::uint32_t driven, double& ratio) const

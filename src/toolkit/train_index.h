@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gear_inventory.h"
-#include "gear_train.h"
+#include "three_pair_train.h"
 #include "ratio_index.h"
 
 // Every multiset of three tooth counts x <= y <= z of an inventory, with its
@@ -38,7 +38,7 @@ public:
     // false: keepGoing stopped the building, and no walk can be made.
     bool Complete() const { return m_complete; }
 
-    using Found = std::function<void(const GearTrain& train, double ratio)>;
+    using Found = std::function<void(const ThreePairTrain& train, double ratio)>;
 
     // Calls found with every train whose ratio lies within tolerance of target
     // (strictly, as the search accepts a set) and that the inventory permits, in

@@ -9,7 +9,7 @@ constexpr std::array<std::array<int, 3>, 6> kOrders{{{0, 1, 2}, {0, 2, 1}, {1, 0
 
 }  // namespace
 
-std::optional<TrainMounting> FindTrainMounting(const GearTrain& train, std::int64_t clearance)
+std::optional<TrainMounting> FindTrainMounting(const ThreePairTrain& train, std::int64_t clearance)
 {
     const std::array<std::int32_t, 3> drivers{static_cast<std::int32_t>(train.a), static_cast<std::int32_t>(train.c),
                                               static_cast<std::int32_t>(train.e)};

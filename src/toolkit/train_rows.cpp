@@ -4,7 +4,7 @@
 
 #include "fixed_decimal.h"
 
-TrainCells FormatTrainRowCells(int rowIndex, const GearTrain& train)
+TrainCells FormatTrainRowCells(int rowIndex, const ThreePairTrain& train)
 {
     const double ratio = TrainRatio(train);
     auto whole = [](double teeth) { return std::to_string(static_cast<int>(teeth)); };

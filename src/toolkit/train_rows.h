@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "gear_train.h"
+#include "three_pair_train.h"
 
 // A three-pair train's row: #, a, b, c, d, e, f, i and r, the cells as a set's
 // row has them (the counts whole, i with eleven decimals, r with eight, under
@@ -12,4 +12,4 @@ inline constexpr int kTrainColumnCount = 9;
 using TrainCells = std::array<std::string, kTrainColumnCount>;
 inline constexpr std::array<const char*, kTrainColumnCount> kTrainColumnHeadings{"#", "a", "b", "c", "d", "e", "f", "i", "r"};
 
-TrainCells FormatTrainRowCells(int rowIndex, const GearTrain& train);
+TrainCells FormatTrainRowCells(int rowIndex, const ThreePairTrain& train);

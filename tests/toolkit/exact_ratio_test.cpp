@@ -65,7 +65,7 @@ TEST(ExactRatio, TellsExactTrainsInIntegers)
     struct Case {
         const char* l;
         const char* m;
-        GearTrain train;
+        ThreePairTrain train;
         bool exact;
     } const cases[] = {
         {"12", "300", {24, 36, 24, 96, 24, 100}, true},

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstddef>
 
-std::vector<GearTrain> LiteralTrains(const std::vector<LiteralCount>& counts, double target, double tolerance)
+std::vector<ThreePairTrain> LiteralTrains(const std::vector<LiteralCount>& counts, double target, double tolerance)
 {
-    std::vector<GearTrain> trains;
+    std::vector<ThreePairTrain> trains;
     const std::size_t n = counts.size();
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = 0; b < n; ++b)
@@ -13,7 +13,7 @@ std::vector<GearTrain> LiteralTrains(const std::vector<LiteralCount>& counts, do
                 for (std::size_t d = b; d < n; ++d)
                     for (std::size_t e = c; e < n; ++e)
                         for (std::size_t f = d; f < n; ++f) {
-                            const GearTrain train{counts[a].teeth, counts[b].teeth, counts[c].teeth, counts[d].teeth,
+                            const ThreePairTrain train{counts[a].teeth, counts[b].teeth, counts[c].teeth, counts[d].teeth,
                                                   counts[e].teeth, counts[f].teeth, target};
                             const double ratio = ((((train.a / train.b) * train.c) / train.d) * train.e) / train.f;
                             if (!(std::fabs(ratio - target) < tolerance)) continue;

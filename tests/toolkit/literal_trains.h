@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gear_train.h"
+#include "three_pair_train.h"
 
 // One tooth count and how many gears of it may be used (a range: as many as needed).
 struct LiteralCount {
@@ -16,4 +16,4 @@ struct LiteralCount {
 // e >= c, d >= b, f >= d, each train examined one by one and kept when no count
 // is used more often than it may be: the reference the toolkit's trains must
 // match, and the benchmarks' baseline.
-std::vector<GearTrain> LiteralTrains(const std::vector<LiteralCount>& counts, double target, double tolerance);
+std::vector<ThreePairTrain> LiteralTrains(const std::vector<LiteralCount>& counts, double target, double tolerance);

@@ -35,7 +35,7 @@ TEST(Mounting, FirstArrangementThatClearsBothShafts)
 TEST(TrainMounting, FirstArrangementThatClearsEveryShaft)
 {
     struct Case {
-        GearTrain train;
+        ThreePairTrain train;
         std::int64_t clearance;
         std::optional<TrainMounting> way;
     } const cases[] = {

@@ -57,7 +57,7 @@ public:
         case 1: return std::exp(std::uniform_real_distribution<double>(-3.0, 3.0)(m_random));
         default: break;
         }
-        double t = TrainRatio(GearTrain{any(), any(), any(), any(), any(), any(), 0.0}) + (Pick(0, 1) ? tolerance : -tolerance);
+        double t = TrainRatio(ThreePairTrain{any(), any(), any(), any(), any(), any(), 0.0}) + (Pick(0, 1) ? tolerance : -tolerance);
         for (int ulps = Pick(-2, 2); ulps != 0; ulps += ulps > 0 ? -1 : 1)
             t = std::nextafter(t, ulps > 0 ? INFINITY : -INFINITY);
         return t;
@@ -77,19 +77,19 @@ std::vector<LiteralCount> CountsOf(const GearInventory& inventory)
     return counts;
 }
 
-bool SameTrains(const std::vector<GearTrain>& x, const std::vector<GearTrain>& y)
+bool SameTrains(const std::vector<ThreePairTrain>& x, const std::vector<ThreePairTrain>& y)
 {
-    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const GearTrain& s, const GearTrain& t) {
+    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](const ThreePairTrain& s, const ThreePairTrain& t) {
                return std::memcmp(&s, &t, sizeof s) == 0;
            });
 }
 
-std::vector<GearTrain> IndexTrains(const TrainIndex& index, double target, double tolerance, std::uint64_t mostCandidates)
+std::vector<ThreePairTrain> IndexTrains(const TrainIndex& index, double target, double tolerance, std::uint64_t mostCandidates)
 {
-    std::vector<GearTrain> trains;
+    std::vector<ThreePairTrain> trains;
     EXPECT_TRUE(index.ForEachAcceptedTrain(
         target, tolerance,
-        [&](const GearTrain& train, double ratio) {
+        [&](const ThreePairTrain& train, double ratio) {
             EXPECT_EQ(ratio, TrainRatio(train));
             trains.push_back(train);
         },
@@ -117,7 +117,7 @@ TEST(TrainSearch, TrainsAreThoseOfSixPlainLoopsInTheirOrder)
             i % 40 == 0 ? GearInventory::Range(20, 40) : cases.Inventory(places <= 2 ? 8 : 14);
         const double tolerance = ToleranceForPlaces(places);
         const double target = cases.Target(inventory, tolerance);
-        const std::vector<GearTrain> expected = LiteralTrains(CountsOf(inventory), target, tolerance);
+        const std::vector<ThreePairTrain> expected = LiteralTrains(CountsOf(inventory), target, tolerance);
         const TrainIndex index(inventory);
         // Every candidate at once, and then so few that the walk takes each narrower step.
         for (const std::uint64_t most : {TrainIndex::kMostCandidates, std::uint64_t{40}, std::uint64_t{1}})
@@ -137,12 +137,12 @@ TEST(TrainSearch, TheRatioFourTeethCannotReachIsExactWithThreePairs)
     const std::optional<RatioSpan> three = RatioSpanOf(inventory, 3);
     ASSERT_TRUE(three);
     EXPECT_TRUE(SpanReaches(*three, 0.04, ToleranceForPlaces(6)));
-    std::vector<GearTrain> trains = IndexTrains(TrainIndex(inventory), TargetRatio(12, 300), ToleranceForPlaces(10),
+    std::vector<ThreePairTrain> trains = IndexTrains(TrainIndex(inventory), TargetRatio(12, 300), ToleranceForPlaces(10),
                                                 TrainIndex::kMostCandidates);
     const auto exact = *ExactRatio::Of(*ParseExactDecimal("12"), *ParseExactDecimal("300"));
-    const GearTrain wanted{24, 36, 24, 96, 24, 100, TargetRatio(12, 300)};
+    const ThreePairTrain wanted{24, 36, 24, 96, 24, 100, TargetRatio(12, 300)};
     EXPECT_TRUE(exact.IsRealisedBy(wanted));
-    EXPECT_NE(std::find_if(trains.begin(), trains.end(), [&](const GearTrain& t) { return SameTrains({t}, {wanted}); }),
+    EXPECT_NE(std::find_if(trains.begin(), trains.end(), [&](const ThreePairTrain& t) { return SameTrains({t}, {wanted}); }),
               trains.end());
 }
 
@@ -152,7 +152,7 @@ TEST(TrainSearch, AStopIsReportedAndEndsTheWalk)
     int asked = 0;
     int found = 0;
     const bool done = index.ForEachAcceptedTrain(
-        0.5, ToleranceForPlaces(1), [&](const GearTrain&, double) { ++found; }, [&] { return ++asked < 3; });
+        0.5, ToleranceForPlaces(1), [&](const ThreePairTrain&, double) { ++found; }, [&] { return ++asked < 3; });
     EXPECT_FALSE(done);
     EXPECT_EQ(asked, 3);
 }
@@ -173,7 +173,7 @@ TEST(TrainSearch, AStopWhileTheTablesAreBuiltLeavesNoIndexToWalk)
         EXPECT_FALSE(stopped.Complete()) << stopAt;
         EXPECT_EQ(asked, stopAt);
         int found = 0;
-        EXPECT_FALSE(stopped.ForEachAcceptedTrain(0.37, tolerance, [&](const GearTrain&, double) { ++found; }));
+        EXPECT_FALSE(stopped.ForEachAcceptedTrain(0.37, tolerance, [&](const ThreePairTrain&, double) { ++found; }));
         EXPECT_EQ(found, 0);
     }
 }
@@ -256,7 +256,7 @@ double SetRatio(const GearSet& set)
     return ComputeRowValues(set).ratio;
 }
 
-double RatioOfTrain(const GearTrain& train)
+double RatioOfTrain(const ThreePairTrain& train)
 {
     return TrainRatio(train);
 }
@@ -396,7 +396,7 @@ TEST(TrainChart, EachRowHoldsWhatSixPlainLoopsKeepForItsM)
                                      (closest ? " closest " + std::to_string(*settings.closest) : "") +
                                      (settings.clearance ? " clearance " + std::to_string(*settings.clearance) : "");
             const SetAppraiser appraiser(target.exact, settings.clearance);
-            const std::vector<GearTrain> accepted = LiteralTrains(counts, target.ratio, closest ? INFINITY : tolerance);
+            const std::vector<ThreePairTrain> accepted = LiteralTrains(counts, target.ratio, closest ? INFINITY : tolerance);
             // The closest count, or every acceptable train that mounts.
             const auto keep = closest ? *settings.closest : static_cast<std::int32_t>(accepted.size() + 1);
             const std::vector<FoundTrain> kept = KeepBest<FoundTrain>(accepted, keep, appraiser, RatioOfTrain);
