@@ -41,13 +41,19 @@ std::optional<JobInputProblem> ReadIndexJobs(const AdviceJobTexts& texts, Advice
     return std::nullopt;
 }
 
-// A..B of whole numbers of at least 1, from low to high.
+// A..B or A-B of whole numbers of at least 1, from low to high, as the lists
+// of gears write a range.
 std::optional<JobInputProblem> ReadCandidates(const std::string& text, AdviceInputs& inputs)
 {
-    const std::size_t dots = text.find("..");
+    std::size_t split = text.find("..");
+    std::size_t width = 2;
+    if (split == std::string::npos) {
+        split = text.find('-', 1);
+        width = 1;
+    }
     std::int32_t lowest = 0, highest = 0;
-    if (dots == std::string::npos || ParseInt32(text.substr(0, dots), lowest) != NumberError::None ||
-        ParseInt32(text.substr(dots + 2), highest) != NumberError::None || lowest < 1)
+    if (split == std::string::npos || ParseInt32(text.substr(0, split), lowest) != NumberError::None ||
+        ParseInt32(text.substr(split + width), highest) != NumberError::None || lowest < 1)
         return JobProblem(JobField::Candidates, Kind::CandidatesMalformed, text);
     if (highest < lowest) return JobProblem(JobField::Candidates, Kind::CandidatesReversed, text);
     // Told from the width alone: the candidates are never gathered beyond the limit.

@@ -4,6 +4,7 @@
 
 #include "chart_cells.h"
 #include "chart_writers.h"
+#include "gear_search.h"
 #include "job_sheet_parts.h"
 #include "job_target.h"
 #include "job_texts.h"
@@ -54,6 +55,26 @@ void RunWork(JobWork& work, const ChartProgress& progress)
                    [&](AdviceWork& advice) { advice.advice = AdviseGears(advice.inputs, progress); },
                },
                work);
+}
+
+std::optional<std::int32_t> WorkPlaces(const JobWork& work)
+{
+    const auto places = [](std::int32_t given, const std::optional<std::int32_t>& closest) {
+        return closest ? std::nullopt : std::optional<std::int32_t>(ClampDecimalPlaces(given));
+    };
+    return std::visit(Overloaded{
+                          [&](const IndexWork& index) { return places(index.inputs.decimalPlaces, index.inputs.closest); },
+                          [&](const ThreadWork& thread) {
+                              return places(thread.inputs.search.decimalPlaces, thread.inputs.search.closest);
+                          },
+                          [&](const HelixWork& helix) {
+                              return places(helix.inputs.search.decimalPlaces, helix.inputs.search.closest);
+                          },
+                          [&](const AdviceWork& advice) {
+                              return places(advice.inputs.owned.decimalPlaces, advice.inputs.owned.closest);
+                          },
+                      },
+                      work);
 }
 
 bool WorkComplete(const JobWork& work)

@@ -55,6 +55,10 @@ std::size_t WorkSteps(const JobWork& work);
 // Runs the work on the calling thread; progress may stop it.
 void RunWork(JobWork& work, const ChartProgress& progress);
 
+// The decimal places the work searches at, clamped as the search clamps them;
+// none when it looks for the closest sets.
+std::optional<std::int32_t> WorkPlaces(const JobWork& work);
+
 // False when it was stopped before its end.
 bool WorkComplete(const JobWork& work);
 

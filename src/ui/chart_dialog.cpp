@@ -118,6 +118,8 @@ CChartDialog::~CChartDialog() = default;
 std::span<const MessageMapEntry> CChartDialog::GetMessageMap() const
 {
     static constexpr MessageMapEntry kMap[] = {
+        OnCommand<&CChartDialog::ShowEnabled>(IDC_CHART_RANGE, BN_CLICKED),
+        OnCommand<&CChartDialog::ShowEnabled>(IDC_CHART_OWNED, BN_CLICKED),
         OnCommand<&CChartDialog::ShowEnabled>(IDC_CHART_USE_CLOSEST, BN_CLICKED),
     };
     return kMap;
@@ -245,17 +247,21 @@ void CChartDialog::ShowMachine(const Machine* machine)
         m_threePairs.SetCheck(*texts.pairs == "3");
     }
     if (texts.clearance) m_useClearance.SetCheck(true);
+    ShowEnabled();
 }
 
 void CChartDialog::ShowEnabled()
 {
     const bool running = Running();
-    const bool closest = m_useClosest.IsChecked();
+    // Only the fields the choices read take input, each with its label: the
+    // dialog manager then skips the others' access keys. The clearance keeps
+    // its count while its choice is off.
     const std::span<const ChartFormField> form = ChartForm();
     for (std::size_t place = 0; place < form.size(); ++place) {
         const ChartFieldUse use = form[place].use;
-        const bool greyed = (use == ChartFieldUse::Places && closest) || (use == ChartFieldUse::Closest && !closest);
-        m_fields[place].EnableWindow(!running && !greyed);
+        const bool reads = !running && (use == ChartFieldUse::Clearance || Reads(use));
+        m_fields[place].EnableWindow(reads);
+        m_labels[place].EnableWindow(reads);
     }
     for (CWnd* choice : std::initializer_list<CWnd*>{&m_rangeChoice, &m_ownedChoice, &m_useClosest, &m_twoPairs,
                                                     &m_threePairs, &m_useClearance})
@@ -314,17 +320,16 @@ std::optional<IndexWork> CChartDialog::ReadChartWork()
 
 void CChartDialog::StartRun()
 {
-    std::optional<IndexWork> work = ReadChartWork();
-    if (!work) return;
-    // As the main window does: the field shows the places the chart uses.
-    if (!work->inputs.closest)
-        FieldOf(JobField::Places).SetWindowText(std::to_string(ClampDecimalPlaces(work->inputs.decimalPlaces)));
-    const bool started = m_run.Start(m_hWnd, [job = JobWork(*work)](const ChartProgress& progress) mutable {
+    std::optional<IndexWork> read = ReadChartWork();
+    if (!read) return;
+    JobWork work = std::move(*read);
+    ShowPlacesUsed(work);
+    const bool started = m_run.Start(m_hWnd, [job = work](const ChartProgress& progress) mutable {
         RunWork(job, progress);
         return std::move(job);
     });
     if (!started) return;
-    m_work = JobWork(std::move(*work));
+    m_work = std::move(work);
     ShowStarted(static_cast<int>(Inputs().denominators.size()));
 }
 

@@ -12,8 +12,8 @@
 #include "machine_field_texts.h"
 
 // When a field of the chart window is read: always, or as the choices of the
-// gears, of the closest sets and of a clearance say. Only the closest sets'
-// choice greys the fields it leaves out.
+// gears, of the closest sets and of a clearance say; the fields a choice
+// leaves out are greyed, but the clearance's count.
 enum class ChartFieldUse { Always, Range, Owned, Places, Closest, Clearance };
 
 // How a field's text is read: a decimal without the blanks around it, a whole

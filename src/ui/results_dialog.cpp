@@ -59,6 +59,12 @@ std::string CResultsDialog::FieldText(const CWnd& field)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+void CResultsDialog::ShowPlacesUsed(const JobWork& work)
+{
+    if (const std::optional<std::int32_t> places = WorkPlaces(work))
+        FieldOf(JobField::Places).SetWindowText(std::to_string(*places));
+}
+
 void CResultsDialog::Reject(const std::string& message, CWnd& field)
 {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);

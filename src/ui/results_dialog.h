@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "dialog.h"
 #include "job_input_problem.h"
+#include "job_work.h"
 #include "language.h"
 #include "list_view_tools.h"
 #include "machine_chooser.h"
@@ -66,6 +67,9 @@ protected:
     void SetRunning(bool running);
     // A field's text without the blanks typed around it.
     static std::string FieldText(const CWnd& field);
+    // As the main window does: the places field shows the places the work
+    // searches at (none of the closest sets).
+    void ShowPlacesUsed(const JobWork& work);
     // Tells the user what is wrong with an input, then puts the focus in its field.
     void Reject(const std::string& message, CWnd& field);
 

@@ -378,6 +378,7 @@ void CTrainsDialog::Advise()
 
 void CTrainsDialog::Start(JobWork work)
 {
+    ShowPlacesUsed(work);
     const auto steps = static_cast<int>(WorkSteps(work));
     const bool started = m_run.Start(m_hWnd, [work = std::move(work)](const ChartProgress& progress) mutable {
         RunWork(work, progress);

@@ -339,9 +339,12 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
          "zestawy: podaj --places"},
         {[](A& a) { a.buy = "3"; }, JobField::Buy, Kind::OutsideCounts, "--buy: must be from 1 to 2, got '3'",
          "--buy: musi wynosić od 1 do 2, a podano '3'"},
-        {[](A& a) { a.candidates = "20-150"; }, JobField::Candidates, Kind::CandidatesMalformed,
-         "--candidates: give a range A..B of whole numbers of at least 1, got '20-150'",
-         "--candidates: podaj zakres A..B liczb całkowitych nie mniejszych od 1, a podano '20-150'"},
+        {[](A& a) { a.candidates = "20 150"; }, JobField::Candidates, Kind::CandidatesMalformed,
+         "--candidates: give a range A..B of whole numbers of at least 1, got '20 150'",
+         "--candidates: podaj zakres A..B liczb całkowitych nie mniejszych od 1, a podano '20 150'"},
+        {[](A& a) { a.candidates = "-20-150"; }, JobField::Candidates, Kind::CandidatesMalformed,
+         "--candidates: give a range A..B of whole numbers of at least 1, got '-20-150'",
+         "--candidates: podaj zakres A..B liczb całkowitych nie mniejszych od 1, a podano '-20-150'"},
         {[](A& a) { a.candidates = "150..20"; }, JobField::Candidates, Kind::CandidatesReversed,
          "--candidates: the range '150..20' runs from high to low",
          "--candidates: zakres '150..20' biegnie od większej do mniejszej liczby"},
@@ -358,6 +361,20 @@ TEST(JobInputReader, NamesTheFieldOfEachAdviceProblemInBothLanguages)
          "--candidates: posiadane koła i koła do wyboru dają więcej niż 2000 liczb zębów"},
     };
     ExpectEach(cases, GoodAdvice, ReadAdviceJob);
+}
+
+// The candidates are a range written as the lists of gears write one.
+TEST(JobInputReader, TakesTheCandidatesAsEitherFormOfARange)
+{
+    for (const char* range : {"100..130", "100-130"}) {
+        SCOPED_TRACE(range);
+        AdviceJobTexts texts = GoodAdvice();
+        texts.candidates = range;
+        const auto read = ReadAdviceJob(texts);
+        ASSERT_TRUE(std::holds_alternative<AdviceRequest>(read));
+        EXPECT_EQ(std::get<AdviceRequest>(read).inputs.lowestCandidate, 100);
+        EXPECT_EQ(std::get<AdviceRequest>(read).inputs.highestCandidate, 130);
+    }
 }
 
 // K closest sets are held together: a K whose sets pass the memory the tables

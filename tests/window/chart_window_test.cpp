@@ -601,6 +601,25 @@ TEST_F(ChartWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyOfItsOwnInBot
     });
 }
 
+// As in the gear-trains window: the gears' choice greys what it does not read,
+// with its label, whether chosen by a click or by a machine.
+TEST_F(ChartWindowTest, TheGearsChoiceGreysTheFieldsItDoesNotRead)
+{
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            for (const bool owned : {true, false, true}) {
+                SetChecked(chart, IDC_CHART_RANGE, !owned);
+                SetChecked(chart, IDC_CHART_OWNED, owned);
+                Click(chart, owned ? IDC_CHART_OWNED : IDC_CHART_RANGE);
+                for (const int id : {IDC_CHART_MIN, IDC_CHART_LBL_MIN, IDC_CHART_MAX, IDC_CHART_LBL_MAX})
+                    EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(chart, id)) != FALSE, !owned) << id << " owned " << owned;
+                for (const int id : {IDC_CHART_GEARS, IDC_CHART_LBL_GEARS})
+                    EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(chart, id)) != FALSE, owned) << id << " owned " << owned;
+            }
+        });
+    });
+}
+
 TEST_F(ChartWindowTest, TheClosestSetsAreWhatZembixCliTableWritesForTheSameInputs)
 {
     // zembix-cli table -L 24 -M "70..72, 127" --min 20 --max 120 --closest 2 --clearance 15.

@@ -382,6 +382,23 @@ TEST_F(TrainsWindowTest, EachJobsListIsZembixClisTableWithItsNotes)
     });
 }
 
+// As the main window and the chart window: places outside 1..10 are searched
+// at the nearest, and the field says so.
+TEST_F(TrainsWindowTest, ThePlacesFieldShowsThePlacesTheJobIsSearchedAt)
+{
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            for (const auto& [typed, used] : {std::pair{L"0", L"1"}, std::pair{L"12", L"10"}, std::pair{L"4", L"4"}}) {
+                TrainsFields fields = kThreads;
+                fields.texts.emplace_back(IDC_TRAINS_PLACES, typed);
+                Fill(trains, fields);
+                RunWork(trains, IDC_TRAINS_START);
+                EXPECT_EQ(ControlText(trains, IDC_TRAINS_PLACES), used) << typed;
+            }
+        });
+    });
+}
+
 TEST_F(TrainsWindowTest, EachJobsRowsAreTheSetsZembixClisJsonGivesForTheSameInputs)
 {
     TrainsFields threePairIndex = kClosestIndex;
@@ -603,7 +620,8 @@ TEST_F(TrainsWindowTest, WhichGearToBuyAsksForOneOrTwoGearsFromTheCandidatesAndK
                 EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"20..150");
                 SetChecked(buying, IDC_ADVICE_ONE, false);
                 SetChecked(buying, IDC_ADVICE_TWO, true);
-                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"100..130");
+                // A range as the lists of gears write one.
+                PasteInto(buying, IDC_ADVICE_CANDIDATES, L"100-130");
                 ::PostMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             });
             ::SetDlgItemTextW(trains, IDC_TRAINS_STATUS, L"-");
@@ -620,7 +638,7 @@ TEST_F(TrainsWindowTest, WhichGearToBuyAsksForOneOrTwoGearsFromTheCandidatesAndK
             int boxes = 0;
             WhenModalOpens([&](HWND buying) {
                 EXPECT_TRUE(Checked(buying, IDC_ADVICE_TWO));
-                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"100..130");
+                EXPECT_EQ(ControlText(buying, IDC_ADVICE_CANDIDATES), L"100-130");
                 PasteInto(buying, IDC_ADVICE_CANDIDATES, L"130..100");
                 WhenModalOpens([&](HWND box) {
                     ++boxes;
