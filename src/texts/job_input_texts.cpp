@@ -25,6 +25,7 @@ enum class WordsId {
     MissingOwned,         // %s: gears, %s: the machine
     GiveValue,            // the window's: a field left empty
     GiveOwned,            // the window's: no gears owned
+    InField,              // the window's: %s: the field's label, %s: what is wrong
     NotANumber,           // %s: the value
     TrailingGarbage,
     BeyondDouble,
@@ -57,7 +58,7 @@ enum class WordsId {
     OutOfReachThreePairs,
 };
 
-constexpr std::array<NamedText<WordsId>, 38> kWords{{
+constexpr std::array<NamedText<WordsId>, 39> kWords{{
     {WordsId::Missing, "brak opcji %s", "missing option %s"},
     {WordsId::MissingThread, "brak opcji %s, %s, %s lub %s", "missing option %s, %s, %s or %s"},
     {WordsId::MissingLeadscrew, "brak opcji %s lub %s (albo maszyny %s ze śrubą pociągową)",
@@ -70,6 +71,7 @@ constexpr std::array<NamedText<WordsId>, 38> kWords{{
      "missing option %s (the gears owned, or a %s with gears)"},
     {WordsId::GiveValue, "podaj wartość", "give a value"},
     {WordsId::GiveOwned, "podaj posiadane koła", "give the gears owned"},
+    {WordsId::InField, "Pole '%s': %s", "Field '%s': %s"},
     {WordsId::NotANumber, "%s nie jest liczbą", "%s is not a number"},
     {WordsId::TrailingGarbage, "%s ma znaki po liczbie", "%s has characters after the number"},
     {WordsId::BeyondDouble, "%s przekracza zakres liczb zmiennoprzecinkowych", "%s is out of the range of a double"},
@@ -237,9 +239,14 @@ std::string JobOptionProblemText(const JobInputProblem& problem, const JobFieldN
 
 std::string JobFieldProblemText(const JobInputProblem& problem, const JobFieldNames& names, Language language)
 {
-    if (problem.kind == Kind::MissingOwned) return Words(WordsId::GiveOwned, language);
-    if (IsMissing(problem)) return Words(WordsId::GiveValue, language);
-    return ValueWords(problem, names, language);
+    // Another field named inside the words is quoted, as labels have blanks.
+    const auto quotedNames = [&names](JobField field) { return Quoted(names(field)); };
+    const std::string words = problem.kind == Kind::MissingOwned ? Words(WordsId::GiveOwned, language)
+                              : IsMissing(problem)                ? Words(WordsId::GiveValue, language)
+                                                                  : ValueWords(problem, quotedNames, language);
+    const std::string name = names(problem.field);
+    if (name.empty()) return words;
+    return StringPrintf(Words(WordsId::InField, language), name.c_str(), words.c_str());
 }
 
 std::string JobSeeHelpText(const char* command, Language language)

@@ -15,7 +15,7 @@ using JobFieldNames = std::function<std::string(JobField)>;
 std::string JobOptionProblemText(const JobInputProblem& problem, const JobFieldNames& names, Language language);
 
 // What a window says of a problem with one of its fields, in a message over the
-// field: what is wrong, without the field's name when it is the field at fault.
+// field: the field by its label, then what is wrong.
 std::string JobFieldProblemText(const JobInputProblem& problem, const JobFieldNames& names, Language language);
 
 // What follows zembix-cli's refusal of a job's command line: where the usage of

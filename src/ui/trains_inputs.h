@@ -32,7 +32,6 @@ struct TrainsAdviceTexts {
 
 // The work of kind read from the texts of the window's fields (what to buy
 // among them for the advice, the gears owned only as a list, as zembix-cli
-// takes them); a refusal in the language shown, worded as the chart window
-// words an index chart's fields.
+// takes them); a refusal names the field by its label, in the language shown.
 TrainsRead<JobWork> ReadTrainsWork(JobKind kind, const FieldTexts& texts, Language language,
                                    const TrainsFieldNames& names);

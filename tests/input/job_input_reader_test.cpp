@@ -70,11 +70,18 @@ void ExpectEach(const Case<Texts> (&cases)[count], Texts (*good)(), Read read)
         EXPECT_EQ(said.kind, test.kind);
         EXPECT_EQ(said.optionEnglish, test.optionEnglish);
         EXPECT_EQ(said.optionPolish, test.optionPolish);
-        // The window names the field by marking it: its words follow the name.
-        const std::string name = OptionName(test.field) + ": ";
+        // The window says the same words after the field's name, other fields'
+        // names in them quoted.
+        const std::string name = OptionName(test.field);
+        const auto unquoted = [](std::string text) {
+            std::erase(text, '\'');
+            return text;
+        };
         if (test.kind != Kind::Missing && test.kind != Kind::MissingOwned) {
-            EXPECT_EQ(name + said.fieldEnglish, said.optionEnglish);
-            EXPECT_EQ(name + said.fieldPolish, said.optionPolish);
+            EXPECT_EQ(unquoted(said.fieldEnglish), unquoted("Field " + said.optionEnglish));
+            EXPECT_EQ(unquoted(said.fieldPolish), unquoted("Pole " + said.optionPolish));
+            EXPECT_EQ(said.fieldEnglish.rfind("Field '" + name + "': ", 0), 0u);
+            EXPECT_EQ(said.fieldPolish.rfind("Pole '" + name + "': ", 0), 0u);
         }
     }
 }
@@ -402,13 +409,13 @@ TEST(JobInputReader, AsksTheWindowForWhatIsMissing)
     ThreadJobTexts thread = GoodThread();
     thread.threads.leadscrewTpi.reset();
     const Said said = SaidOf(ReadThreadJob(thread));
-    EXPECT_EQ(said.fieldEnglish, "give a value");
-    EXPECT_EQ(said.fieldPolish, "podaj wartość");
+    EXPECT_EQ(said.fieldEnglish, "Field '--leadscrew': give a value");
+    EXPECT_EQ(said.fieldPolish, "Pole '--leadscrew': podaj wartość");
     AdviceJobTexts advice = GoodAdvice();
     advice.owned.gears.reset();
     const Said owned = SaidOf(ReadAdviceJob(advice));
-    EXPECT_EQ(owned.fieldEnglish, "give the gears owned");
-    EXPECT_EQ(owned.fieldPolish, "podaj posiadane koła");
+    EXPECT_EQ(owned.fieldEnglish, "Field '--gears': give the gears owned");
+    EXPECT_EQ(owned.fieldPolish, "Pole '--gears': podaj posiadane koła");
 }
 
 TEST(JobInputReader, ChoosesTheMachineNamedOrNone)

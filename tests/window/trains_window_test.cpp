@@ -643,7 +643,7 @@ TEST_F(TrainsWindowTest, WhichGearToBuyAsksForOneOrTwoGearsFromTheCandidatesAndK
                 WhenModalOpens([&](HWND box) {
                     ++boxes;
                     EXPECT_EQ(WindowText(box), kAppName);
-                    EXPECT_EQ(MessageBoxText(box), L"zakres '130..100' biegnie od większej do mniejszej liczby");
+                    EXPECT_EQ(MessageBoxText(box), L"Pole 'Koła do wyboru (od..do)': zakres '130..100' biegnie od większej do mniejszej liczby");
                     ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                 });
                 ::SendMessageW(buying, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -691,43 +691,43 @@ TEST_F(TrainsWindowTest, BadInputsAreRefusedWithAMessageTheFocusInTheFieldAndNot
         return TrainsFields{IDC_TRAINS_HELIX, texts};
     };
     const Case cases[] = {
-        {"no thread", true, thread({{IDC_TRAINS_SIZES, L" "}}), L"the list is empty",
+        {"no thread", true, thread({{IDC_TRAINS_SIZES, L" "}}), L"Field 'Values': the list is empty",
          IDC_TRAINS_SIZES},
         {"a pitch of 0", false, thread({{IDC_TRAINS_SIZES, L"1.5, 0"}}),
-         L"każda wartość musi być większa od 0, a podano '0'", IDC_TRAINS_SIZES},
-        {"no leadscrew", true, thread({{IDC_TRAINS_LEADSCREW, L""}}), L"'' is not a number",
+         L"Pole 'Wartości': każda wartość musi być większa od 0, a podano '0'", IDC_TRAINS_SIZES},
+        {"no leadscrew", true, thread({{IDC_TRAINS_LEADSCREW, L""}}), L"Field 'Leadscrew': '' is not a number",
          IDC_TRAINS_LEADSCREW},
         {"a fixed ratio over 0", false, thread({{IDC_TRAINS_FIXED, L"2/0"}}),
-         L"mianownik musi być większy od 0, a podano '2/0'", IDC_TRAINS_FIXED},
+         L"Pole 'Przełożenie stałe': mianownik musi być większy od 0, a podano '2/0'", IDC_TRAINS_FIXED},
         {"a length of -1", true, thread({{IDC_TRAINS_LENGTH, L"-1"}}),
-         L"must be greater than 0, got '-1'", IDC_TRAINS_LENGTH},
+         L"Field 'Error over [mm]': must be greater than 0, got '-1'", IDC_TRAINS_LENGTH},
         {"no starts", false, thread({{IDC_TRAINS_STARTS, L"0"}}),
-         L"musi wynosić co najmniej 1, a podano '0'", IDC_TRAINS_STARTS},
-        {"four pairs", true, thread({{IDC_TRAINS_PAIRS, L"4"}}), L"must be 2 or 3, got '4'", IDC_TRAINS_PAIRS},
+         L"Pole 'Zwoje': musi wynosić co najmniej 1, a podano '0'", IDC_TRAINS_STARTS},
+        {"four pairs", true, thread({{IDC_TRAINS_PAIRS, L"4"}}), L"Field 'Pairs (2-3)': must be 2 or 3, got '4'", IDC_TRAINS_PAIRS},
         {"a reversed range of the index job", false,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"60"}, {IDC_TRAINS_MAX, L"20"},
                              {IDC_TRAINS_PLACES, L"4"}}},
-         L"Liczba w polu 'do' nie może być mniejsza od liczby w polu 'od'", IDC_TRAINS_MAX},
+         L"Pole 'do': '20' jest mniejsze od 'od' '60': podaj zakres od mniejszej do większej liczby zębów", IDC_TRAINS_MAX},
         {"an angle of 90", true, helix({{IDC_TRAINS_ANGLE, L"90"}}),
-         L"must lie between 0 and 90 degrees (both excluded), got '90'", IDC_TRAINS_ANGLE},
+         L"Field 'Angle β (degrees)': must lie between 0 and 90 degrees (both excluded), got '90'", IDC_TRAINS_ANGLE},
         {"a constant of 0", false, helix({{IDC_TRAINS_CONSTANT, L"0"}}),
-         L"musi być większe od 0, a podano '0'", IDC_TRAINS_CONSTANT},
+         L"Pole 'Stała C': musi być większe od 0, a podano '0'", IDC_TRAINS_CONSTANT},
         {"teeth not a number", true, helix({{IDC_TRAINS_TEETH, L"3o"}}),
-         L"'3o' has characters after the number", IDC_TRAINS_TEETH},
+         L"Field 'Teeth z': '3o' has characters after the number", IDC_TRAINS_TEETH},
         // Refused before any search, as zembix-cli helix refuses it.
         {"a target out of reach", false, helix({{IDC_TRAINS_CONSTANT, L"1000"}, {IDC_TRAINS_ANGLE, L"30"}}),
-         L"daje t = 250.00000000000, do którego nie zbliży się żaden zestaw dwóch par: koła dają przełożenia od "
+         L"Pole 'Stała C': daje t = 250.00000000000, do którego nie zbliży się żaden zestaw dwóch par: koła dają przełożenia od "
          L"0.11111111111 do 9.00000000000",
          IDC_TRAINS_CONSTANT},
         {"L of the index job", false,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24x"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"20"}, {IDC_TRAINS_MAX, L"60"},
                              {IDC_TRAINS_PLACES, L"4"}}},
-         L"Wprowadź wartość liczbową w pole 'Licznik L'", IDC_TRAINS_L},
+         L"Pole 'Licznik L': '24x' ma znaki po liczbie", IDC_TRAINS_L},
         // The index job's starts read as a thread's.
         {"starts of the index job", true,
          {IDC_TRAINS_INDEX, {{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_M, L"71"}, {IDC_TRAINS_MIN, L"20"}, {IDC_TRAINS_MAX, L"60"},
                              {IDC_TRAINS_PLACES, L"4"}, {IDC_TRAINS_STARTS, L"2x"}}},
-         L"'2x' has characters after the number", IDC_TRAINS_STARTS},
+         L"Field 'Starts': '2x' has characters after the number", IDC_TRAINS_STARTS},
     };
     Run([&](HWND window) {
         for (const Case& c : cases) {
@@ -959,8 +959,8 @@ TEST_F(PolishTrainsWindowTest, ListsTakeDecimalCommasBetweenSemicolonsAndRefuseA
         const wchar_t* message;
     };
     const Refused refused[] = {
-        {false, thread(L"1, 1,25, 1,5"), IDC_TRAINS_SIZES, L"'1,25' może oznaczać 1,25 albo 1 i 25: rozdziel liczby znakiem ';'"},
-        {true, index(L"61,5"), IDC_TRAINS_M, L"'61,5' could be 61.5 or 61 and 5: separate the numbers with ';'"},
+        {false, thread(L"1, 1,25, 1,5"), IDC_TRAINS_SIZES, L"Pole 'Wartości': '1,25' może oznaczać 1,25 albo 1 i 25: rozdziel liczby znakiem ';'"},
+        {true, index(L"61,5"), IDC_TRAINS_M, L"Field 'Denominators M': '61,5' could be 61.5 or 61 and 5: separate the numbers with ';'"},
     };
     struct Read {
         TrainsFields fields;
