@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::array<NamedText<ChartWindowTextId>, kChartWindowTextCount> kChartWindowTexts{{
-    {ChartWindowTextId::ClosestChoice, "Na&jbliższe zestawy", "&Just the closest sets"},
+    {ChartWindowTextId::ClosestChoice, "Najbliższe zes&tawy", "&Just the closest sets"},
     {ChartWindowTextId::ClosestCountLabel, "il&e:", "&K:"},
     {ChartWindowTextId::TwoPairsChoice, "&2 pary kół", "&2 pairs"},
     {ChartWindowTextId::ThreePairsChoice, "&3 pary kół", "&3 pairs"},

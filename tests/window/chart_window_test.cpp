@@ -209,7 +209,7 @@ TEST_F(ChartWindowTest, OpensFromBothMenusOverTheMainWindowWithItsInputsInTheLan
             EXPECT_FALSE(Checked(chart, IDC_CHART_OWNED));
             EXPECT_FALSE(Checked(chart, IDC_CHART_USE_CLEARANCE));
             EXPECT_EQ(ControlText(chart, IDC_CHART_START), english ? L"&Start" : L"&Rozpocznij");
-            EXPECT_EQ(ControlText(chart, IDCANCEL), english ? L"Cl&ose" : L"Z&amknij");
+            EXPECT_EQ(ControlText(chart, IDCANCEL), english ? L"Cl&ose" : L"Za&mknij");
             EXPECT_EQ(::GetFocus(), ::GetDlgItem(chart, IDC_CHART_L));
             for (int id : {IDC_CHART_COPY, IDC_CHART_SAVE_CSV, IDC_CHART_SAVE_HTML})
                 EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(chart, id))) << id;

@@ -877,6 +877,44 @@ TEST_F(TrainsWindowTest, AMachineChosenFillsWhatItHasAndIsChosenAgainAtTheNextSt
     });
 }
 
+// Whoever learns a key in one results window has it in the other: the
+// controls the two windows share, labelled alike, take the same key.
+TEST_F(TrainsWindowTest, TheChartWindowGivesTheControlsBothHaveTheSameKeys)
+{
+    const std::pair<int, int> shared[] = {
+        {IDC_CHART_L, IDC_TRAINS_L},           {IDC_CHART_M, IDC_TRAINS_M},
+        {IDC_CHART_OWNED, IDC_TRAINS_OWNED},   {IDC_CHART_MIN, IDC_TRAINS_MIN},
+        {IDC_CHART_MAX, IDC_TRAINS_MAX},       {IDC_CHART_PLACES, IDC_TRAINS_PLACES},
+        {IDC_CHART_BEST, IDC_TRAINS_BEST},     {IDC_CHART_USE_CLOSEST, IDC_TRAINS_USE_CLOSEST},
+        {IDC_CHART_USE_CLEARANCE, IDC_TRAINS_USE_CLEARANCE}, {IDC_CHART_CLEARANCE, IDC_TRAINS_CLEARANCE},
+        {IDC_CHART_LIST, IDC_TRAINS_LIST},     {IDC_CHART_COPY, IDC_TRAINS_COPY},
+        {IDC_CHART_SAVE_CSV, IDC_TRAINS_SAVE_CSV}, {IDC_CHART_SAVE_HTML, IDC_TRAINS_SAVE_HTML},
+        {IDCANCEL, IDCANCEL},
+    };
+    const auto keysOf = [](HWND dialog, std::initializer_list<int> laterRadios) {
+        std::map<int, wchar_t> keys;
+        for (const AccessKey& key : AccessKeysOf(dialog, laterRadios, false))
+            keys[::GetDlgCtrlID(key.control)] = static_cast<wchar_t>(std::towlower(key.key));
+        return keys;
+    };
+    Run([&](HWND window) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "Polish");
+            std::map<int, wchar_t> trainsKeys;
+            WithTrains(window, english, [&](HWND trains) { trainsKeys = keysOf(trains, {IDC_TRAINS_OWNED}); });
+            EXPECT_TRUE(WithModal(window, IDM_CHART, [&](HWND chart) {
+                const std::map<int, wchar_t> chartKeys = keysOf(chart, {IDC_CHART_OWNED});
+                for (const auto& [inChart, inTrains] : shared) {
+                    SCOPED_TRACE(inTrains);
+                    ASSERT_TRUE(chartKeys.count(inChart) && trainsKeys.count(inTrains));
+                    EXPECT_EQ(chartKeys.at(inChart), trainsKeys.at(inTrains));
+                }
+                ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            }));
+        }
+    });
+}
+
 TEST_F(TrainsWindowTest, EveryControlThatTakesTheFocusHasAnAccessKeyThatReachesItAmongThoseEnabledWithIt)
 {
     // The fields of one job: only they may share a key with another field
