@@ -37,11 +37,14 @@ struct ChartColumn {
     TextId text;
     int widthPixels;  // at 96 DPI
 };
-// M, the best set (or train), the counts of acceptable and of exact sets of
-// the M, whether the set is exact; with a clearance, how the set is mounted;
-// last, when an M can have no exact set, why.
+// In the order of a chart line's cells, as the CSV and zembix-cli have them: M,
+// the counts of acceptable and of exact sets of the M, the best set (or train),
+// whether the set is exact; with a clearance, how the set is mounted; last,
+// when an M can have no exact set, why.
 constexpr ChartColumn kColumns[] = {
     {"M", {}, 56},
+    {nullptr, TextId::ChartSetsHeading, 64},
+    {nullptr, TextId::ChartExactCountHeading, 80},
     {"a", {}, 36},
     {"b", {}, 36},
     {"c", {}, 36},
@@ -50,25 +53,20 @@ constexpr ChartColumn kColumns[] = {
     {"f", {}, 36},
     {"i", {}, 100},
     {"r", {}, 84},
-    {nullptr, TextId::ChartSetsHeading, 64},
-    {nullptr, TextId::ChartExactCountHeading, 80},
     {nullptr, TextId::ChartExactHeading, 64},
     {nullptr, TextId::ChartMountHeading, 100},
     {nullptr, TextId::ChartNoteHeading, 560},
 };
-constexpr std::size_t kFirstThreePairsColumn = 5;  // e and f, of trains only
+constexpr std::size_t kFirstThreePairsColumn = 7;  // e and f, of trains only
 constexpr std::size_t kMountColumn = 12;
 constexpr std::size_t kNoteColumn = 13;
 
 // Where a column's text stands among a chart line's cells (the note is the
-// window's own, after the mounting's cell).
+// window's own, after the mounting's cell): two pairs have no e and f, so
+// what follows d stands two cells before its column.
 std::size_t CellOfColumn(std::size_t column, std::int32_t pairs)
 {
-    // Of two pairs; e and f have none, and three pairs move what follows d by two.
-    constexpr std::size_t kTwoPairsCell[] = {0, 3, 4, 5, 6, 0, 0, 7, 8, 1, 2, 9, 10, 11};
-    if (column == kFirstThreePairsColumn || column == kFirstThreePairsColumn + 1) return column + 2;
-    const std::size_t cell = kTwoPairsCell[column];
-    return cell >= 7 && pairs == 3 ? cell + 2 : cell;
+    return column > kFirstThreePairsColumn + 1 && pairs == 2 ? column - 2 : column;
 }
 
 // The choices remembered beside the form's fields, as switches.
@@ -185,6 +183,18 @@ void CChartDialog::OnDpiChanged()
 {
     for (std::size_t shown = 0; shown < m_columns.size(); ++shown)
         m_list.SetColumnWidth(static_cast<int>(shown), ScaleForDpi(kColumns[m_columns[shown]].widthPixels, Dpi()));
+    FitNotes();
+}
+
+// The notes grow with the primes they name: their column takes the longest
+// whole, never less than its usual width.
+void CChartDialog::FitNotes()
+{
+    if (m_columns.empty() || m_columns.back() != kNoteColumn) return;
+    const int column = static_cast<int>(m_columns.size()) - 1;
+    m_list.SetColumnWidth(column, LVSCW_AUTOSIZE);
+    const int fitted = static_cast<int>(m_list.SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
+    m_list.SetColumnWidth(column, std::max(fitted, ScaleForDpi(kColumns[kNoteColumn].widthPixels, Dpi())));
 }
 
 void CChartDialog::ShowSettings()
@@ -380,6 +390,7 @@ void CChartDialog::ShowChart()
             m_list.SetItemText(item, static_cast<int>(shown), cells[CellOfColumn(m_columns[shown], chart.pairs)]);
         ++index;
     }
+    FitNotes();
     m_list.SendMessage(WM_SETREDRAW, TRUE);
     ::InvalidateRect(m_list.m_hWnd, nullptr, TRUE);
 }

@@ -52,6 +52,7 @@ private:
     // The columns for a chart: e and f with three pairs, the mounting with a
     // clearance, the notes when an M has one.
     void InitColumns(bool withMounting, bool withNotes, std::int32_t pairs);
+    void FitNotes();
     // The last chart's inputs remembered; the defaults where nothing valid is.
     void ShowSettings();
     // What reads of the fields and the choices, for the next chart.

@@ -132,12 +132,15 @@ Cells ListOf(const ToolkitChart& made, bool english)
         const std::wstring& note = notes[static_cast<size_t>(&row - chart.rows.data())];
         std::vector<std::vector<std::wstring>> lines;
         if (row.best.empty()) {
-            lines.push_back({m, dash, dash, dash, dash, dash, dash, sets, exact, dash});
+            lines.push_back({m, sets, exact, dash, dash, dash, dash, dash, dash, dash});
             if (mounted) lines.back().push_back(dash);
         }
         for (const FoundSet& found : row.best) {
             const RowCells cells = FormatRowCells(0, found.set);
+            const bool first = &found == &row.best.front();
             std::vector<std::wstring>& line = lines.emplace_back(1, m);
+            line.push_back(first ? sets : L"");
+            line.push_back(first ? exact : L"");
             if (mounted) {
                 const Mounting& way = *found.mount;
                 for (const int teeth : {way.x1, way.y1, way.x2, way.y2}) line.push_back(std::to_wstring(teeth));
@@ -145,9 +148,6 @@ Cells ListOf(const ToolkitChart& made, bool english)
                 for (int column = 1; column <= 4; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
             }
             for (int column = 5; column <= 6; ++column) line.push_back(Utf8ToUtf16(cells[static_cast<size_t>(column)]));
-            const bool first = &found == &row.best.front();
-            line.push_back(first ? sets : L"");
-            line.push_back(first ? exact : L"");
             line.push_back(found.exact ? (english ? L"yes" : L"tak") : (english ? L"no" : L"nie"));
             if (mounted) line.push_back(Utf8ToUtf16(DescribeMounting(*found.mount)));
         }
@@ -493,7 +493,7 @@ TEST_F(ChartWindowTest, TheListSortsByAHeadingAndCopiesWithItsHeadings)
             EXPECT_EQ(SortArrows(chart, IDC_CHART_LIST), (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
             Click(chart, IDC_CHART_COPY);
             // Neither 71 nor 97 divides a count of 20..60: the notes say so.
-            std::wstring text = L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\tUwagi\r\n";
+            std::wstring text = L"M\tZestawy\tDokładnych\ta\tb\tc\td\ti\tr\tDokładny\tUwagi\r\n";
             for (const size_t row : {2, 3, 0, 1}) {
                 for (size_t column = 0; column < made[row].size(); ++column) text += (column > 0 ? L"\t" : L"") + made[row][column];
                 text += L"\r\n";
@@ -520,10 +520,10 @@ TEST_F(ChartWindowTest, TheListPicksWholeRowsShowsTheCountsOfAnMOnceAndWhyAnMCan
                 ASSERT_EQ(cells.size(), 4u);
                 for (const size_t second : {1, 3}) {
                     EXPECT_EQ(cells[second][0], cells[second - 1][0]);
-                    EXPECT_EQ(cells[second][7], L"");
-                    EXPECT_EQ(cells[second][8], L"");
-                    EXPECT_NE(cells[second - 1][7], L"");
-                    EXPECT_NE(cells[second - 1][8], L"");
+                    EXPECT_EQ(cells[second][1], L"");
+                    EXPECT_EQ(cells[second][2], L"");
+                    EXPECT_NE(cells[second - 1][1], L"");
+                    EXPECT_NE(cells[second - 1][2], L"");
                 }
                 // 24/70 is 12/35, whose primes divide 20..60; 127 divides none.
                 EXPECT_EQ(cells[0].back(), L"");
@@ -531,8 +531,9 @@ TEST_F(ChartWindowTest, TheListPicksWholeRowsShowsTheCountsOfAnMOnceAndWhyAnMCan
                                                    : L"Żaden zestaw nie może być dokładny: liczba pierwsza 127 nie dzieli żadnej z "
                                                      L"dostępnych liczb zębów");
                 Click(chart, IDC_CHART_COPY);
-                const std::wstring headings = english ? L"M\ta\tb\tc\td\ti\tr\tSets\tExact sets\tExact\tNotes\r\n"
-                                                      : L"M\ta\tb\tc\td\ti\tr\tZestawy\tDokładnych\tDokładny\tUwagi\r\n";
+                // In the order of the CSV and of zembix-cli's table.
+                const std::wstring headings = english ? L"M\tSets\tExact sets\ta\tb\tc\td\ti\tr\tExact\tNotes\r\n"
+                                                      : L"M\tZestawy\tDokładnych\ta\tb\tc\td\ti\tr\tDokładny\tUwagi\r\n";
                 EXPECT_EQ(ClipboardText().substr(0, headings.size()), headings);
                 // A click on the row's last cell picks the row.
                 const HWND list = ::GetDlgItem(chart, IDC_CHART_LIST);
@@ -541,6 +542,28 @@ TEST_F(ChartWindowTest, TheListPicksWholeRowsShowsTheCountsOfAnMOnceAndWhyAnMCan
                 ClickAt(list, {cell.left + 4, (cell.top + cell.bottom) / 2});
                 HandleMessagesUntil([list] { return ::SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) > 0; });
                 EXPECT_EQ(::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 3);
+            });
+        }
+    });
+}
+
+// However many primes a note names, and in either language, it shows whole.
+TEST_F(ChartWindowTest, TheNotesColumnIsAsWideAsItsLongestNote)
+{
+    Run([&](HWND window) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english);
+            if ((g_english == 1) != english) ClickStatic(window, IDC_LANG_TEXT);
+            WithChart(window, [&](HWND chart) {
+                // 127 · 131 · 137 · 139: four primes no count of 20..60 has.
+                Fill(chart, {L"24", L"70, 316818391", false, L"20", L"60", nullptr, L"2", L"1"});
+                MakeChart(chart);
+                const Cells cells = ListCells(chart, IDC_CHART_LIST);
+                ASSERT_EQ(cells.size(), 2u);
+                const HWND list = ::GetDlgItem(chart, IDC_CHART_LIST);
+                const int notes = static_cast<int>(cells[1].size()) - 1;
+                const auto textWidth = ::SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(cells[1].back().c_str()));
+                EXPECT_GT(::SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(notes), 0), textWidth) << cells[1].back();
             });
         }
     });
@@ -557,13 +580,13 @@ TEST_F(ChartWindowTest, WithAClearanceTheListCopyAndSavesShowTheSetAsItIsMounted
             const Cells cells = ListCells(chart, IDC_CHART_LIST);
             ASSERT_EQ(cells.size(), 1u);
             ASSERT_EQ(cells[0].size(), 11u);
-            EXPECT_EQ((std::vector<std::wstring>(cells[0].begin() + 1, cells[0].begin() + 5)),
+            EXPECT_EQ((std::vector<std::wstring>(cells[0].begin() + 3, cells[0].begin() + 7)),
                       (std::vector<std::wstring>{L"36", L"20", L"20", L"105"}));
             EXPECT_EQ(cells[0][10], L"36:20, 20:105");
             Click(chart, IDC_CHART_COPY);
             const std::wstring copied = ClipboardText();
             EXPECT_NE(copied.find(L"\tMontaż\r\n"), std::wstring::npos);
-            EXPECT_NE(copied.find(L"70\t36\t20\t20\t105\t"), std::wstring::npos);
+            EXPECT_NE(copied.find(L"70\t1\t1\t36\t20\t20\t105\t"), std::wstring::npos);
             EXPECT_NE(copied.find(L"\t36:20, 20:105\r\n"), std::wstring::npos);
             const std::string csv = folder / "mounted.csv";
             fileDialog.Choose(csv);
@@ -753,12 +776,12 @@ TEST_F(ChartWindowTest, ThreePairsShowTheTrainsWithEAndFAndSaveWhatZembixCliTabl
             ASSERT_EQ(rows.size(), csv.size());
             for (std::size_t row = 0; row < rows.size(); ++row) {
                 SCOPED_TRACE(row);
-                // M, a to f, i, r, the counts, exact, the mounting (and the notes).
+                // M, the counts, a to f, i, r, exact, the mounting (and the notes).
                 ASSERT_GE(rows[row].size(), 13u);
                 EXPECT_EQ(rows[row][0], csv[row][0]);
-                for (std::size_t teeth = 0; teeth < 6; ++teeth) EXPECT_EQ(rows[row][1 + teeth], csv[row][12 + teeth]);
-                EXPECT_EQ(rows[row][7], csv[row][9]);
-                EXPECT_EQ(rows[row][8], csv[row][10]);
+                for (std::size_t teeth = 0; teeth < 6; ++teeth) EXPECT_EQ(rows[row][3 + teeth], csv[row][12 + teeth]);
+                EXPECT_EQ(rows[row][9], csv[row][9]);
+                EXPECT_EQ(rows[row][10], csv[row][10]);
             }
             const std::pair<const char*, int> saves[] = {{"chart_window_three_pairs.csv", IDC_CHART_SAVE_CSV},
                                                          {"chart_window_three_pairs_pl.html", IDC_CHART_SAVE_HTML}};
