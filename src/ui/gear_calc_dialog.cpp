@@ -83,12 +83,11 @@ BOOL CGearCalcDialog::OnInitDialog()
     g_cancelEvent.Reset();
     m_workerWindow.SetWindow(m_hWnd);
     InitResultColumns();
-    // With a comma whatever the locale: both separators read "0,0" as 0.
-    m_editNumerator.SetWindowText("0,0");
-    m_editDenominator.SetWindowText("0,0");
-    m_editLowest.SetWindowText("0");
-    m_editHighest.SetWindowText("0");
-    m_editDecimals.SetWindowText("0");
+    m_editNumerator.SetWindowText(kStartRatioText);
+    m_editDenominator.SetWindowText(kStartRatioText);
+    m_editLowest.SetWindowText(kStartCountText);
+    m_editHighest.SetWindowText(kStartCountText);
+    m_editDecimals.SetWindowText(kStartCountText);
     DrawForDpi();
     SetUiState(UiState::STATE_IDLE);
     return TRUE;  // the focus goes to the first tab stop, IDC_EDIT_L

@@ -38,10 +38,14 @@ BOOL CResultsDialog::OnInitDialog()
     };
     for (const auto& [control, text] : labels) control->SetWindowText(text);
     ShowInputs();
-    FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
-    FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
-    FieldOf(JobField::Highest).SetWindowText(m_start.highest);
-    FieldOf(JobField::Places).SetWindowText(m_start.places);
+    // The main window's fields as typed there; while it shows the texts it
+    // opened with, the window's own from its last run, if it keeps them.
+    if (!m_start.AtStart() || FieldOf(JobField::Numerator).GetWindowText().empty()) {
+        FieldOf(JobField::Numerator).SetWindowText(m_start.numerator);
+        FieldOf(JobField::Lowest).SetWindowText(m_start.lowest);
+        FieldOf(JobField::Highest).SetWindowText(m_start.highest);
+        FieldOf(JobField::Places).SetWindowText(m_start.places);
+    }
     // The machine chosen last fills what it has over the rest.
     m_machineChooser.Init();
     ShowMachine(m_machineChooser.Chosen());

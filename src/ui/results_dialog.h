@@ -12,14 +12,8 @@
 #include "language.h"
 #include "list_view_tools.h"
 #include "machine_chooser.h"
+#include "main_window_fields.h"
 
-// What the chart and gear-trains windows take from the main window: its fields as typed.
-struct MainWindowFields {
-    std::string numerator;
-    std::string lowest;
-    std::string highest;
-    std::string places;
-};
 
 // The ids of the controls every results window has (and IDCANCEL, which closes
 // it), its machine chooser's among them.

@@ -136,7 +136,6 @@ void CTrainsDialog::ShowSettings()
     const std::span<const TrainsFormField> form = TrainsForm();
     for (std::size_t place = 0; place < form.size(); ++place) {
         const TrainsFormField& field = form[place];
-        if (field.key == nullptr) continue;
         if (field.kind == TrainsFieldKind::Choice) {
             const auto last = static_cast<DWORD>(m_fields[place].SendMessage(CB_GETCOUNT) - 1);
             Choose(m_fields[place], RememberedNumber(field.key, 0, last).value_or(0));
@@ -158,7 +157,6 @@ void CTrainsDialog::RememberSettings()
     const std::span<const TrainsFormField> form = TrainsForm();
     for (std::size_t place = 0; place < form.size(); ++place) {
         const TrainsFormField& field = form[place];
-        if (field.key == nullptr) continue;
         if (field.kind == TrainsFieldKind::Choice)
             WriteUserNumber(field.key, static_cast<DWORD>(std::max(Chosen(field.control), 0)));
         else

@@ -10,10 +10,11 @@ using Use = TrainsFieldUse;
 using Kind = TrainsFieldKind;
 using T = TrainsText;
 
-// zembix-cli's defaults are remembered where it has them.
+// zembix-cli's defaults are remembered where it has them; L, the range and the
+// places are the main window's unless it shows the texts it opened with.
 constexpr TrainsFormField kForm[] = {
     {IDC_TRAINS_L, IDC_TRAINS_LBL_L, T::NumeratorLabel, T::NumeratorLabel, JobField::Numerator, Kind::Number,
-     nullptr, "", Use::Index, &MachineFieldTexts::indexConstant},
+     "TrainsNumerator", "", Use::Index, &MachineFieldTexts::indexConstant},
     {IDC_TRAINS_M, IDC_TRAINS_LBL_M, T::DenominatorsLabel, T::DenominatorsLabel, JobField::Denominators, Kind::List,
      "TrainsDenominators", "", Use::Index, nullptr},
     {IDC_TRAINS_KIND, IDC_TRAINS_LBL_KIND, T::KindLabel, T::KindLabel, std::nullopt, Kind::Choice,
@@ -38,16 +39,16 @@ constexpr TrainsFormField kForm[] = {
      "TrainsStarts", "1", Use::Always, nullptr},
     {IDC_TRAINS_TEETH, IDC_TRAINS_LBL_TEETH, T::TeethLabel, T::TeethLabel, JobField::Teeth, Kind::Number,
      "TrainsTeeth", "", Use::Helix, nullptr},
-    {IDC_TRAINS_MIN, IDC_TRAINS_LBL_MIN, T::FromLabel, T::FromLabel, JobField::Lowest, Kind::Number, nullptr, "",
+    {IDC_TRAINS_MIN, IDC_TRAINS_LBL_MIN, T::FromLabel, T::FromLabel, JobField::Lowest, Kind::Number, "TrainsLowest", "",
      Use::Range, &MachineFieldTexts::lowest},
-    {IDC_TRAINS_MAX, IDC_TRAINS_LBL_MAX, T::ToLabel, T::ToLabel, JobField::Highest, Kind::Number, nullptr, "",
+    {IDC_TRAINS_MAX, IDC_TRAINS_LBL_MAX, T::ToLabel, T::ToLabel, JobField::Highest, Kind::Number, "TrainsHighest", "",
      Use::Range, &MachineFieldTexts::highest},
     {IDC_TRAINS_GEARS, IDC_TRAINS_LBL_GEARS, T::GearListLabel, T::OwnedChoice, JobField::Gears, Kind::List,
      "TrainsOwnedGears", "", Use::Owned, &MachineFieldTexts::gearList},
     {IDC_TRAINS_PAIRS, IDC_TRAINS_LBL_PAIRS, T::PairsLabel, T::PairsLabel, JobField::Pairs, Kind::Number,
      "TrainsPairs", "2", Use::Always, &MachineFieldTexts::pairs},
     {IDC_TRAINS_PLACES, IDC_TRAINS_LBL_PLACES, T::PlacesLabel, T::PlacesLabel, JobField::Places, Kind::Number,
-     nullptr, "", Use::Places, nullptr},
+     "TrainsPlaces", "", Use::Places, nullptr},
     {IDC_TRAINS_CLOSEST, IDC_TRAINS_LBL_CLOSEST, T::ClosestCountLabel, T::ClosestChoice, JobField::Closest,
      Kind::Number, "TrainsClosestCount", "3", Use::Closest, nullptr},
     {IDC_TRAINS_BEST, IDC_TRAINS_LBL_BEST, T::BestLabel, T::BestLabel, JobField::Best, Kind::Number,

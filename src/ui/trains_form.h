@@ -27,7 +27,7 @@ struct TrainsFormField {
     TrainsText name;  // the label, or the choice that turns the field on
     std::optional<JobField> field;
     TrainsFieldKind kind;
-    const char* key;  // null: the main window gives it
+    const char* key;
     const char* remembered;  // what the key gives when nothing is stored (a choice: its first entry)
     TrainsFieldUse use;
     std::optional<std::string> MachineFieldTexts::*machine;  // null: no machine fills it

@@ -536,7 +536,26 @@ TEST_F(TrainsWindowTest, RemembersTheLastJobsInputsForTheNextStart)
             EXPECT_EQ(::SendDlgItemMessageW(trains, IDC_TRAINS_UNIT, CB_GETCURSEL, 0, 0), 0);
             EXPECT_TRUE(Checked(trains, IDC_TRAINS_RANGE));
             EXPECT_EQ(ControlText(trains, IDC_TRAINS_SIZES), L"1.25");
+            // The main window shows its start values: the last job's own are of use, not they.
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_L, L"30"}, {IDC_TRAINS_MIN, L"25"},
+                                           {IDC_TRAINS_MAX, L"50"}, {IDC_TRAINS_PLACES, L"6"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
         }, true);
+        // Once the main window has values of its own, they come first again.
+        TypeSearch(window, {L"24", L"71", L"20", L"0", L"0"});
+        WithTrains(window, true, [&](HWND trains) {
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_L, L"24"}, {IDC_TRAINS_MIN, L"20"},
+                                           {IDC_TRAINS_MAX, L"0"}, {IDC_TRAINS_PLACES, L"0"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
+        }, true);
+    });
+    // Never run: the main window's start values.
+    Run([&](HWND window) {
+        WithTrains(window, true, [&](HWND trains) {
+            for (const auto& [id, text] : {std::pair{IDC_TRAINS_L, L"0,0"}, {IDC_TRAINS_MIN, L"0"},
+                                           {IDC_TRAINS_MAX, L"0"}, {IDC_TRAINS_PLACES, L"0"}})
+                EXPECT_EQ(ControlText(trains, id), text) << id;
+        }, false);
     });
 }
 
