@@ -66,7 +66,7 @@ std::variant<std::vector<Machine>, UsageError> ReadMachinesFile(const CommandLin
 
 void FillFromMachine(CommandLine& line, const Machine& machine, std::int32_t starts)
 {
-    const MachineFieldTexts texts = FieldTextsOf(machine);
+    const MachineFieldTexts texts = FieldTextsOf(machine, '.');
     // The advice's jobs are threads unless -M gives an index chart.
     const bool index = line.command != Command::Advise || line.Given(Option::Denominator);
     if (machine.indexConstant && index && Open(line, {Option::Numerator}))

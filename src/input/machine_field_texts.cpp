@@ -1,14 +1,29 @@
 #include "machine_field_texts.h"
 
+#include <algorithm>
+#include <clocale>
+
 #include "exact_decimal_text.h"
 
-MachineFieldTexts FieldTextsOf(const Machine& machine)
+namespace {
+
+std::string DecimalText(const ExactDecimal& number, char decimalPoint)
+{
+    std::string text = PlainDecimalText(number);
+    std::replace(text.begin(), text.end(), '.', decimalPoint);
+    return text;
+}
+
+}  // namespace
+
+MachineFieldTexts FieldTextsOf(const Machine& machine, char decimalPoint)
 {
     MachineFieldTexts texts;
-    if (machine.indexConstant) texts.indexConstant = PlainDecimalText(machine.indexConstant->exact);
-    if (machine.differentialConstant) texts.differentialConstant = PlainDecimalText(machine.differentialConstant->exact);
+    if (machine.indexConstant) texts.indexConstant = DecimalText(machine.indexConstant->exact, decimalPoint);
+    if (machine.differentialConstant)
+        texts.differentialConstant = DecimalText(machine.differentialConstant->exact, decimalPoint);
     if (machine.leadscrew) {
-        texts.leadscrew = PlainDecimalText(machine.leadscrew->value.exact);
+        texts.leadscrew = DecimalText(machine.leadscrew->value.exact, decimalPoint);
         texts.leadscrewInTpi = machine.leadscrew->inTpi;
     }
     if (machine.gears) {
@@ -23,6 +38,11 @@ MachineFieldTexts FieldTextsOf(const Machine& machine)
     if (machine.pairs) texts.pairs = std::to_string(*machine.pairs);
     if (machine.clearance) texts.clearance = std::to_string(*machine.clearance);
     return texts;
+}
+
+MachineFieldTexts UserFieldTextsOf(const Machine& machine)
+{
+    return FieldTextsOf(machine, *std::localeconv()->decimal_point);
 }
 
 std::size_t ChooserEntryOf(const std::vector<Machine>& machines, std::string_view rememberedName)

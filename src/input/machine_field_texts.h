@@ -23,8 +23,13 @@ struct MachineFieldTexts {
     std::optional<std::string> clearance;             // teeth
 };
 
-// The texts of the fields the machine fills, as --machine fills the options.
-MachineFieldTexts FieldTextsOf(const Machine& machine);
+// The texts of the fields the machine fills, as --machine fills the options,
+// its decimal numbers written with decimalPoint (a window's: the user's).
+MachineFieldTexts FieldTextsOf(const Machine& machine, char decimalPoint);
+
+// As a window shows them: with the decimal separator of the C locale, which
+// the program sets from the user's settings.
+MachineFieldTexts UserFieldTextsOf(const Machine& machine);
 
 // The entry a machine chooser shows: 0 is "no machine", each machine follows
 // in the file's order. A name remembered that the file no longer holds is no

@@ -246,7 +246,7 @@ void CChartDialog::RememberSettings()
 void CChartDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
-    const MachineFieldTexts texts = FieldTextsOf(*machine);
+    const MachineFieldTexts texts = UserFieldTextsOf(*machine);
     ShowMachineTexts(ChartForm(), m_fields, texts);
     if (texts.ownedGears) {
         m_rangeChoice.SetCheck(!*texts.ownedGears);

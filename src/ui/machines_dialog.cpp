@@ -124,7 +124,7 @@ void CMachinesDialog::ShowMachine(int index)
     const bool any = index >= 0;
     const Machine blank;
     const Machine& machine = any ? m_machines[static_cast<std::size_t>(index)] : blank;
-    const MachineFieldTexts texts = FieldTextsOf(machine);
+    const MachineFieldTexts texts = UserFieldTextsOf(machine);
     m_name.SetWindowText(machine.name);
     m_indexConstant.SetWindowText(texts.indexConstant.value_or(""));
     m_differentialConstant.SetWindowText(texts.differentialConstant.value_or(""));

@@ -202,7 +202,7 @@ void CTrainsDialog::OnJobChoice()
 void CTrainsDialog::ShowMachine(const Machine* machine)
 {
     if (machine == nullptr) return;
-    const MachineFieldTexts texts = FieldTextsOf(*machine);
+    const MachineFieldTexts texts = UserFieldTextsOf(*machine);
     ShowMachineTexts(TrainsForm(), m_fields, texts);
     if (texts.leadscrew) Choose(FormControl(IDC_TRAINS_UNIT), texts.leadscrewInTpi ? 1 : 0);
     if (texts.ownedGears) {

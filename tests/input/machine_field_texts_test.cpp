@@ -25,7 +25,7 @@ TEST(MachineFieldTexts, FillsTheFieldsTheMachineHasAsTheyAreTyped)
     const std::vector<Machine> shop = Shop();
     ASSERT_EQ(shop.size(), 3u);
 
-    const MachineFieldTexts hobber = FieldTextsOf(shop[0]);
+    const MachineFieldTexts hobber = FieldTextsOf(shop[0], '.');
     EXPECT_EQ(hobber.indexConstant, "24.5");
     EXPECT_EQ(hobber.differentialConstant, "9");
     EXPECT_EQ(hobber.leadscrew, "8");
@@ -36,16 +36,17 @@ TEST(MachineFieldTexts, FillsTheFieldsTheMachineHasAsTheyAreTyped)
     EXPECT_EQ(hobber.pairs, "3");
     EXPECT_EQ(hobber.clearance, "15");
 
-    const MachineFieldTexts lathe = FieldTextsOf(shop[1]);
+    // A window under a decimal comma writes the numbers with it.
+    const MachineFieldTexts lathe = FieldTextsOf(shop[1], ',');
     EXPECT_FALSE(lathe.indexConstant || lathe.differentialConstant || lathe.pairs || lathe.gearList);
-    EXPECT_EQ(lathe.leadscrew, "7.5");
+    EXPECT_EQ(lathe.leadscrew, "7,5");
     EXPECT_FALSE(lathe.leadscrewInTpi);
     EXPECT_EQ(lathe.ownedGears, false);
     EXPECT_EQ(lathe.lowest, "20");
     EXPECT_EQ(lathe.highest, "120");
     EXPECT_EQ(lathe.clearance, "0");
 
-    const MachineFieldTexts bare = FieldTextsOf(shop[2]);
+    const MachineFieldTexts bare = FieldTextsOf(shop[2], '.');
     EXPECT_FALSE(bare.indexConstant || bare.differentialConstant || bare.leadscrew || bare.ownedGears || bare.lowest ||
                  bare.highest || bare.gearList || bare.pairs || bare.clearance);
 }

@@ -166,6 +166,47 @@ TEST_F(MachinesDialogTest, AddsEditsCopiesAndDeletesMachinesThatZembixCliThenRea
     EXPECT_EQ(run.out, json);
 }
 
+// Under Polish regional settings: a decimal comma.
+class PolishMachinesDialogTest : public MachinesDialogTest {};
+
+// A number comes back as the user's settings write it, in the dialog and in
+// the fields the machine fills, and reads as typed.
+TEST_F(PolishMachinesDialogTest, ShowsTheNumbersWithTheUsersDecimalComma)
+{
+    WriteMachines(kShopFile);
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            WithMachines(chart, [&](HWND machines) {
+                PasteInto(machines, IDC_MACHINES_INDEX, L"24,5");
+                PickItem(machines, IDC_MACHINES_LIST, 1);
+                PasteInto(machines, IDC_MACHINES_LEADSCREW, L"7,25");
+                PickItem(machines, IDC_MACHINES_LIST, 0);
+                EXPECT_EQ(ControlText(machines, IDC_MACHINES_INDEX), L"24,5");
+                PickItem(machines, IDC_MACHINES_LIST, 1);
+                EXPECT_EQ(ControlText(machines, IDC_MACHINES_LEADSCREW), L"7,25");
+                Click(machines, IDOK);
+            });
+            PickItem(chart, IDC_CHART_MACHINE, 1);
+            EXPECT_EQ(ControlText(chart, IDC_CHART_L), L"24,5");
+            ::PostMessageW(chart, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        bool opened = false;
+        WhenShownOver(window, [&](HWND trains) {
+            opened = true;
+            PickItem(trains, IDC_TRAINS_MACHINE, 1);
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_L), L"24,5");
+            PickItem(trains, IDC_TRAINS_MACHINE, 2);
+            EXPECT_EQ(ControlText(trains, IDC_TRAINS_LEADSCREW), L"7,25");
+            ::PostMessageW(trains, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+        ::SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDM_TRAINS, 0), 0);
+        EXPECT_TRUE(opened);
+    });
+    // The file keeps its points.
+    EXPECT_NE(ReadFileBytes(MachinesPath()).find("\"indexConstant\": 24.5,"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(MachinesPath()).find("\"leadscrewTpi\": 7.25,"), std::string::npos);
+}
+
 TEST_F(MachinesDialogTest, CancelLeavesTheFileAsItWas)
 {
     WriteMachines(kShopFile);
