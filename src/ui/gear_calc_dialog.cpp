@@ -1,5 +1,6 @@
 #include "gear_calc_dialog.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "search_params.h"
 #include "table_rows.h"
 #include "string_printf.h"
+#include "text_extent.h"
 #include "utf16.h"
 
 CGearCalcDialog::CGearCalcDialog(CWnd* parent) : CDialog(IDD_MAIN, parent)
@@ -145,6 +147,24 @@ void CGearCalcDialog::DrawForDpi()
     m_bmpFlagPl.LoadBitmapForDpi(IDB_FLAG_PL, Dpi(), Room(m_languageFlag));
     m_bmpFlagUk.LoadBitmapForDpi(IDB_FLAG_UK, Dpi(), Room(m_languageFlag));
     ShowLanguageFlag();
+    FitAboutText();
+}
+
+void CGearCalcDialog::FitAboutText()
+{
+    // The layout gives the About text the room of the Polish one. The English
+    // one is wider: the control grows to its right, where nothing stands, so
+    // that the text shows whole, and takes its own room again in Polish.
+    const SIZE room = Room(m_aboutText);
+    if (room.cx == 0) return;
+    RECT frame{};
+    RECT client{};
+    ::GetWindowRect(m_aboutText.m_hWnd, &frame);
+    ::GetClientRect(m_aboutText.m_hWnd, &client);
+    const int edges = (frame.right - frame.left) - client.right;
+    const int needed = TextWidth(m_aboutText.m_hWnd) + edges;
+    ::SetWindowPos(m_aboutText.m_hWnd, nullptr, 0, 0, std::max<int>(room.cx, needed), room.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CGearCalcDialog::ShowLanguageFlag()

@@ -52,6 +52,7 @@ private:
     // The icons, the flags and the table's column widths for the window's DPI.
     void DrawForDpi();
     void ShowLanguageFlag();
+    void FitAboutText();
     void ClearResultRows();
     void SetUiState(UiState newState);
     void ShowAboutBox();

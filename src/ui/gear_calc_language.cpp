@@ -20,6 +20,7 @@ void CGearCalcDialog::SwitchLanguage()
     for (const auto& [control, text] : labels) control->SetWindowText(Text(text));
     ShowLanguageFlag();
     m_aboutText.SetWindowText(Text(TextId::AboutText));
+    FitAboutText();
     if (HMENU menu = ::GetSystemMenu(m_hWnd, FALSE))
         ::ModifyMenuW(menu, ID_SYSMENU_CHART, MF_BYCOMMAND | MF_STRING, ID_SYSMENU_CHART,
                       Utf8ToUtf16(Text(TextId::ChartMenu)).c_str());

@@ -303,7 +303,11 @@ TEST_F(MainWindowTest, DpiShowsEverythingWholeAndSharpAtTheScreensDpi)
         ExpectMainWindowDrawnFor(window, dpi);
         WriteWidestRow(window);
         ExpectCellsWhole(::GetDlgItem(window, IDC_LIST_RESULTS), dpi);
-        ExpectShownWhole(window);
+        for (int english : {0, 1}) {
+            SCOPED_TRACE(english);
+            if (g_english != english) ClickStatic(window, IDC_LANG_TEXT);
+            ExpectShownWhole(window);
+        }
     });
 }
 
