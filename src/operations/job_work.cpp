@@ -46,10 +46,10 @@ std::size_t WorkSteps(const JobWork& work)
                       work);
 }
 
-void RunWork(JobWork& work, const ChartProgress& progress)
+void RunWork(JobWork& work, const ChartProgress& progress, const ChartRowDone& rowDone)
 {
     std::visit(Overloaded{
-                   [&](IndexWork& index) { index.chart = BuildChart(index.inputs, progress); },
+                   [&](IndexWork& index) { index.chart = BuildChart(index.inputs, progress, rowDone); },
                    [&](ThreadWork& thread) { thread.chart = BuildThreadChart(thread.inputs, progress); },
                    [&](HelixWork& helix) { helix.chart = BuildHelixChart(helix.inputs, progress); },
                    [&](AdviceWork& advice) { advice.advice = AdviseGears(advice.inputs, progress); },

@@ -52,8 +52,9 @@ using JobWork = std::variant<IndexWork, ThreadWork, HelixWork, AdviceWork>;
 // The jobs the work runs through, for its progress.
 std::size_t WorkSteps(const JobWork& work);
 
-// Runs the work on the calling thread; progress may stop it.
-void RunWork(JobWork& work, const ChartProgress& progress);
+// Runs the work on the calling thread; progress may stop it. An index chart
+// hands each row to rowDone once it is whole; the other jobs' rows come whole.
+void RunWork(JobWork& work, const ChartProgress& progress, const ChartRowDone& rowDone = {});
 
 // The decimal places the work searches at, clamped as the search clamps them;
 // none when it looks for the closest sets.

@@ -52,7 +52,8 @@ struct ThreePairs {
 };
 
 template <class Pairs>
-Chart BuildRows(const ChartInputs& inputs, const std::vector<ChartTarget>& targets, const ChartProgress& progress)
+Chart BuildRows(const ChartInputs& inputs, const std::vector<ChartTarget>& targets, const ChartProgress& progress,
+                const ChartRowDone& rowDone)
 {
     using Found = typename Pairs::Found;
     Chart chart;
@@ -88,6 +89,7 @@ Chart BuildRows(const ChartInputs& inputs, const std::vector<ChartTarget>& targe
             row.foundCount = static_cast<std::int64_t>(listed.size());
             row.exactCount = std::count_if(listed.begin(), listed.end(), [](const Found& found) { return found.exact; });
             chart.rows.push_back(std::move(row));
+            if (rowDone) rowDone(chart.rows.back());
             continue;
         }
         BestOf<Found> best(inputs.bestCount);
@@ -112,6 +114,7 @@ Chart BuildRows(const ChartInputs& inputs, const std::vector<ChartTarget>& targe
         }
         listed = best.InOrder();
         chart.rows.push_back(std::move(row));
+        if (rowDone) rowDone(chart.rows.back());
     }
     if (progress) progress(rowCount, rowCount);
     return chart;
@@ -119,18 +122,19 @@ Chart BuildRows(const ChartInputs& inputs, const std::vector<ChartTarget>& targe
 
 }  // namespace
 
-Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress)
+Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress, const ChartRowDone& rowDone)
 {
     std::vector<ChartTarget> targets;
     targets.reserve(inputs.denominators.size());
     for (const TypedNumber& denominator : inputs.denominators)
         targets.push_back(ChartTarget{denominator.value, TargetRatio(inputs.numeratorL.value, denominator.value),
                                       ExactRatio::Of(inputs.numeratorL.exact, denominator.exact)});
-    return BuildChartFor(inputs, targets, progress);
+    return BuildChartFor(inputs, targets, progress, rowDone);
 }
 
-Chart BuildChartFor(const ChartInputs& inputs, const std::vector<ChartTarget>& targets, const ChartProgress& progress)
+Chart BuildChartFor(const ChartInputs& inputs, const std::vector<ChartTarget>& targets, const ChartProgress& progress,
+                    const ChartRowDone& rowDone)
 {
-    return inputs.pairs == 3 ? BuildRows<ThreePairs>(inputs, targets, progress)
-                             : BuildRows<TwoPairs>(inputs, targets, progress);
+    return inputs.pairs == 3 ? BuildRows<ThreePairs>(inputs, targets, progress, rowDone)
+                             : BuildRows<TwoPairs>(inputs, targets, progress, rowDone);
 }

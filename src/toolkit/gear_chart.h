@@ -69,12 +69,16 @@ struct ChartTarget {
 // effect within milliseconds); returns false to stop the chart.
 using ChartProgress = std::function<bool(std::size_t rowsDone, std::size_t rowCount)>;
 
+// Called on the chart's thread with each row once it is whole, in the rows'
+// order, so that a window can show the rows while the others are worked out.
+using ChartRowDone = std::function<void(const ChartRow& row)>;
+
 // For each M, the sets the window's search would accept for L / M over the
 // inventory's counts (the same sets, to the last bit), kept when the shop owns
 // them and, with a clearance, can mount them. The pairs of counts are sorted
 // once for all rows, and each row costs about what its sets cost, not the
 // search's count^4 combinations.
-Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {});
+Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {}, const ChartRowDone& rowDone = {});
 
 // The same over any targets, one row each: the inventory, places, best count,
 // clearance, closest count and pairs come from settings, whose L and M are not
@@ -82,4 +86,4 @@ Chart BuildChart(const ChartInputs& inputs, const ChartProgress& progress = {});
 // accepts (or the closest), found from the triples of counts, which are built
 // once for all rows.
 Chart BuildChartFor(const ChartInputs& settings, const std::vector<ChartTarget>& targets,
-                    const ChartProgress& progress = {});
+                    const ChartProgress& progress = {}, const ChartRowDone& rowDone = {});

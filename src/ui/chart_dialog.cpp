@@ -334,13 +334,27 @@ void CChartDialog::StartRun()
     if (!read) return;
     JobWork work = std::move(*read);
     ShowPlacesUsed(work);
-    const bool started = m_run.Start(m_hWnd, [job = work](const ChartProgress& progress) mutable {
-        RunWork(job, progress);
+    // Rows a run before left untaken are not this chart's.
+    m_arrivingRows.Clear();
+    const bool started = m_run.Start(m_hWnd, [job = work, rows = &m_arrivingRows](const ChartProgress& progress) mutable {
+        RunWork(job, progress, [rows](const ChartRow& row) { rows->Push(row); });
         return std::move(job);
     });
     if (!started) return;
     m_work = std::move(work);
     ShowStarted(static_cast<int>(Inputs().denominators.size()));
+    // The notes are told once the chart is whole.
+    InitColumns(Inputs().clearance.has_value(), false, Inputs().pairs);
+}
+
+void CChartDialog::ShowArrivedRows()
+{
+    Chart arrived;
+    arrived.pairs = Inputs().pairs;
+    // A few at a time, so that the window stays quick to answer.
+    arrived.rows = m_arrivingRows.Take(100);
+    if (arrived.rows.empty()) return;
+    AppendLines(arrived, std::vector<std::string>(arrived.rows.size()));
 }
 
 std::string CChartDialog::ShowFinishedRun()
@@ -369,15 +383,22 @@ std::vector<std::string> CChartDialog::ExactSetNotes() const
 void CChartDialog::ShowChart()
 {
     const Chart& chart = Shown();
-    const bool withClearance = Inputs().clearance.has_value();
     const std::vector<std::string> notes = ExactSetNotes();
-    InitColumns(withClearance, std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }),
-                chart.pairs);
+    // The rows shown while the chart was made give way to the whole chart.
+    m_list.DeleteAllItems();
+    InitColumns(Inputs().clearance.has_value(),
+                std::any_of(notes.begin(), notes.end(), [](const std::string& note) { return !note.empty(); }), chart.pairs);
+    AppendLines(chart, notes);
+}
+
+void CChartDialog::AppendLines(const Chart& chart, const std::vector<std::string>& notes)
+{
+    const bool withClearance = Inputs().clearance.has_value();
     // As the main window's table shows numbers: with the locale's separator.
     const ChartCellStyle style{std::localeconv()->decimal_point[0], Text(TextId::ChartYes), Text(TextId::ChartNo),
                                "\u2013", true};
     m_list.SendMessage(WM_SETREDRAW, FALSE);
-    int index = 0;
+    int index = m_list.GetItemCount();
     for (const ChartLine& line : ChartLines(chart)) {
         std::vector<std::string> cells = ChartLineCells(line, style, withClearance);
         // What belongs to the M, once, on its first line.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arriving_rows.h"
 #include "background_run.h"
 #include "chart_form.h"
 #include "controls.h"
@@ -68,6 +69,9 @@ private:
     std::string Typed(std::size_t place) const;
     CWnd& FieldOf(JobField field) override;
     void ShowChart();
+    void ShowArrivedRows() override;
+    // Appends the lines of chart's rows to the list, with each row's note.
+    void AppendLines(const Chart& chart, const std::vector<std::string>& notes);
     // For each row of the chart: why it can have no exact set, or nothing.
     std::vector<std::string> ExactSetNotes() const;
     // The chart shown (empty while it is made) and its inputs.
@@ -78,6 +82,7 @@ private:
     CStatic m_resultsLabel;
     CButton m_gearsGroup, m_rangeChoice, m_ownedChoice, m_useClosest, m_twoPairs, m_threePairs, m_useClearance;
     std::vector<std::size_t> m_columns;  // what each column of the list shows, by its place in the full set
+    ArrivingRows<ChartRow> m_arrivingRows;  // from the run's thread, while the chart is made
     // The chart shown and its inputs, for the saves.
     std::optional<JobWork> m_work;
     BackgroundRun<JobWork> m_run;

@@ -8,6 +8,13 @@
 #include "string_printf.h"
 #include "win_app.h"
 
+namespace {
+
+// While a run goes on: the rows it has handed over are shown at each tick.
+constexpr UINT_PTR kArrivedRowsTimer = 1;
+
+}  // namespace
+
 CResultsDialog::CResultsDialog(UINT templateId, CWnd* parent, const ResultsControls& controls, const ResultsTexts& texts,
                                std::string machineSetting, MainWindowFields start)
     : CDialog(templateId, parent), m_language(WindowLanguage()), m_machineChooser(std::move(machineSetting)),
@@ -86,6 +93,8 @@ void CResultsDialog::ShowStarted(int steps)
     // Before the fields are disabled, or the keyboard goes with the focus.
     GotoDlgCtrl(m_startButton);
     SetRunning(true);
+    // A timer's turn comes after the user's keys and clicks.
+    ::SetTimer(m_hWnd, kArrivedRowsTimer, 100, nullptr);
 }
 
 void CResultsDialog::SetRunning(bool running)
@@ -123,6 +132,7 @@ void CResultsDialog::SaveHtml()
 
 void CResultsDialog::OnRunDone()
 {
+    ::KillTimer(m_hWnd, kArrivedRowsTimer);
     const std::string status = ShowFinishedRun();
     m_status.SetWindowText(status);
     SetRunning(false);
@@ -169,6 +179,10 @@ MessageResult CResultsDialog::DefaultProcessing(UINT message, WPARAM wParam, LPA
         m_progress.SetPos(static_cast<int>(wParam));
         m_status.SetWindowText(StringPrintf(m_texts.running, static_cast<int>(wParam), static_cast<int>(lParam)));
         Run().ProgressShown();
+        return 0;
+    case WM_TIMER:
+        if (wParam != kArrivedRowsTimer) break;
+        if (m_running) ShowArrivedRows();
         return 0;
     case WM_RUN_DONE:
         if (!m_running) break;

@@ -82,6 +82,9 @@ private:
     // Reads the inputs and starts the run, or tells the user what is wrong.
     virtual void StartRun() = 0;
     virtual BackgroundRunThread& Run() = 0;
+    // Shows some of what the run has handed over so far, every tenth of a
+    // second while it goes on; nothing unless the window's run hands rows over.
+    virtual void ShowArrivedRows() {}
     // Takes the run's result and shows it; returns the status line.
     virtual std::string ShowFinishedRun() = 0;
     // Which inputs take input, with Running() and the window's own choices.

@@ -52,6 +52,45 @@ TEST(GearChart, StopsAtTheRowItIsToldToAndKeepsTheRowsBefore)
     }
 }
 
+// Each row is handed over once whole, in order, before the next is worked
+// out; a stop hands over no row cut short. Two and three pairs alike.
+TEST(GearChart, HandsOverEachRowOnceWholeBeforeTheNext)
+{
+    for (const std::int32_t pairs : {2, 3}) {
+        SCOPED_TRACE(pairs);
+        ChartInputs inputs = Inputs("24", "70..73", GearInventory::Range(20, 40), 3, 2);
+        inputs.pairs = pairs;
+        std::vector<ChartRow> handed;
+        std::vector<size_t> doneWhenHanded;
+        size_t rowsDone = 0;
+        const Chart whole = BuildChart(
+            inputs,
+            [&](size_t done, size_t) {
+                rowsDone = done;
+                return true;
+            },
+            [&](const ChartRow& row) {
+                handed.push_back(row);
+                doneWhenHanded.push_back(rowsDone);
+            });
+        ASSERT_EQ(handed.size(), whole.rows.size());
+        for (size_t row = 0; row < handed.size(); ++row) {
+            EXPECT_EQ(handed[row].denominatorM, whole.rows[row].denominatorM);
+            EXPECT_EQ(handed[row].foundCount, whole.rows[row].foundCount);
+            EXPECT_EQ(handed[row].best.size(), whole.rows[row].best.size());
+            EXPECT_EQ(handed[row].bestTrains.size(), whole.rows[row].bestTrains.size());
+            // Before the progress of the next row is asked for.
+            EXPECT_EQ(doneWhenHanded[row], row);
+        }
+        handed.clear();
+        const Chart stopped = BuildChart(inputs, [](size_t done, size_t) { return done < 2; },
+                                         [&](const ChartRow& row) { handed.push_back(row); });
+        EXPECT_FALSE(stopped.complete);
+        EXPECT_EQ(handed.size(), 2u);
+        EXPECT_EQ(stopped.rows.size(), 2u);
+    }
+}
+
 TEST(GearChart, AskedOftenWithinALongRowSoThatAStopIsPrompt)
 {
     // One row with some 10^6 candidates: the callback is asked many times within

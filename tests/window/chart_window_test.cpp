@@ -442,6 +442,32 @@ TEST_F(ChartWindowTest, BrokenRememberedValuesFallBackToTheDefaults)
     });
 }
 
+// A long chart shows each M's rows as they are done, in the order of the
+// chart, which the whole chart then keeps.
+TEST_F(ChartWindowTest, ShowsTheRowsOfEachMWhileTheChartIsMade)
+{
+    Run([&](HWND window) {
+        WithChart(window, [&](HWND chart) {
+            // Two places: each M has thousands of sets, some 7 s for the 200 M.
+            Fill(chart, {L"24", L"1..200", false, L"20", L"200", nullptr, L"2", L"2"});
+            Click(chart, IDC_CHART_START);
+            ASSERT_TRUE(HandleMessagesUntil([chart] { return ListCells(chart, IDC_CHART_LIST).size() >= 4 || !ChartRunning(chart); }));
+            ASSERT_TRUE(ChartRunning(chart));
+            const Cells early = ListCells(chart, IDC_CHART_LIST);
+            EXPECT_EQ(early[0][0], L"1");
+            PressKey(VK_RETURN);
+            ASSERT_TRUE(HandleMessagesUntil([chart] { return !ChartRunning(chart); }));
+            const Cells kept = ListCells(chart, IDC_CHART_LIST);
+            ASSERT_GE(kept.size(), early.size());
+            for (size_t line = 0; line < early.size(); ++line) {
+                // The notes come with the whole chart.
+                ASSERT_LE(early[line].size(), kept[line].size());
+                EXPECT_EQ(early[line], Cells::value_type(kept[line].begin(), kept[line].begin() + early[line].size())) << line;
+            }
+        });
+    });
+}
+
 TEST_F(ChartWindowTest, TheStartButtonCancelsAChartAndClosingAwaitsIt)
 {
     Run([&](HWND window) {
