@@ -163,8 +163,12 @@ void CGearCalcDialog::FitAboutText()
     ::GetClientRect(m_aboutText.m_hWnd, &client);
     const int edges = (frame.right - frame.left) - client.right;
     const int needed = TextWidth(m_aboutText.m_hWnd) + edges;
-    ::SetWindowPos(m_aboutText.m_hWnd, nullptr, 0, 0, std::max<int>(room.cx, needed), room.cy,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Grown, with a margin of half its height each side, as the sunken edge is
+    // drawn inside it.
+    const int width = needed <= room.cx ? room.cx : needed + room.cy;
+    ::SetWindowPos(m_aboutText.m_hWnd, nullptr, 0, 0, width, room.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A static redraws only what a resize uncovers: the text moves with the centre.
+    ::InvalidateRect(m_aboutText.m_hWnd, nullptr, TRUE);
 }
 
 void CGearCalcDialog::ShowLanguageFlag()
